@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Corvane needs to build and test, when any is missing.
+set -euo pipefail
+packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev
+          qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

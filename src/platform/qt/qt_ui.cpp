@@ -1,0 +1,1 @@
+// The Qt 6 backend of the platform interfaces.

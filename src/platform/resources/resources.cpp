@@ -1,0 +1,15 @@
+#include "platform/resources/resources.h"
+
+namespace corvane {
+
+std::vector<const DialogResource*> AllDialogResources() {
+  return {};
+}
+
+const DialogResource* FindDialogResource(const std::string& name) {
+  for (const DialogResource* resource : AllDialogResources())
+    if (resource->name == name) return resource;
+  return nullptr;
+}
+
+}  // namespace corvane

@@ -1,0 +1,1 @@
+#include "platform/testing/scripted_ui.h"

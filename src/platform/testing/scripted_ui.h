@@ -1,0 +1,255 @@
+// The scripted backend: tests say what happens when a named dialog opens,
+// answer message boxes and file dialogs in order, advance a manual clock,
+// and read back a transcript of everything that was shown.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace corvane {
+
+class ScriptedUi;
+
+// Settings kept in memory; every write is recorded.
+class MemorySettings : public SettingsStore {
+ public:
+  std::string Read(const std::string& section, const std::string& key,
+                   const std::string& fallback) override;
+  bool Contains(const std::string& section, const std::string& key) override;
+  void Write(const std::string& section, const std::string& key,
+             const std::string& value) override;
+
+  // Sets a value as if the user's settings file held it (not recorded).
+  void Preset(const std::string& section, const std::string& key,
+              const std::string& value);
+  struct WriteRecord {
+    std::string section, key, value;
+  };
+  const std::vector<WriteRecord>& writes() const { return writes_; }
+
+ private:
+  std::map<std::pair<std::string, std::string>, std::string> values_;
+  std::vector<WriteRecord> writes_;
+};
+
+// A dialog opened under the scripted backend. It holds the state of every
+// control of its resource; the user actions below deliver the same
+// notifications to the procedure as a real user's actions would.
+class TestDialog : public DialogContext {
+ public:
+  TestDialog(ScriptedUi& ui, const DialogResource& resource, DialogProc& proc,
+             Window* owner);
+
+  // --- user actions ---
+  void Type(int id, const std::string& text);  // replaces the text: kEditChanged
+  void Leave(int id);                           // kKillFocus
+  void Click(int id);  // check boxes toggle, radio buttons check, then kClicked
+  void Choose(int id, int pos);        // selects an entry, then kSelChange
+  void DoubleClick(int id, int pos);   // selects a line, then kDoubleClicked
+  void PressEnter();                   // the default button's command
+  void PressEscape();                  // command 2
+  void PressClose();                   // the window's close box
+
+  bool ended() const { return ended_; }
+  int result() const { return result_; }
+  Window* owner() const { return owner_; }
+  int focus() const { return focus_; }
+  bool redraw_on(int id) const;
+  std::vector<int> tab_stops(int id) const;
+  int limit(int id) const;
+
+  // --- DialogContext ---
+  const DialogResource& Resource() const override { return resource_; }
+  std::string ItemText(int id, int max_chars = 0x7FFF) override;
+  void SetItemText(int id, const std::string& text) override;
+  void LimitText(int id, int max_chars) override;
+  bool IsChecked(int id) override;
+  void SetChecked(int id, bool checked) override;
+  void ResetList(int id) override;
+  int AddEntry(int id, const std::string& text) override;
+  void InsertEntry(int id, int pos, const std::string& text) override;
+  void RemoveEntry(int id, int pos) override;
+  int EntryCount(int id) override;
+  std::string EntryText(int id, int pos) override;
+  int Selection(int id) override;
+  void Select(int id, int pos) override;
+  int TopIndex(int id) override;
+  void SetTopIndex(int id, int pos) override;
+  void SetTabStops(int id, const std::vector<int>& stops) override;
+  void SetRedraw(int id, bool on) override;
+  void Enable(int id, bool on) override;
+  bool IsEnabled(int id) override;
+  void Focus(int id) override;
+  void Invalidate(int id) override;
+  void SetTitle(const std::string& title) override;
+  std::string Title() override;
+  void CenterOverOwner() override;
+  bool StartTimer(int timer_id, int period_ms) override;
+  void KillTimer(int timer_id) override;
+  void End(int result) override;
+
+  int invalidations(int id) const;
+  bool centred() const { return centred_; }
+  bool timer_running(int timer_id) const;
+
+ private:
+  friend class ScriptedUi;
+  struct ControlState;
+  ControlState& State(int id);
+  const ControlState* FindState(int id) const;
+
+  ScriptedUi& ui_;
+  const DialogResource& resource_;
+  DialogProc& proc_;
+  Window* owner_;
+  std::map<int, std::unique_ptr<ControlState>> controls_;
+  std::string title_;
+  int focus_ = 0;
+  bool ended_ = false;
+  int result_ = -1;
+  bool centred_ = false;
+  struct Timer {
+    int period_ms = 0;
+    long long next_due_ms = 0;
+  };
+  std::map<int, Timer> timers_;
+};
+
+class TestMainWindow;
+
+class ScriptedUi : public Ui {
+ public:
+  using DialogScript = std::function<void(TestDialog&)>;
+
+  // Installs itself as TheUi() for its lifetime.
+  ScriptedUi();
+  ~ScriptedUi() override;
+
+  // The next opening of dialog `name` runs `script` after the procedure's
+  // OnInit. Scripts for the same name are used in the order given. A script
+  // that leaves its dialog open fails the test and ends it with -1; a
+  // dialog opened without a script fails the test.
+  void OnDialog(const std::string& name, DialogScript script);
+  // Answers the next message boxes in order. A box without a queued answer
+  // gets OK when it has only an OK button, and fails the test otherwise.
+  void Answer(corvane::Answer answer);
+  // Results of the next file dialogs, in order; nullopt means cancelled.
+  void NextOpenFile(std::optional<std::string> path);
+  void NextSaveFile(std::optional<std::string> path);
+
+  // Manual clock: runs the timers of open dialogs that fall due.
+  void Advance(int ms);
+  long long now_ms() const { return now_ms_; }
+
+  struct MessageRecord {
+    Window* owner = nullptr;
+    std::string text, caption;
+    Icon icon = Icon::kNone;
+    Buttons buttons = Buttons::kOk;
+    corvane::Answer answer = corvane::Answer::kOk;
+  };
+  const std::vector<MessageRecord>& messages() const { return messages_; }
+  std::vector<std::string> message_texts() const;
+  // Every dialog opened so far, by resource name, in order.
+  const std::vector<std::string>& dialogs_opened() const { return dialogs_; }
+  const std::vector<FileDialogRequest>& file_requests() const { return file_requests_; }
+  const std::vector<HelpRequest>& help_requests() const { return help_; }
+  int beeps() const { return beeps_; }
+  std::vector<int> delays() const { return delays_; }
+  MemorySettings& settings() { return settings_; }
+  TestMainWindow* main_window() { return main_.get(); }
+  // Dialogs open right now, innermost last.
+  const std::vector<TestDialog*>& open_dialogs() const { return open_; }
+
+  // Watches registered through WatchReadable; Fire calls one.
+  void FireWatch(int watch_id);
+  bool IsWatched(int watch_id) const;
+
+  // --- Ui ---
+  corvane::Answer MessageBox(Window* owner, const std::string& text,
+                             const std::string& caption, Icon icon,
+                             Buttons buttons) override;
+  void Beep() override;
+  int RunDialog(Window* owner, const std::string& name,
+                DialogProc& proc) override;
+  std::optional<FileChoice> OpenFileDialog(
+      Window* owner, const FileDialogRequest& request) override;
+  std::optional<FileChoice> SaveFileDialog(
+      Window* owner, const FileDialogRequest& request) override;
+  SettingsStore& Settings() override { return settings_; }
+  void Help(const HelpRequest& request) override;
+  bool ModalDelay(Window* owner, int ms) override;
+  MainWindow* CreateMainWindow(const MenuResource& menu,
+                               const std::string& panel,
+                               DialogProc& panel_proc,
+                               MainWindowProc& proc) override;
+  int RunMessageLoop() override;
+  int WatchReadable(int fd, std::function<void()> on_ready) override;
+  void Unwatch(int watch_id) override;
+
+ private:
+  friend class TestDialog;
+  std::map<std::string, std::deque<DialogScript>> scripts_;
+  std::deque<corvane::Answer> answers_;
+  std::deque<std::optional<std::string>> open_files_, save_files_;
+  std::vector<MessageRecord> messages_;
+  std::vector<std::string> dialogs_;
+  std::vector<FileDialogRequest> file_requests_;
+  std::vector<HelpRequest> help_;
+  std::vector<int> delays_;
+  int beeps_ = 0;
+  long long now_ms_ = 0;
+  MemorySettings settings_;
+  std::unique_ptr<TestMainWindow> main_;
+  std::vector<TestDialog*> open_;
+  std::map<int, std::function<void()>> watches_;
+  int next_watch_ = 1;
+};
+
+// The main window under the scripted backend: its panel is a TestDialog,
+// and tests choose menu commands with Command().
+class TestMainWindow : public MainWindow {
+ public:
+  TestMainWindow(ScriptedUi& ui, const MenuResource& menu,
+                 const DialogResource& panel, DialogProc& panel_proc,
+                 MainWindowProc& proc);
+
+  void Command(int command);  // chooses a menu item (beeps if disabled)
+  void Close();               // the window's close box
+  bool destroyed() const { return destroyed_; }
+  bool shown() const { return shown_; }
+  // Menu item texts in order, with submenus flattened ("&File/&New").
+  std::vector<std::string> MenuTexts() const;
+  TestDialog& panel() { return *panel_; }
+
+  void SetTitle(const std::string& title) override { title_ = title; titles_.push_back(title); }
+  std::string Title() override { return title_; }
+  const std::vector<std::string>& titles() const { return titles_; }
+  void InsertMenuItem(int before_command, const std::string& text,
+                      int command) override;
+  void EnableMenuItem(int command, bool enabled) override;
+  bool IsMenuItemEnabled(int command) override;
+  DialogContext& Panel() override { return *panel_; }
+  void Show() override { shown_ = true; }
+  void Raise() override {}
+  void Destroy() override { destroyed_ = true; }
+
+ private:
+  MenuResource menu_;
+  std::map<int, bool> enabled_;
+  std::unique_ptr<TestDialog> panel_;
+  MainWindowProc& proc_;
+  std::string title_;
+  std::vector<std::string> titles_;
+  bool destroyed_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace corvane
