@@ -1,0 +1,82 @@
+// Region map of the CloneImage: the radio's 3869-byte memory as it travels
+// over the clone cable. Image offsets; document offset = image offset + 1620.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "document/radio_doc.h"
+
+namespace corvane {
+
+inline constexpr int kImageLeadOffset = 0x000;  // 7 bytes, not interpreted
+inline constexpr int kImageLeadSize = 7;
+
+// Per-Side bitmaps: Left at the offsets below, Right 16 bytes further on.
+inline constexpr int kUsedBitmapOffset = 0x007;  // bit set = slot free
+inline constexpr int kSkipBitmapOffset = 0x00F;  // bit set = slot skipped
+inline constexpr int kBitmapSize = 8;
+inline constexpr int kSideBitmapStride = 0x010;
+
+// Side blocks: Left 0x027-0x406, Right 0x407-0x7E6.
+inline constexpr int kSideBlockOffset = 0x027;
+inline constexpr int kSideBlockSize = 0x3E0;  // 992
+inline constexpr int kRecordSize = 16;
+inline constexpr int kSlotCount = 60;          // slots 0-59 (0 = call channel)
+inline constexpr int kAlphaTagBlockOffset = 640;  // within a side block
+inline constexpr int kAlphaTagSize = 8;
+inline constexpr int kPageCodeBlockInSide = 960;  // within a side block
+inline constexpr int kPageCodeBlockSize = 22;
+inline constexpr int kSideTailInSide = 982;       // 10 bytes, not interpreted
+inline constexpr int kSideTailSize = 10;
+
+// GeneralSettings, first group 0x7E7-0x7EE and second group 0x9E2-0x9E4.
+inline constexpr int kGeneral1Offset = 0x7E7;
+inline constexpr int kGeneral1Size = 8;
+inline constexpr int kGeneral2Offset = 0x9E2;
+inline constexpr int kGeneral2Size = 3;
+inline constexpr int kAlphaModeByte = 0x9E2;
+inline constexpr std::uint8_t kAlphaModeMask = 0x20;
+
+// Per-Side operating state.
+inline constexpr int kOperatingChannelOffset = 0x7EF;  // + 24 x side
+inline constexpr int kOperatingChannelStride = 24;
+inline constexpr int kImage81FOffset = 0x81F;  // 6 bytes, not interpreted
+inline constexpr int kVfoSelectOffset = 0x825;  // + side; bit 0 = VFO B
+inline constexpr int kVfoEntryOffset = 0x827;   // A: + 48 x side, B: + 24
+inline constexpr int kVfoEntrySize = 24;        // record 16 + tag 8
+inline constexpr int kVfoSideStride = 48;
+inline constexpr int kDisplayTextFieldsOffset = 0x887;  // 9 x 23 bytes
+inline constexpr int kDisplayTextFieldSize = 23;
+inline constexpr int kDisplayTextFieldCount = 9;
+inline constexpr int kTxMessageOffset = 0x956;  // 10 x 13 bytes
+inline constexpr int kTxMessageSize = 13;
+inline constexpr int kTxMessageCount = 10;
+inline constexpr int kImage9D8Offset = 0x9D8;   // 10 display codes
+inline constexpr int kSideModeOffset = 0x9E5;   // + 2 x side
+inline constexpr int kSideModeStride = 2;
+inline constexpr int kCurrentMemorySlotOffset = 0x9EC;  // + side
+inline constexpr int kAutodialOffset = 0x9F1;   // 10 x 25 bytes
+inline constexpr int kAutodialEntrySize = 25;
+inline constexpr int kAutodialCount = 10;
+inline constexpr int kAudioLevelsOffset = 0xAEB;  // 2 levels + 2 saved copies
+inline constexpr int kImageEnd = 0xF1C;           // last image byte
+
+// Bytes of an image inside a document.
+inline std::uint8_t* ImageAt(RadioDoc& doc, int image_offset) {
+  return doc.Image() + image_offset;
+}
+inline const std::uint8_t* ImageAt(const RadioDoc& doc, int image_offset) {
+  return doc.Image() + image_offset;
+}
+inline std::uint8_t& ImageByte(RadioDoc& doc, int image_offset) {
+  return doc.Image()[image_offset];
+}
+inline std::uint8_t ImageByte(const RadioDoc& doc, int image_offset) {
+  return doc.Image()[image_offset];
+}
+
+// The radio's clone image as a new document holds it.
+const std::array<std::uint8_t, kCloneImageSize>& DefaultCloneImage();
+
+}  // namespace corvane
