@@ -40,7 +40,8 @@ constexpr int GetField(std::uint8_t byte, std::uint8_t mask) {
 // Writes `value` into the bits under `mask`, leaving every other bit alone.
 inline void SetField(std::uint8_t& byte, std::uint8_t mask, int value) {
   byte = static_cast<std::uint8_t>(
-      (byte & ~mask) | ((static_cast<unsigned>(value) << LowestBit(mask)) & mask));
+      (byte & ~mask) |
+      ((static_cast<unsigned>(value) << LowestBit(mask)) & mask));
 }
 inline bool GetBit(std::uint8_t byte, std::uint8_t mask) {
   return (byte & mask) != 0;

@@ -24,23 +24,23 @@ inline constexpr int kChannelCommentOffset = 6589;
 inline constexpr int kChannelCommentSize = 32;
 
 // RdfHeader fields (offsets from the start of the document).
-inline constexpr int kRdfSignatureOffset = 0;     // 'R' 'D' 'F' 0
-inline constexpr int kRdfRadioTypeOffset = 4;     // 'F' 'T' '5' '1'
-inline constexpr int kRdfVersionOffset = 8;       // u32, 1
-inline constexpr int kRdfDocSizeOffset = 12;      // u32, 10429
-inline constexpr int kRdfRadioNameOffset = 16;    // 40 characters
+inline constexpr int kRdfSignatureOffset = 0;   // 'R' 'D' 'F' 0
+inline constexpr int kRdfRadioTypeOffset = 4;   // 'F' 'T' '5' '1'
+inline constexpr int kRdfVersionOffset = 8;     // u32, 1
+inline constexpr int kRdfDocSizeOffset = 12;    // u32, 10429
+inline constexpr int kRdfRadioNameOffset = 16;  // 40 characters
 inline constexpr int kRdfRadioNameSize = 40;
-inline constexpr int kRdfEntryCountOffset = 56;   // u16, 120
-inline constexpr int kRdfSummarySizeOffset = 58;  // u16, 12
-inline constexpr int kRdfAlphaSizeOffset = 60;    // u16, 9
-inline constexpr int kRdfCommentSizeOffset = 62;  // u16, 32
+inline constexpr int kRdfEntryCountOffset = 56;    // u16, 120
+inline constexpr int kRdfSummarySizeOffset = 58;   // u16, 12
+inline constexpr int kRdfAlphaSizeOffset = 60;     // u16, 9
+inline constexpr int kRdfCommentSizeOffset = 62;   // u16, 32
 inline constexpr int kRdfSummaryTableOffset = 64;  // u32, 180
 inline constexpr int kRdfAlphaTableOffset = 68;    // u32, 5509
 inline constexpr int kRdfCommentTableOffset = 72;  // u32, 6589
 inline constexpr int kRdfImageOffsetOffset = 76;   // u32, 1620
 inline constexpr int kRdfReservedOffset = 80;      // 20 bytes
 inline constexpr int kRdfReservedSize = 20;
-inline constexpr int kDocCommentOffset = 100;      // 80 bytes, NUL-terminated
+inline constexpr int kDocCommentOffset = 100;  // 80 bytes, NUL-terminated
 inline constexpr int kDocCommentSize = 80;
 inline constexpr int kDocCommentMaxChars = 79;
 

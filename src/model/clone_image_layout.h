@@ -22,12 +22,12 @@ inline constexpr int kSideBitmapStride = 0x010;
 inline constexpr int kSideBlockOffset = 0x027;
 inline constexpr int kSideBlockSize = 0x3E0;  // 992
 inline constexpr int kRecordSize = 16;
-inline constexpr int kSlotCount = 60;          // slots 0-59 (0 = call channel)
+inline constexpr int kSlotCount = 60;  // slots 0-59 (0 = call channel)
 inline constexpr int kAlphaTagBlockOffset = 640;  // within a side block
 inline constexpr int kAlphaTagSize = 8;
 inline constexpr int kPageCodeBlockInSide = 960;  // within a side block
 inline constexpr int kPageCodeBlockSize = 22;
-inline constexpr int kSideTailInSide = 982;       // 10 bytes, not interpreted
+inline constexpr int kSideTailInSide = 982;  // 10 bytes, not interpreted
 inline constexpr int kSideTailSize = 10;
 
 // GeneralSettings, first group 0x7E7-0x7EE and second group 0x9E2-0x9E4.
@@ -41,7 +41,7 @@ inline constexpr std::uint8_t kAlphaModeMask = 0x20;
 // Per-Side operating state.
 inline constexpr int kOperatingChannelOffset = 0x7EF;  // + 24 x side
 inline constexpr int kOperatingChannelStride = 24;
-inline constexpr int kImage81FOffset = 0x81F;  // 6 bytes, not interpreted
+inline constexpr int kImage81FOffset = 0x81F;   // 6 bytes, not interpreted
 inline constexpr int kVfoSelectOffset = 0x825;  // + side; bit 0 = VFO B
 inline constexpr int kVfoEntryOffset = 0x827;   // A: + 48 x side, B: + 24
 inline constexpr int kVfoEntrySize = 24;        // record 16 + tag 8
@@ -52,11 +52,11 @@ inline constexpr int kDisplayTextFieldCount = 9;
 inline constexpr int kTxMessageOffset = 0x956;  // 10 x 13 bytes
 inline constexpr int kTxMessageSize = 13;
 inline constexpr int kTxMessageCount = 10;
-inline constexpr int kImage9D8Offset = 0x9D8;   // 10 display codes
-inline constexpr int kSideModeOffset = 0x9E5;   // + 2 x side
+inline constexpr int kImage9D8Offset = 0x9D8;  // 10 display codes
+inline constexpr int kSideModeOffset = 0x9E5;  // + 2 x side
 inline constexpr int kSideModeStride = 2;
 inline constexpr int kCurrentMemorySlotOffset = 0x9EC;  // + side
-inline constexpr int kAutodialOffset = 0x9F1;   // 10 x 25 bytes
+inline constexpr int kAutodialOffset = 0x9F1;           // 10 x 25 bytes
 inline constexpr int kAutodialEntrySize = 25;
 inline constexpr int kAutodialCount = 10;
 inline constexpr int kAudioLevelsOffset = 0xAEB;  // 2 levels + 2 saved copies

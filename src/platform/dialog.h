@@ -19,7 +19,7 @@ enum class Notify {
   kEditChanged,    // text of an edit field or combo box edit field changed
   kSelChange,      // selection of a list, drop-down list or combo box changed
   kSetFocus,
-  kKillFocus,      // control lost the keyboard focus
+  kKillFocus,  // control lost the keyboard focus
 };
 
 // Command numbers every dialog shares.
@@ -114,7 +114,8 @@ class DialogProc {
   virtual void OnCommand(DialogContext& /*dlg*/, int /*id*/, Notify /*code*/) {}
   virtual void OnTimer(DialogContext& /*dlg*/, int /*timer_id*/) {}
   virtual void OnClose(DialogContext& dlg) { dlg.End(-1); }
-  virtual void OnPaint(DialogContext& /*dlg*/, int /*id*/, Canvas& /*canvas*/) {}
+  virtual void OnPaint(DialogContext& /*dlg*/, int /*id*/, Canvas& /*canvas*/) {
+  }
 };
 
 }  // namespace corvane

@@ -36,15 +36,15 @@ struct Cell {
 inline constexpr int kLayoutIdBase = 9000;
 
 struct ControlResource {
-  int id = 0;              // control number (1 OK, 2 Cancel, 998 Help, 101...)
+  int id = 0;  // control number (1 OK, 2 Cancel, 998 Help, 101...)
   ControlKind kind = ControlKind::kStatic;
-  std::string caption;     // caption of buttons, boxes, statics and groups
-  int group = 0;           // id of the enclosing group box; 0 = the dialog
+  std::string caption;  // caption of buttons, boxes, statics and groups
+  int group = 0;        // id of the enclosing group box; 0 = the dialog
   Cell cell;
-  std::string label;       // text of the label beside an edit field or list
+  std::string label;  // text of the label beside an edit field or list
   std::vector<std::string> entries;  // fixed entries, filled when built
-  int limit = 0;           // text length limit of an edit field; 0 = none
-  bool disabled = false;   // initially disabled
+  int limit = 0;                // text length limit of an edit field; 0 = none
+  bool disabled = false;        // initially disabled
   std::string accessible_name;  // for controls with neither caption nor label
 };
 
@@ -62,8 +62,8 @@ struct DialogResource {
 };
 
 struct MenuItemResource {
-  std::string text;     // empty text: separator
-  int command = 0;      // 0 for separators and submenus
+  std::string text;                     // empty text: separator
+  int command = 0;                      // 0 for separators and submenus
   std::vector<MenuItemResource> items;  // non-empty: a submenu
 };
 

@@ -1,7 +1,7 @@
 #include "platform/ui.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace corvane {
 namespace {
@@ -17,5 +17,35 @@ Ui& TheUi() {
 }
 
 void InstallUi(Ui* ui) { installed_ui = ui; }
+
+}  // namespace corvane
+
+#include "platform/main_owner.h"
+
+namespace corvane {
+namespace {
+Window* main_owner = nullptr;
+}  // namespace
+
+Window* MainOwner() { return main_owner; }
+void SetMainOwner(Window* window) { main_owner = window; }
+
+}  // namespace corvane
+
+#include "platform/serial_driver.h"
+
+namespace corvane {
+namespace {
+SerialDriver* installed_serial = nullptr;
+}  // namespace
+
+SerialDriver& TheSerialDriver() {
+  if (installed_serial == nullptr) {
+    std::fputs("corvane: no serial driver installed\n", stderr);
+    std::abort();
+  }
+  return *installed_serial;
+}
+void InstallSerialDriver(SerialDriver* driver) { installed_serial = driver; }
 
 }  // namespace corvane

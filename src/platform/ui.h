@@ -39,10 +39,10 @@ struct FileDialogRequest {
   std::string title;
   std::vector<FileFilter> filters;  // the first one is selected
   std::string initial_dir;
-  std::string initial_name;         // file name offered at start
-  std::string default_ext;          // "rdf", appended to a name without one
-  bool must_exist = false;          // Open: the file must exist
-  bool confirm_overwrite = false;   // Save: ask before replacing a file
+  std::string initial_name;        // file name offered at start
+  std::string default_ext;         // "rdf", appended to a name without one
+  bool must_exist = false;         // Open: the file must exist
+  bool confirm_overwrite = false;  // Save: ask before replacing a file
 };
 
 struct FileChoice {
@@ -51,11 +51,11 @@ struct FileChoice {
 };
 
 enum class HelpKind {
-  kContents,      // the help file's contents page
-  kContext,       // one topic by context number
-  kKeywordSearch, // the keyword index, with an empty key
-  kHowToUse,      // the viewer's own help
-  kQuit,          // the application no longer needs the help file
+  kContents,       // the help file's contents page
+  kContext,        // one topic by context number
+  kKeywordSearch,  // the keyword index, with an empty key
+  kHowToUse,       // the viewer's own help
+  kQuit,           // the application no longer needs the help file
 };
 struct HelpRequest {
   HelpKind kind = HelpKind::kContents;

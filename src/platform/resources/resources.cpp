@@ -2,9 +2,7 @@
 
 namespace corvane {
 
-std::vector<const DialogResource*> AllDialogResources() {
-  return {};
-}
+std::vector<const DialogResource*> AllDialogResources() { return {}; }
 
 const DialogResource* FindDialogResource(const std::string& name) {
   for (const DialogResource* resource : AllDialogResources())

@@ -48,14 +48,15 @@ class TestDialog : public DialogContext {
              Window* owner);
 
   // --- user actions ---
-  void Type(int id, const std::string& text);  // replaces the text: kEditChanged
-  void Leave(int id);                           // kKillFocus
+  void Type(int id,
+            const std::string& text);  // replaces the text: kEditChanged
+  void Leave(int id);                  // kKillFocus
   void Click(int id);  // check boxes toggle, radio buttons check, then kClicked
-  void Choose(int id, int pos);        // selects an entry, then kSelChange
-  void DoubleClick(int id, int pos);   // selects a line, then kDoubleClicked
-  void PressEnter();                   // the default button's command
-  void PressEscape();                  // command 2
-  void PressClose();                   // the window's close box
+  void Choose(int id, int pos);       // selects an entry, then kSelChange
+  void DoubleClick(int id, int pos);  // selects a line, then kDoubleClicked
+  void PressEnter();                  // the default button's command
+  void PressEscape();                 // command 2
+  void PressClose();                  // the window's close box
 
   bool ended() const { return ended_; }
   int result() const { return result_; }
@@ -159,7 +160,9 @@ class ScriptedUi : public Ui {
   std::vector<std::string> message_texts() const;
   // Every dialog opened so far, by resource name, in order.
   const std::vector<std::string>& dialogs_opened() const { return dialogs_; }
-  const std::vector<FileDialogRequest>& file_requests() const { return file_requests_; }
+  const std::vector<FileDialogRequest>& file_requests() const {
+    return file_requests_;
+  }
   const std::vector<HelpRequest>& help_requests() const { return help_; }
   int beeps() const { return beeps_; }
   std::vector<int> delays() const { return delays_; }
@@ -187,8 +190,7 @@ class ScriptedUi : public Ui {
   void Help(const HelpRequest& request) override;
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
-                               const std::string& panel,
-                               DialogProc& panel_proc,
+                               const std::string& panel, DialogProc& panel_proc,
                                MainWindowProc& proc) override;
   int RunMessageLoop() override;
   int WatchReadable(int fd, std::function<void()> on_ready) override;
@@ -229,7 +231,10 @@ class TestMainWindow : public MainWindow {
   std::vector<std::string> MenuTexts() const;
   TestDialog& panel() { return *panel_; }
 
-  void SetTitle(const std::string& title) override { title_ = title; titles_.push_back(title); }
+  void SetTitle(const std::string& title) override {
+    title_ = title;
+    titles_.push_back(title);
+  }
   std::string Title() override { return title_; }
   const std::vector<std::string>& titles() const { return titles_; }
   void InsertMenuItem(int before_command, const std::string& text,

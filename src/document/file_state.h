@@ -1,0 +1,18 @@
+// The file state of CurrentDoc, held for the whole run.
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+struct FileState {
+  std::string FileTitle = "NONAME.RDF";
+  std::string FilePath;
+  bool ModifiedFlag = false;
+  bool UntitledFlag = true;
+  std::string DataDir;
+};
+
+FileState& Files();
+
+}  // namespace corvane

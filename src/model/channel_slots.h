@@ -1,0 +1,60 @@
+// Memory channel numbers, slots, labels, bitmaps, tags and the channel-level
+// operations every editor uses. Invalid arguments give neutral results.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "document/radio_doc.h"
+#include "model/side.h"
+
+namespace corvane {
+
+inline constexpr int kChannelCountAlpha = 39;  // A/N mode on
+inline constexpr int kChannelCountPlain = 59;  // A/N mode off
+inline constexpr int kMaxChannelCount = 59;
+inline constexpr int kChannelsPerSideIndex = 60;  // ChannelIndex stride
+
+// Record selectors: 1..N a memory channel, these for the others.
+inline constexpr int kSelectorCall = 0;
+inline constexpr int kSelectorVfoA = -1;
+inline constexpr int kSelectorVfoB = -2;
+
+bool IsAlphaMode(const RadioDoc& doc);
+int ChannelCount(const RadioDoc& doc);
+int SlotOfChannel(const RadioDoc& doc, Side side, int channel);
+std::uint8_t* ChannelRecordAt(RadioDoc& doc, Side side, int channel);
+const std::uint8_t* ChannelRecordAt(const RadioDoc& doc, Side side,
+                                    int channel);
+std::string ChannelLabel(const RadioDoc& doc, Side side, int channel);
+bool IsChannelProgrammed(const RadioDoc& doc, Side side, int channel);
+void SetChannelProgrammed(RadioDoc& doc, Side side, int channel,
+                          bool programmed);
+bool IsChannelSkipped(const RadioDoc& doc, Side side, int channel);
+void SetChannelSkipped(RadioDoc& doc, Side side, int channel, bool skipped);
+std::uint8_t* AlphaTagAt(RadioDoc& doc, Side side, int channel);
+const std::uint8_t* AlphaTagAt(const RadioDoc& doc, Side side, int channel);
+// `out` receives 8 characters and a NUL, or the empty text.
+void ReadAlphaTag(const RadioDoc& doc, Side side, int channel, char* out);
+std::string ReadAlphaTag(const RadioDoc& doc, Side side, int channel);
+void WriteAlphaTag(RadioDoc& doc, Side side, int channel, const char* text);
+int ChannelIndex(Side side, int channel);
+std::uint8_t* EditRecordAt(RadioDoc& doc, Side side, int selector);
+const std::uint8_t* EditRecordAt(const RadioDoc& doc, Side side, int selector);
+void SwapChannels(RadioDoc& doc, Side side, int a, int b);
+void CopyChannel(RadioDoc& doc, Side side, int destination, int source);
+void ClearChannel(RadioDoc& doc, Side side, int channel);
+void RefreshOperatingChannels(RadioDoc& doc);
+
+// Per-channel document texts, addressed by ChannelIndex (null for index 0
+// and for indexes outside the table).
+char* AlphaTextAt(RadioDoc& doc, int channel_index);  // 9 bytes
+const char* AlphaTextAt(const RadioDoc& doc, int channel_index);
+char* ChannelCommentAt(RadioDoc& doc, int channel_index);  // 32 bytes
+const char* ChannelCommentAt(const RadioDoc& doc, int channel_index);
+// Stores `text` cut to the entry's room (8 or 31 characters) and a NUL.
+void SetAlphaText(RadioDoc& doc, int channel_index, const std::string& text);
+void SetChannelComment(RadioDoc& doc, int channel_index,
+                       const std::string& text);
+
+}  // namespace corvane

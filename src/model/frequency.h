@@ -1,0 +1,53 @@
+// Frequency and shift text, the 500 Hz grid, band membership, the editor's
+// per-band defaults and the splinter flag repair. Values in 10 Hz units.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "document/radio_doc.h"
+
+namespace corvane {
+
+// Band edges in kHz.
+struct BandLimitSet {
+  std::int32_t vhf_low = 100000;
+  std::int32_t vhf_high = 180000;
+  std::int32_t uhf_low = 420000;
+  std::int32_t uhf_high = 470000;
+};
+inline constexpr BandLimitSet kDefaultBandLimits{100000, 180000, 420000,
+                                                 470000};
+inline constexpr BandLimitSet kAnyFrequencyBandLimits{60000, 299999, 300000,
+                                                      999999};
+// The limits in force for the run; the application shell sets them from
+// the AllowAnyFrequency setting.
+BandLimitSet& BandLimits();
+
+std::int32_t ParseFrequency(const std::string& text);
+std::int32_t RoundToGrid(std::int32_t value);
+std::string FormatFrequency(std::int32_t value);
+std::int32_t ParseShift(const std::string& text);
+std::string FormatShift(std::int32_t value);
+bool IsVhf(std::int32_t value);
+bool IsUhf(std::int32_t value);
+
+inline constexpr int kBandVhf = 0;
+inline constexpr int kBandUhf = 1;
+struct BandDefault {
+  std::int32_t shift;  // 10 Hz units
+  int step;            // StepIndex
+  int tone;            // ToneIndex
+  int power;           // power choice 0-4
+};
+struct BandDefaultSet {
+  BandDefault band[2] = {{60000, 0, 0, 0}, {500000, 5, 0, 0}};
+  int last_band = kBandVhf;
+};
+// The run-long defaults the channel editor proposes.
+BandDefaultSet& BandDefaults();
+
+// Corrects SplinterFlag of every programmed record; true when any changed.
+bool RepairSplinterFlags(RadioDoc& doc);
+
+}  // namespace corvane
