@@ -10,7 +10,6 @@ struct FileState {
   std::string FilePath;
   bool ModifiedFlag = false;
   bool UntitledFlag = true;
-  std::string DataDir;
 };
 
 FileState& Files();

@@ -1,0 +1,23 @@
+// The settings read once at start-up from the "Corvane" settings section.
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+struct AppSettingsState {
+  int Com = 0;                  // serial port number: 0 none, 1-9 COM1-COM9
+  std::string DataDir;          // data directory of the file dialogs
+  std::string TemplateFile;     // radio template file used when sending
+  bool UseTemplate = true;      // combine outgoing images with the template
+  bool AllowAnyFrequency = false;
+  bool AutoSplinterFix = true;  // repair splinter flags after File Open
+};
+
+AppSettingsState& AppSettings();
+
+// Reads every key in order, writes AllowAnyFrequency "0" back when its text
+// begins with 'X', and sets BandLimits.
+void ReadAppSettings();
+
+}  // namespace corvane
