@@ -145,6 +145,12 @@ class ScriptedUi : public Ui {
   void NextOpenFile(std::optional<std::string> path);
   void NextSaveFile(std::optional<std::string> path);
 
+  // Dialog resources known to this backend besides the program's own
+  // (tests of generic behaviour bring their own small resources).
+  void AddResource(DialogResource resource);
+  // Runs inside RunMessageLoop: the test acts on the running main window.
+  void OnMessageLoop(std::function<void(TestMainWindow&)> script);
+
   // Manual clock: runs the timers of open dialogs that fall due.
   void Advance(int ms);
   long long now_ms() const { return now_ms_; }
@@ -212,6 +218,8 @@ class ScriptedUi : public Ui {
   std::unique_ptr<TestMainWindow> main_;
   std::vector<TestDialog*> open_;
   std::map<int, std::function<void()>> watches_;
+  std::vector<std::unique_ptr<DialogResource>> extra_resources_;
+  std::function<void(TestMainWindow&)> loop_script_;
   int next_watch_ = 1;
 };
 
