@@ -6,10 +6,10 @@
 namespace corvane {
 
 struct AppSettingsState {
-  int Com = 0;                  // serial port number: 0 none, 1-9 COM1-COM9
-  std::string DataDir;          // data directory of the file dialogs
-  std::string TemplateFile;     // radio template file used when sending
-  bool UseTemplate = true;      // combine outgoing images with the template
+  int Com = 0;               // serial port number: 0 none, 1-9 COM1-COM9
+  std::string DataDir;       // data directory of the file dialogs
+  std::string TemplateFile;  // radio template file used when sending
+  bool UseTemplate = true;   // combine outgoing images with the template
   bool AllowAnyFrequency = false;
   bool AutoSplinterFix = true;  // repair splinter flags after File Open
 };

@@ -1,0 +1,23 @@
+// The File menu commands and the state that ties CurrentDoc to a file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+
+namespace corvane {
+
+void NewDocument();
+// Stores the panel and, if the document is modified, asks to save it.
+// True when the caller may discard the document.
+bool PromptSaveChanges(Window* owner);
+void NewCommand();
+void OpenCommand();
+bool SaveCommand();
+bool SaveAsCommand();
+void UpdateTitle();
+// Opens the file named among the program arguments (after the switches).
+void CommandLineOpen(const std::vector<std::string>& args);
+
+}  // namespace corvane
