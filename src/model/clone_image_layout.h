@@ -60,7 +60,26 @@ inline constexpr int kAutodialOffset = 0x9F1;           // 10 x 25 bytes
 inline constexpr int kAutodialEntrySize = 25;
 inline constexpr int kAutodialCount = 10;
 inline constexpr int kAudioLevelsOffset = 0xAEB;  // 2 levels + 2 saved copies
-inline constexpr int kImageEnd = 0xF1C;           // last image byte
+inline constexpr int kAudioLevelsSize = 4;
+
+// Regions no editor interprets, carried as the radio or the file holds them.
+inline constexpr int kImage9E9Offset = 0x9E9;  // 3 bytes
+inline constexpr int kImage9EEOffset = 0x9EE;  // 2 bytes
+inline constexpr int kImage9F0Offset = 0x9F0;  // 1 byte
+inline constexpr int kImageAEFOffset = 0xAEF;  // 2 bytes
+inline constexpr int kImageAF1Offset = 0xAF1;  // 14 bytes, then 0xAFF
+inline constexpr int kImageAFFOffset = 0xAFF;  // 1 byte
+inline constexpr int kImageB00Offset = 0xB00;  // 597 bytes to 0xD54
+inline constexpr int kImageD4DOffset = 0xD4D;  // 5 display codes ("CLONE")
+inline constexpr int kImageD55Offset = 0xD55;  // 5 bytes
+inline constexpr int kImageD5AOffset = 0xD5A;  // 451 bytes to the end
+inline constexpr int kImageE00Offset = 0xE00;
+inline constexpr int kImageE04Offset = 0xE04;
+inline constexpr int kImageEF0Offset = 0xEF0;  // 29 bytes to 0xF0C
+inline constexpr int kImageF0DOffset = 0xF0D;  // 5 ASCII characters
+inline constexpr int kImageF12Offset = 0xF12;  // 8 single-bit masks
+inline constexpr int kImageF1AOffset = 0xF1A;  // 3 bytes, the last ones
+inline constexpr int kImageEnd = 0xF1C;        // last image byte
 
 // Bytes of an image inside a document.
 inline std::uint8_t* ImageAt(RadioDoc& doc, int image_offset) {
