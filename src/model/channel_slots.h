@@ -20,6 +20,14 @@ inline constexpr int kSelectorCall = 0;
 inline constexpr int kSelectorVfoA = -1;
 inline constexpr int kSelectorVfoB = -2;
 
+// SideMode bits (image 0x9E5 + 2 x side) and the VfoSelect bit.
+inline constexpr std::uint8_t kSideModeCallChannel = 0x01;
+inline constexpr std::uint8_t kSideModeClearedByRefresh = 0x02;
+inline constexpr std::uint8_t kSideModeMemory = 0x04;
+inline constexpr std::uint8_t kVfoSelectB = 0x01;
+// CurrentMemorySlot of channel 1, the fallback of every refresh.
+inline constexpr int kFirstChannelSlot = 5;
+
 bool IsAlphaMode(const RadioDoc& doc);
 int ChannelCount(const RadioDoc& doc);
 int SlotOfChannel(const RadioDoc& doc, Side side, int channel);
@@ -46,8 +54,8 @@ void CopyChannel(RadioDoc& doc, Side side, int destination, int source);
 void ClearChannel(RadioDoc& doc, Side side, int channel);
 void RefreshOperatingChannels(RadioDoc& doc);
 
-// Per-channel document texts, addressed by ChannelIndex (null for index 0
-// and for indexes outside the table).
+// Per-channel document texts, addressed by ChannelIndex (null for indexes 0
+// and 60, which no channel uses, and for indexes outside the table).
 char* AlphaTextAt(RadioDoc& doc, int channel_index);  // 9 bytes
 const char* AlphaTextAt(const RadioDoc& doc, int channel_index);
 char* ChannelCommentAt(RadioDoc& doc, int channel_index);  // 32 bytes

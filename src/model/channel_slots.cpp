@@ -1,0 +1,359 @@
+// Channel numbers, slots, labels, bitmaps and tags of a Side, and the
+// channel-level operations the editors share. Every function works on the
+// document it is given; invalid sides or channels give neutral results.
+#include "model/channel_slots.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "document/bytes.h"
+#include "model/channel_record.h"
+#include "model/clone_image_layout.h"
+#include "model/display_text.h"
+
+namespace corvane {
+namespace {
+
+inline constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2
+inline constexpr int kAlphaTextMaxChars = kAlphaTextSize - 1;
+inline constexpr int kCommentMaxChars = kChannelCommentSize - 1;
+
+bool IsValidSide(Side side) {
+  return side == Side::kLeft || side == Side::kRight;
+}
+
+int SideBlockOffset(Side side) {
+  return kSideBlockOffset + kSideBlockSize * SideIndex(side);
+}
+
+int RecordOffset(Side side, int slot) {
+  return SideBlockOffset(side) + kRecordSize * slot;
+}
+
+int TagOffset(Side side, int slot) {
+  return SideBlockOffset(side) + kAlphaTagBlockOffset + kAlphaTagSize * slot;
+}
+
+int SideModeOffset(Side side) {
+  return kSideModeOffset + kSideModeStride * SideIndex(side);
+}
+
+int VfoEntryOffset(Side side, bool vfo_b) {
+  return kVfoEntryOffset + kVfoSideStride * SideIndex(side) +
+         (vfo_b ? kVfoEntrySize : 0);
+}
+
+// Byte and mask of a channel's bit in the bitmap at `bitmap_offset` (Left),
+// or false when the channel is not valid.
+bool BitmapBit(const RadioDoc& doc, Side side, int channel, int bitmap_offset,
+               int* byte_offset, std::uint8_t* mask) {
+  const int slot = SlotOfChannel(doc, side, channel);
+  if (slot == 0) return false;
+  *byte_offset = bitmap_offset + kSideBitmapStride * SideIndex(side) + slot / 8;
+  *mask = static_cast<std::uint8_t>(1u << (slot % 8));
+  return true;
+}
+
+bool ReadBitmap(const RadioDoc& doc, Side side, int channel,
+                int bitmap_offset) {
+  int byte_offset = 0;
+  std::uint8_t mask = 0;
+  if (!BitmapBit(doc, side, channel, bitmap_offset, &byte_offset, &mask)) {
+    return false;
+  }
+  return GetBit(ImageByte(doc, byte_offset), mask);
+}
+
+void WriteBitmap(RadioDoc& doc, Side side, int channel, int bitmap_offset,
+                 bool on) {
+  int byte_offset = 0;
+  std::uint8_t mask = 0;
+  if (BitmapBit(doc, side, channel, bitmap_offset, &byte_offset, &mask)) {
+    SetBit(ImageByte(doc, byte_offset), mask, on);
+  }
+}
+
+bool IsValidChannel(const RadioDoc& doc, Side side, int channel) {
+  return SlotOfChannel(doc, side, channel) != 0;
+}
+
+void SwapBytes(std::uint8_t* a, std::uint8_t* b, int size) {
+  std::swap_ranges(a, a + size, b);
+}
+
+std::uint8_t* DocBytes(RadioDoc& doc, int offset) {
+  return doc.data() + offset;
+}
+
+// Stores `text` cut to `max_chars` and a NUL at `entry`; the bytes after the
+// NUL keep what they held, as an edit field's text write leaves them.
+void StoreCutText(char* entry, const std::string& text, int max_chars) {
+  const std::size_t length =
+      std::min(std::strlen(text.c_str()), static_cast<std::size_t>(max_chars));
+  std::memcpy(entry, text.c_str(), length);
+  entry[length] = '\0';
+}
+
+}  // namespace
+
+bool IsAlphaMode(const RadioDoc& doc) {
+  return GetBit(ImageByte(doc, kAlphaModeByte), kAlphaModeMask);
+}
+
+int ChannelCount(const RadioDoc& doc) {
+  return IsAlphaMode(doc) ? kChannelCountAlpha : kChannelCountPlain;
+}
+
+int SlotOfChannel(const RadioDoc& doc, Side side, int channel) {
+  const int count = ChannelCount(doc);
+  if (!IsValidSide(side) || channel < 1 || channel > count) return 0;
+  if (channel + kScanLimitChannels - 1 < count) {
+    return channel + kScanLimitChannels;
+  }
+  return kScanLimitChannels - (count - channel);
+}
+
+std::uint8_t* ChannelRecordAt(RadioDoc& doc, Side side, int channel) {
+  const int slot = SlotOfChannel(doc, side, channel);
+  return slot == 0 ? nullptr : ImageAt(doc, RecordOffset(side, slot));
+}
+
+const std::uint8_t* ChannelRecordAt(const RadioDoc& doc, Side side,
+                                    int channel) {
+  const int slot = SlotOfChannel(doc, side, channel);
+  return slot == 0 ? nullptr : ImageAt(doc, RecordOffset(side, slot));
+}
+
+std::string ChannelLabel(const RadioDoc& doc, Side side, int channel) {
+  static const char* const kScanLimitLabels[kScanLimitChannels] = {"L1", "U1",
+                                                                   "L2", "U2"};
+  const int slot = SlotOfChannel(doc, side, channel);
+  if (slot == 0) return std::string();
+  if (slot <= kScanLimitChannels) return kScanLimitLabels[slot - 1];
+  return std::to_string(channel);
+}
+
+bool IsChannelProgrammed(const RadioDoc& doc, Side side, int channel) {
+  if (!IsValidChannel(doc, side, channel)) return false;
+  return !ReadBitmap(doc, side, channel, kUsedBitmapOffset);
+}
+
+void SetChannelProgrammed(RadioDoc& doc, Side side, int channel,
+                          bool programmed) {
+  WriteBitmap(doc, side, channel, kUsedBitmapOffset, !programmed);
+}
+
+bool IsChannelSkipped(const RadioDoc& doc, Side side, int channel) {
+  return ReadBitmap(doc, side, channel, kSkipBitmapOffset);
+}
+
+void SetChannelSkipped(RadioDoc& doc, Side side, int channel, bool skipped) {
+  WriteBitmap(doc, side, channel, kSkipBitmapOffset, skipped);
+}
+
+std::uint8_t* AlphaTagAt(RadioDoc& doc, Side side, int channel) {
+  const int slot = SlotOfChannel(doc, side, channel);
+  if (slot == 0 || !IsAlphaMode(doc)) return nullptr;
+  return ImageAt(doc, TagOffset(side, slot));
+}
+
+const std::uint8_t* AlphaTagAt(const RadioDoc& doc, Side side, int channel) {
+  const int slot = SlotOfChannel(doc, side, channel);
+  if (slot == 0 || !IsAlphaMode(doc)) return nullptr;
+  return ImageAt(doc, TagOffset(side, slot));
+}
+
+void ReadAlphaTag(const RadioDoc& doc, Side side, int channel, char* out) {
+  const std::uint8_t* tag = AlphaTagAt(doc, side, channel);
+  if (tag == nullptr) {
+    out[0] = '\0';
+    return;
+  }
+  DecodeDisplayText(out, tag, kAlphaTagSize);
+}
+
+std::string ReadAlphaTag(const RadioDoc& doc, Side side, int channel) {
+  const std::uint8_t* tag = AlphaTagAt(doc, side, channel);
+  return tag == nullptr ? std::string() : DecodeDisplayText(tag, kAlphaTagSize);
+}
+
+void WriteAlphaTag(RadioDoc& doc, Side side, int channel, const char* text) {
+  std::uint8_t* tag = AlphaTagAt(doc, side, channel);
+  if (tag != nullptr && text != nullptr) {
+    EncodeDisplayText(tag, text, kAlphaTagSize);
+  }
+}
+
+int ChannelIndex(Side side, int channel) {
+  if (!IsValidSide(side) || channel < 0 || channel >= kChannelsPerSideIndex) {
+    return 0;
+  }
+  return channel + kChannelsPerSideIndex * SideIndex(side);
+}
+
+std::uint8_t* EditRecordAt(RadioDoc& doc, Side side, int selector) {
+  if (!IsValidSide(side)) return nullptr;
+  switch (selector) {
+    case kSelectorCall:
+      return ImageAt(doc, RecordOffset(side, 0));
+    case kSelectorVfoA:
+      return ImageAt(doc, VfoEntryOffset(side, false));
+    case kSelectorVfoB:
+      return ImageAt(doc, VfoEntryOffset(side, true));
+    default:
+      return ChannelRecordAt(doc, side, selector);
+  }
+}
+
+const std::uint8_t* EditRecordAt(const RadioDoc& doc, Side side, int selector) {
+  // The same lookup as the mutable form; nothing is written through it.
+  return EditRecordAt(const_cast<RadioDoc&>(doc), side, selector);
+}
+
+void SwapChannels(RadioDoc& doc, Side side, int a, int b) {
+  if (!IsValidChannel(doc, side, a) || !IsValidChannel(doc, side, b)) return;
+  const bool programmed_a = IsChannelProgrammed(doc, side, a);
+  const bool skipped_a = IsChannelSkipped(doc, side, a);
+  const bool programmed_b = IsChannelProgrammed(doc, side, b);
+  const bool skipped_b = IsChannelSkipped(doc, side, b);
+
+  SwapBytes(ChannelRecordAt(doc, side, a), ChannelRecordAt(doc, side, b),
+            kChannelRecordSize);
+  SetChannelProgrammed(doc, side, a, programmed_b);
+  SetChannelSkipped(doc, side, a, skipped_b);
+  SetChannelProgrammed(doc, side, b, programmed_a);
+  SetChannelSkipped(doc, side, b, skipped_a);
+
+  const int index_a = ChannelIndex(side, a);
+  const int index_b = ChannelIndex(side, b);
+  SwapBytes(reinterpret_cast<std::uint8_t*>(AlphaTextAt(doc, index_a)),
+            reinterpret_cast<std::uint8_t*>(AlphaTextAt(doc, index_b)),
+            kAlphaTextSize);
+  SwapBytes(reinterpret_cast<std::uint8_t*>(ChannelCommentAt(doc, index_a)),
+            reinterpret_cast<std::uint8_t*>(ChannelCommentAt(doc, index_b)),
+            kChannelCommentSize);
+  if (IsAlphaMode(doc)) {
+    SwapBytes(AlphaTagAt(doc, side, a), AlphaTagAt(doc, side, b),
+              kAlphaTagSize);
+  }
+}
+
+void CopyChannel(RadioDoc& doc, Side side, int destination, int source) {
+  if (!IsValidChannel(doc, side, destination) ||
+      !IsValidChannel(doc, side, source)) {
+    return;
+  }
+  // memmove: copying a channel onto itself is allowed and changes nothing.
+  std::memmove(ChannelRecordAt(doc, side, destination),
+               ChannelRecordAt(doc, side, source), kChannelRecordSize);
+  SetChannelProgrammed(doc, side, destination,
+                       IsChannelProgrammed(doc, side, source));
+  SetChannelSkipped(doc, side, destination,
+                    IsChannelSkipped(doc, side, source));
+  const int to = ChannelIndex(side, destination);
+  const int from = ChannelIndex(side, source);
+  std::memmove(AlphaTextAt(doc, to), AlphaTextAt(doc, from), kAlphaTextSize);
+  std::memmove(ChannelCommentAt(doc, to), ChannelCommentAt(doc, from),
+               kChannelCommentSize);
+  if (IsAlphaMode(doc)) {
+    std::memmove(AlphaTagAt(doc, side, destination),
+                 AlphaTagAt(doc, side, source), kAlphaTagSize);
+  }
+}
+
+void ClearChannel(RadioDoc& doc, Side side, int channel) {
+  if (!IsValidChannel(doc, side, channel)) return;
+  SetChannelProgrammed(doc, side, channel, false);
+  SetChannelSkipped(doc, side, channel, false);
+  const int index = ChannelIndex(side, channel);
+  AlphaTextAt(doc, index)[0] = '\0';
+  ChannelCommentAt(doc, index)[0] = '\0';
+}
+
+void RefreshOperatingChannels(RadioDoc& doc) {
+  const int count = ChannelCount(doc);
+  for (Side side : {Side::kLeft, Side::kRight}) {
+    std::uint8_t& mode = ImageByte(doc, SideModeOffset(side));
+    std::uint8_t& slot =
+        ImageByte(doc, kCurrentMemorySlotOffset + SideIndex(side));
+
+    // The call channel stays active only with slot 0; a memory slot is
+    // either a programmed scan-limit channel or falls back to channel 1.
+    if (!GetBit(mode, kSideModeCallChannel) || slot != 0) {
+      SetBit(mode, kSideModeCallChannel, false);
+      int channel = 1;
+      if (slot >= 1 && slot <= kScanLimitChannels) {
+        channel = count - kScanLimitChannels + slot;
+      } else {
+        slot = kFirstChannelSlot;
+      }
+      if (!IsChannelProgrammed(doc, side, channel)) slot = kFirstChannelSlot;
+    }
+    SetBit(mode, kSideModeClearedByRefresh, false);
+
+    int record_offset = 0;
+    int tag_offset = 0;
+    if (GetBit(mode, kSideModeCallChannel)) {
+      SetBit(mode, kSideModeMemory, false);
+      record_offset = RecordOffset(side, 0);
+      tag_offset = TagOffset(side, 0);
+    } else if (GetBit(mode, kSideModeMemory)) {
+      record_offset = RecordOffset(side, slot);
+      tag_offset = TagOffset(side, slot);
+    } else {
+      const bool vfo_b = GetBit(
+          ImageByte(doc, kVfoSelectOffset + SideIndex(side)), kVfoSelectB);
+      record_offset = VfoEntryOffset(side, vfo_b);
+      tag_offset = record_offset + kRecordSize;
+    }
+
+    std::uint8_t* operating =
+        ImageAt(doc, kOperatingChannelOffset +
+                         kOperatingChannelStride * SideIndex(side));
+    std::memmove(operating, ImageAt(doc, record_offset), kRecordSize);
+    std::memmove(operating + kRecordSize, ImageAt(doc, tag_offset),
+                 kAlphaTagSize);
+  }
+}
+
+namespace {
+
+bool IsChannelTextIndex(int channel_index) {
+  return channel_index > 0 && channel_index < kChannelTableEntries &&
+         channel_index != kChannelsPerSideIndex;
+}
+
+}  // namespace
+
+char* AlphaTextAt(RadioDoc& doc, int channel_index) {
+  if (!IsChannelTextIndex(channel_index)) return nullptr;
+  return reinterpret_cast<char*>(
+      DocBytes(doc, kAlphaTextOffset + kAlphaTextSize * channel_index));
+}
+
+const char* AlphaTextAt(const RadioDoc& doc, int channel_index) {
+  return AlphaTextAt(const_cast<RadioDoc&>(doc), channel_index);
+}
+
+char* ChannelCommentAt(RadioDoc& doc, int channel_index) {
+  if (!IsChannelTextIndex(channel_index)) return nullptr;
+  return reinterpret_cast<char*>(DocBytes(
+      doc, kChannelCommentOffset + kChannelCommentSize * channel_index));
+}
+
+const char* ChannelCommentAt(const RadioDoc& doc, int channel_index) {
+  return ChannelCommentAt(const_cast<RadioDoc&>(doc), channel_index);
+}
+
+void SetAlphaText(RadioDoc& doc, int channel_index, const std::string& text) {
+  char* entry = AlphaTextAt(doc, channel_index);
+  if (entry != nullptr) StoreCutText(entry, text, kAlphaTextMaxChars);
+}
+
+void SetChannelComment(RadioDoc& doc, int channel_index,
+                       const std::string& text) {
+  char* entry = ChannelCommentAt(doc, channel_index);
+  if (entry != nullptr) StoreCutText(entry, text, kCommentMaxChars);
+}
+
+}  // namespace corvane
