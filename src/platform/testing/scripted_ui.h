@@ -46,17 +46,34 @@ class TestDialog : public DialogContext {
  public:
   TestDialog(ScriptedUi& ui, const DialogResource& resource, DialogProc& proc,
              Window* owner);
+  ~TestDialog() override;
+  TestDialog(const TestDialog&) = delete;
+  TestDialog& operator=(const TestDialog&) = delete;
 
   // --- user actions ---
-  void Type(int id,
-            const std::string& text);  // replaces the text: kEditChanged
-  void Leave(int id);                  // kKillFocus
-  void Click(int id);  // check boxes toggle, radio buttons check, then kClicked
-  void Choose(int id, int pos);       // selects an entry, then kSelChange
-  void DoubleClick(int id, int pos);  // selects a line, then kDoubleClicked
-  void PressEnter();                  // the default button's command
-  void PressEscape();                 // command 2
-  void PressClose();                  // the window's close box
+  // A user cannot act on a disabled control, on a control the dialog does
+  // not have or on a dialog that has ended: each of these fails the test and
+  // changes nothing. Procedure calls (SetItemText, Select, ...) never notify.
+  //
+  // Replaces the text of an edit field or a combo box's edit field, cut to
+  // the field's current limit as typing would be, then kEditChanged.
+  void Type(int id, const std::string& text);
+  void Leave(int id);  // kKillFocus
+  // Push buttons deliver kClicked; check boxes toggle first; radio buttons
+  // are checked first and the other radio buttons of their group box
+  // unchecked.
+  void Click(int id);
+  // Selects an entry of a list, drop-down list or combo box, then
+  // kSelChange. A combo box's edit text is left to the procedure.
+  void Choose(int id, int pos);
+  // Selects a list box line (kSelChange when the selection moves, as the
+  // first click of a real double click does), then kDoubleClicked.
+  void DoubleClick(int id, int pos);
+  // The default button's command with kClicked (command 1 when the dialog
+  // has no default button); nothing happens while that button is disabled.
+  void PressEnter();
+  void PressEscape();  // command 2 with kClicked
+  void PressClose();   // the window's close box: OnClose
 
   bool ended() const { return ended_; }
   int result() const { return result_; }
@@ -105,6 +122,10 @@ class TestDialog : public DialogContext {
   struct ControlState;
   ControlState& State(int id);
   const ControlState* FindState(int id) const;
+  // The control a user acts on, or null (and a test failure) when the
+  // action is impossible.
+  ControlState* UserTarget(int id, const char* action);
+  bool UserCanAct(const char* action);
 
   ScriptedUi& ui_;
   const DialogResource& resource_;
@@ -129,7 +150,9 @@ class ScriptedUi : public Ui {
  public:
   using DialogScript = std::function<void(TestDialog&)>;
 
-  // Installs itself as TheUi() for its lifetime.
+  // Installs itself as TheUi() for its lifetime. At the end of a test that
+  // has not failed otherwise, scripts, answers and file results that were
+  // never used fail it: the test expected something that did not happen.
   ScriptedUi();
   ~ScriptedUi() override;
 
@@ -142,6 +165,9 @@ class ScriptedUi : public Ui {
   // gets OK when it has only an OK button, and fails the test otherwise.
   void Answer(corvane::Answer answer);
   // Results of the next file dialogs, in order; nullopt means cancelled.
+  // As in the real dialogs, the request's default extension is appended to
+  // a chosen name that has none. A file dialog without a queued result fails
+  // the test and is cancelled.
   void NextOpenFile(std::optional<std::string> path);
   void NextSaveFile(std::optional<std::string> path);
 
@@ -151,7 +177,11 @@ class ScriptedUi : public Ui {
   // Runs inside RunMessageLoop: the test acts on the running main window.
   void OnMessageLoop(std::function<void(TestMainWindow&)> script);
 
-  // Manual clock: runs the timers of open dialogs that fall due.
+  // Manual clock: runs the timers of open dialogs (and of the main panel)
+  // that fall due, in time order, each as often as its period fits.
+  // ModalDelay moves the clock without running any dialog timer; a timer
+  // that fell due meanwhile fires once at the next Advance, as the window
+  // system merges timer messages that were not taken in time.
   void Advance(int ms);
   long long now_ms() const { return now_ms_; }
 
@@ -168,6 +198,11 @@ class ScriptedUi : public Ui {
   const std::vector<std::string>& dialogs_opened() const { return dialogs_; }
   const std::vector<FileDialogRequest>& file_requests() const {
     return file_requests_;
+  }
+  enum class FileDialogKind { kOpen, kSave };
+  // Which kind each entry of file_requests() was.
+  const std::vector<FileDialogKind>& file_dialog_kinds() const {
+    return file_kinds_;
   }
   const std::vector<HelpRequest>& help_requests() const { return help_; }
   int beeps() const { return beeps_; }
@@ -204,12 +239,18 @@ class ScriptedUi : public Ui {
 
  private:
   friend class TestDialog;
+  // A resource added by the test first, then the program's own.
+  const DialogResource* LookupResource(const std::string& name) const;
+  std::optional<FileChoice> NextFile(
+      FileDialogKind kind, const FileDialogRequest& request,
+      std::deque<std::optional<std::string>>& queue);
   std::map<std::string, std::deque<DialogScript>> scripts_;
   std::deque<corvane::Answer> answers_;
   std::deque<std::optional<std::string>> open_files_, save_files_;
   std::vector<MessageRecord> messages_;
   std::vector<std::string> dialogs_;
   std::vector<FileDialogRequest> file_requests_;
+  std::vector<FileDialogKind> file_kinds_;
   std::vector<HelpRequest> help_;
   std::vector<int> delays_;
   int beeps_ = 0;
@@ -219,6 +260,8 @@ class ScriptedUi : public Ui {
   std::vector<TestDialog*> open_;
   std::map<int, std::function<void()>> watches_;
   std::vector<std::unique_ptr<DialogResource>> extra_resources_;
+  // Empty stand-ins for unknown panel resources, so that a window exists.
+  std::vector<std::unique_ptr<DialogResource>> placeholders_;
   std::function<void(TestMainWindow&)> loop_script_;
   int next_watch_ = 1;
 };
@@ -231,8 +274,10 @@ class TestMainWindow : public MainWindow {
                  const DialogResource& panel, DialogProc& panel_proc,
                  MainWindowProc& proc);
 
-  void Command(int command);  // chooses a menu item (beeps if disabled)
-  void Close();               // the window's close box
+  // Chooses a menu item; a missing or disabled item cannot be chosen and
+  // fails the test.
+  void Command(int command);
+  void Close();  // the window's close box
   bool destroyed() const { return destroyed_; }
   bool shown() const { return shown_; }
   // Menu item texts in order, with submenus flattened ("&File/&New").

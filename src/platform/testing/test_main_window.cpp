@@ -1,0 +1,103 @@
+#include <string>
+#include <vector>
+
+#include "platform/testing/scripted_ui.h"
+#include "platform/testing/test_failure.h"
+
+namespace corvane {
+
+namespace {
+
+bool Contains(const std::vector<MenuItemResource>& items, int command) {
+  for (const MenuItemResource& item : items)
+    if ((command != 0 && item.command == command) ||
+        Contains(item.items, command))
+      return true;
+  return false;
+}
+
+// Inserts `inserted` before the item of `before`; false when there is none.
+bool InsertBefore(std::vector<MenuItemResource>& items, int before,
+                  const MenuItemResource& inserted) {
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (it->items.empty() && it->command == before) {
+      items.insert(it, inserted);
+      return true;
+    }
+    if (InsertBefore(it->items, before, inserted)) return true;
+  }
+  return false;
+}
+
+void Flatten(const std::vector<MenuItemResource>& items,
+             const std::string& prefix, std::vector<std::string>& out) {
+  for (const MenuItemResource& item : items) {
+    if (item.items.empty())
+      out.push_back(prefix + item.text);  // a separator gives "Menu/"
+    else
+      Flatten(item.items, prefix + item.text + "/", out);
+  }
+}
+
+}  // namespace
+
+TestMainWindow::TestMainWindow(ScriptedUi& ui, const MenuResource& menu,
+                               const DialogResource& panel,
+                               DialogProc& panel_proc, MainWindowProc& proc)
+    : menu_(menu),
+      panel_(std::make_unique<TestDialog>(ui, panel, panel_proc, this)),
+      proc_(proc) {}
+
+void TestMainWindow::Command(int command) {
+  if (destroyed_) {
+    FailScripted("cannot choose menu command " + std::to_string(command) +
+                 ": the main window is destroyed");
+    return;
+  }
+  if (command == 0 || !Contains(menu_.menus, command)) {
+    FailScripted("the menu has no command " + std::to_string(command));
+    return;
+  }
+  if (!IsMenuItemEnabled(command)) {
+    FailScripted("cannot choose menu command " + std::to_string(command) +
+                 ": it is disabled");
+    return;
+  }
+  proc_.OnCommand(command);
+}
+
+void TestMainWindow::Close() {
+  if (destroyed_) {
+    FailScripted("cannot close the main window: it is destroyed");
+    return;
+  }
+  proc_.OnCloseRequest();
+}
+
+std::vector<std::string> TestMainWindow::MenuTexts() const {
+  std::vector<std::string> texts;
+  Flatten(menu_.menus, "", texts);
+  return texts;
+}
+
+void TestMainWindow::InsertMenuItem(int before_command, const std::string& text,
+                                    int command) {
+  MenuItemResource item;
+  item.text = text;
+  item.command = command;
+  if (!InsertBefore(menu_.menus, before_command, item))
+    FailScripted("cannot insert \"" + text + "\": the menu has no command " +
+                 std::to_string(before_command));
+}
+
+void TestMainWindow::EnableMenuItem(int command, bool enabled) {
+  enabled_[command] = enabled;
+}
+
+bool TestMainWindow::IsMenuItemEnabled(int command) {
+  if (command == 0 || !Contains(menu_.menus, command)) return false;
+  auto it = enabled_.find(command);
+  return it == enabled_.end() || it->second;
+}
+
+}  // namespace corvane
