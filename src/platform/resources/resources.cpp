@@ -2,7 +2,18 @@
 
 namespace corvane {
 
-std::vector<const DialogResource*> AllDialogResources() { return {}; }
+std::vector<const DialogResource*> AllDialogResources() {
+  return {
+      &DlgMain(),
+      &DlgAbout(),
+      &DlgEditMemory(),
+      &DlgEditVfo(),
+      &DlgListMemory(),
+      &DlgCopyMany(),
+  };
+}
+
+const MenuResource& MainMenuResource() { return MainMenu(); }
 
 const DialogResource* FindDialogResource(const std::string& name) {
   for (const DialogResource* resource : AllDialogResources())

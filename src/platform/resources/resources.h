@@ -8,4 +8,13 @@ namespace corvane {
 // Each resource lives in a file of its own in this directory and is listed
 // in resources.cpp.
 
+const DialogResource& DlgEditMemory();  // channel editor, memory channels
+const DialogResource& DlgEditVfo();     // channel editor, VFOs and call
+const DialogResource& DlgListMemory();  // memory channel list of a Side
+const DialogResource& DlgCopyMany();    // range of "Copy..." in the list
+
+const DialogResource& DlgMain();   // main settings panel, resource 7
+const DialogResource& DlgAbout();  // About box
+const MenuResource& MainMenu();    // menu bar of the main window
+
 }  // namespace corvane
