@@ -1,0 +1,44 @@
+// Small helpers for the radio data file tests: a scratch directory that is
+// removed afterwards, whole-file reads and writes, and valid file contents.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/radio_doc.h"
+
+namespace corvane {
+namespace testfiles {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A fresh directory under the test temporary directory, removed with all
+// its content when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // Names of the entries in the directory, sorted.
+  std::vector<std::string> Entries() const;
+
+ private:
+  std::string path_;
+};
+
+void WriteFileBytes(const std::string& path, const Bytes& bytes);
+// The content of a regular file; empty for anything else or no file.
+Bytes ReadFileBytes(const std::string& path);
+Bytes DocBytes(const RadioDoc& doc);
+
+// A document with every byte set from a fixed pseudo-random sequence except
+// the header fields a valid file must carry.
+RadioDoc PatternDoc(std::uint32_t seed);
+
+}  // namespace testfiles
+}  // namespace corvane
