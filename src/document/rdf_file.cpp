@@ -197,6 +197,10 @@ bool LoadRadioFile(Window* owner, RadioDoc& target, const std::string& path) {
 }
 
 bool WriteRadioFile(Window* owner, const std::string& path) {
+  if (path.empty()) {
+    ShowFileError(owner, WithArgument("Cannot create file:\n%s", path));
+    return false;
+  }
   const std::string target = ResolveSaveTarget(path);
 
   // A file that is replaced keeps its permission bits; a new one gets the

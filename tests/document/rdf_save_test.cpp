@@ -173,6 +173,8 @@ const SaveFailureCase kSaveFailures[] = {
     {"DirectoryDoesNotExist",
      [](TempDir& dir) { return dir.File("missing/radio.rdf"); }, PlainSave,
      "Cannot create file:\n%s"},
+    {"EmptyPath", [](TempDir&) { return std::string(); }, PlainSave,
+     "Cannot create file:\n%s"},
     {"TargetIsADirectory",
      [](TempDir& dir) {
        ::mkdir(dir.File("radio.rdf").c_str(), 0700);
