@@ -1,0 +1,13 @@
+// DlgEditVfo: the channel editor for the VFOs and the call channel.
+#include "platform/resources/channel_editor_controls.h"
+#include "platform/resources/resources.h"
+
+namespace corvane {
+
+const DialogResource& DlgEditVfo() {
+  static const DialogResource resource =
+      ChannelEditorResource("DlgEditVfo", "Edit VFO", false);
+  return resource;
+}
+
+}  // namespace corvane
