@@ -1,0 +1,171 @@
+// "&Copy 1", "Copy..." and "&Paste" of the memory channel list.
+#include "editors/channel_clipboard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "editors/memory_list.h"
+#include "platform/resources/memory_list_controls.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kHelpCopyChannels = 112;
+// Largest number a range field reads; more digits change nothing.
+constexpr long kLargestRangeNumber = 65535;
+
+// "Skip unused channels" as the operator last left it, for the whole run.
+bool remembered_skip_unused = false;
+
+// The number in a range field, read as an unsigned decimal number; a field
+// that is not a number reads 0.
+int RangeNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
+    return 0;
+  long value = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+       ++i)
+    value = std::min(kLargestRangeNumber, value * 10 + (text[i] - '0'));
+  while (i < text.size() && text[i] == ' ') ++i;
+  return i == text.size() ? static_cast<int>(value) : 0;
+}
+
+}  // namespace
+
+ChannelClipboardContents& ChannelClipboard() {
+  static ChannelClipboardContents clipboard;
+  return clipboard;
+}
+
+void DLGPROCCOPYMANY::OnInit(DialogContext& dlg) {
+  dlg.CenterOverOwner();
+  dlg.SetChecked(kCheckSkipUnused, remembered_skip_unused);
+  const std::string start = std::to_string(request_.start);
+  dlg.SetItemText(kEditCopyStart, start);
+  dlg.SetItemText(kEditCopyEnd, start);
+  dlg.SetChecked(kCheckCut, false);
+  dlg.Focus(kEditCopyEnd);
+}
+
+void DLGPROCCOPYMANY::OnCommand(DialogContext& dlg, int id, Notify code) {
+  if (code != Notify::kClicked) return;
+  switch (id) {
+    case kIdOk:
+      remembered_skip_unused = dlg.IsChecked(kCheckSkipUnused);
+      request_.skip_free = remembered_skip_unused;
+      request_.cut = dlg.IsChecked(kCheckCut);
+      request_.start = RangeNumber(dlg.ItemText(kEditCopyStart));
+      request_.end = RangeNumber(dlg.ItemText(kEditCopyEnd));
+      dlg.End(0);
+      break;
+    case kIdCancel:
+      dlg.End(-1);
+      break;
+    case kIdHelp: {
+      HelpRequest request;
+      request.kind = HelpKind::kContext;
+      request.context = kHelpCopyChannels;
+      TheUi().Help(request);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+int AskCopyRange(Window* owner, CopyRequest& request) {
+  DLGPROCCOPYMANY proc(request);
+  return TheUi().RunDialog(owner, "DlgCopyMany", proc) == 0 ? 0 : -1;
+}
+
+void CopyListChannels(DialogContext& list, Side side, bool ask_range) {
+  RadioDoc& doc = ScratchDoc();
+  const int count_on_side = ChannelCount(doc);
+  const int sel = list.Selection(kListChannels);
+  if (sel < 0 || sel >= count_on_side) {
+    TheUi().Beep();
+    return;
+  }
+  CopyRequest request;
+  request.start = request.end = sel + 1;
+  request.skip_free = true;
+  request.cut = false;
+  if (ask_range && AskCopyRange(&list, request) != 0) return;
+
+  // Only channels 1 to N are copied, whatever range was typed.
+  const int first = std::max(request.start, 1);
+  const int last = std::min(request.end, count_on_side);
+  int count = 0;
+  for (int k = first; k <= last; ++k)
+    if (!request.skip_free || IsChannelProgrammed(doc, side, k)) ++count;
+  if (count == 0) {
+    TheUi().Beep();  // the clipboard keeps what it held
+    return;
+  }
+
+  ChannelClipboardContents& clipboard = ChannelClipboard();
+  clipboard.count = 0;
+  list.SetRedraw(kListChannels, false);
+  for (int k = first; k <= last && clipboard.count < count; ++k) {
+    const bool programmed = IsChannelProgrammed(doc, side, k);
+    if (request.skip_free && !programmed) continue;
+    ChannelClipboardEntry& entry = clipboard.entries[clipboard.count++];
+    const int index = ChannelIndex(side, k);
+    entry.programmed = programmed;
+    std::memcpy(entry.record.data(), ChannelRecordAt(doc, side, k),
+                kChannelRecordSize);
+    std::memcpy(entry.alpha.data(), AlphaTextAt(doc, index), kAlphaTextSize);
+    std::memcpy(entry.comment.data(), ChannelCommentAt(doc, index),
+                kChannelCommentSize);
+    if (request.cut) {
+      ClearChannel(doc, side, k);
+      RefreshMemoryListLine(list, doc, side, k);
+    }
+  }
+  if (request.cut) list.Select(kListChannels, sel);
+  list.SetRedraw(kListChannels, true);
+  list.Enable(kButtonPaste, true);
+}
+
+void PasteListChannels(DialogContext& list, Side side) {
+  RadioDoc& doc = ScratchDoc();
+  const int count_on_side = ChannelCount(doc);
+  const int sel = list.Selection(kListChannels);
+  const ChannelClipboardContents& clipboard = ChannelClipboard();
+  if (sel < 0 || sel >= count_on_side || clipboard.count == 0) {
+    TheUi().Beep();
+    return;
+  }
+  list.SetRedraw(kListChannels, false);
+  // Entries that run past the last channel are dropped.
+  for (int i = 0, k = sel + 1; i < clipboard.count && k <= count_on_side;
+       ++i, ++k) {
+    const ChannelClipboardEntry& entry = clipboard.entries[i];
+    SetChannelProgrammed(doc, side, k, entry.programmed);
+    std::uint8_t* record = ChannelRecordAt(doc, side, k);
+    std::memcpy(record, entry.record.data(), kChannelRecordSize);
+    // The Right Side cannot receive AM.
+    if (side == Side::kRight) SetAmReceive(record, false);
+    SetChannelSkipped(doc, side, k, entry.programmed && SkipScan(record));
+    const int index = ChannelIndex(side, k);
+    std::memcpy(AlphaTextAt(doc, index), entry.alpha.data(), kAlphaTextSize);
+    std::memcpy(ChannelCommentAt(doc, index), entry.comment.data(),
+                kChannelCommentSize);
+    if (IsAlphaMode(doc)) {
+      // A text of all 8 characters has no NUL in its entry: pass it cut.
+      const std::string alpha(entry.alpha.data(),
+                              strnlen(entry.alpha.data(), kAlphaTextSize));
+      WriteAlphaTag(doc, side, k, alpha.c_str());
+    }
+    RefreshMemoryListLine(list, doc, side, k);
+  }
+  list.Select(kListChannels, sel);
+  list.SetRedraw(kListChannels, true);
+}
+
+}  // namespace corvane

@@ -1,0 +1,483 @@
+// The channel editor over ScratchDoc: opening shows a record field by field,
+// the notifications keep the receive and transmit fields in step with the
+// shift, and OK validates and writes the record back.
+#include "editors/channel_editor.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "document/radio_doc.h"
+#include "document/scratch_edit.h"
+#include "editors/channel_editors.h"
+#include "model/channel_record.h"
+#include "model/channel_slots.h"
+#include "model/display_text.h"
+#include "model/frequency.h"
+#include "platform/main_owner.h"
+#include "platform/resources/channel_editor_controls.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kHelpMemoryEditor = 107;
+constexpr int kHelpVfoEditor = 111;
+
+// Longest text each field is read with when a frequency is recomputed.
+constexpr int kFrequencyReadChars = 14;
+constexpr int kShiftReadChars = 24;
+constexpr int kBandDefaultsReadChars = 19;
+
+// A computed transmit frequency above this (999.999 MHz) is not used.
+constexpr std::int32_t kHighestTransmit = 99999900;
+// |receive - transmit| above this (99.95 MHz) the radio cannot store.
+constexpr std::int32_t kLargestOffset = 9995000;
+// Frequencies that are not whole kilohertz mark a splinter channel.
+constexpr std::int32_t kWholeKilohertz = 100;
+constexpr int kSplinterChannel = 3;
+constexpr int kStepShownForSeven = 6;
+
+constexpr std::array<int, kPageModeCount> kPageButtons = {
+    kRadioPageNone, kRadioPage, kRadioTriggerPage, kRadioCode, kRadioCtcssBell};
+
+constexpr const char* kNeedReceive = "A valid receive frequency is required";
+constexpr const char* kNeedTransmit = "A valid transmit frequency is required";
+constexpr const char* kOffsetWarning =
+    "Warning: Transmit offset greater than 99.95 Mhz is not supported by the "
+    "FT-51.";
+constexpr const char* kAlphaWarning =
+    "Some characters in Alpha Display field cannot be displayed on the "
+    "FT-51.\nThey will be shown as spaces.";
+
+std::string FrequencyText(std::int32_t value) {
+  return value == 0 ? std::string() : FormatFrequency(value);
+}
+
+std::int32_t TypedFrequency(DialogContext& dlg, int id, int max_chars) {
+  return RoundToGrid(ParseFrequency(dlg.ItemText(id, max_chars)));
+}
+
+bool InBand(std::int32_t value) { return IsVhf(value) || IsUhf(value); }
+
+// The transmit frequency the radio would use, or rx when it makes no sense.
+std::int32_t UsableTransmit(std::int32_t rx, std::int32_t tx) {
+  if (tx < 0 || tx > kHighestTransmit || rx == 0) return rx;
+  return tx;
+}
+
+int CheckedShiftMode(DialogContext& dlg) {
+  for (int mode = kShiftSimplex; mode <= kShiftSeparateTx; ++mode)
+    if (dlg.IsChecked(kRadioSimplex + mode)) return mode;
+  return kShiftSimplex;
+}
+
+int CheckedPageMode(DialogContext& dlg) {
+  for (int mode = 0; mode < kPageModeCount; ++mode)
+    if (dlg.IsChecked(kPageButtons[mode])) return mode;
+  return 0;
+}
+
+void CheckShiftMode(DialogContext& dlg, int mode) {
+  for (int m = kShiftSimplex; m <= kShiftSeparateTx; ++m)
+    dlg.SetChecked(kRadioSimplex + m, m == mode);
+}
+
+void CheckPageMode(DialogContext& dlg, int mode) {
+  if (mode < 0 || mode >= kPageModeCount) mode = 0;
+  for (int m = 0; m < kPageModeCount; ++m)
+    dlg.SetChecked(kPageButtons[m], m == mode);
+}
+
+// A document text entry as a string, never reading past its room.
+std::string EntryText(const char* entry, int room) {
+  if (entry == nullptr) return std::string();
+  const void* end = std::memchr(entry, '\0', room);
+  const std::size_t length =
+      end ? static_cast<const char*>(end) - entry : static_cast<size_t>(room);
+  return std::string(entry, length);
+}
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+void ShowHelp(int context) {
+  HelpRequest request;
+  request.kind = HelpKind::kContext;
+  request.context = context;
+  TheUi().Help(request);
+}
+
+}  // namespace
+
+DLGPROCEDITMEMORY::DLGPROCEDITMEMORY(Side side, int selector)
+    : side_(side), selector_(selector) {}
+
+std::string DLGPROCEDITMEMORY::Title() const {
+  char title[64];
+  if (IsMemory()) {
+    std::snprintf(title, sizeof title, "Edit %s Memory Channel %s",
+                  SideName(side_),
+                  ChannelLabel(ScratchDoc(), side_, selector_).c_str());
+  } else if (selector_ == kSelectorCall) {
+    std::snprintf(title, sizeof title, "Edit %s Call Channel", SideName(side_));
+  } else {
+    std::snprintf(title, sizeof title, "Edit %s VFO %s", SideName(side_),
+                  selector_ == kSelectorVfoA ? "A" : "B");
+  }
+  return title;
+}
+
+void DLGPROCEDITMEMORY::OnInit(DialogContext& dlg) {
+  // The lists come filled from the resource; the limits guard the fields.
+  dlg.LimitText(kComboShift, kShiftFieldChars);
+  dlg.LimitText(kEditReceive, kFrequencyFieldChars);
+  dlg.LimitText(kEditTransmit, kFrequencyFieldChars);
+  if (IsMemory()) {
+    dlg.LimitText(kEditAlpha, kAlphaFieldChars);
+    dlg.LimitText(kEditComment, kCommentFieldChars);
+  }
+
+  const std::uint8_t* record = EditRecordAt(ScratchDoc(), side_, selector_);
+  if (record == nullptr) {
+    dlg.End(-1);
+    return;
+  }
+  dlg.SetTitle(Title());
+  if (!IsMemory() || IsChannelProgrammed(ScratchDoc(), side_, selector_))
+    ShowRecord(dlg, record);
+  else
+    ShowFreeChannel(dlg);
+  dlg.Focus(kEditReceive);
+}
+
+void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
+                                   const std::uint8_t* record) {
+  // On the Right Side AM reception can only be switched off.
+  dlg.Enable(kCheckAmReceive, side_ == Side::kLeft || AmReceive(record));
+
+  const std::int32_t rx = RxFrequency(record);
+  const std::int32_t f = OffsetOrTx(record);
+  const int band = IsUhf(rx) ? kBandUhf : kBandVhf;
+  const std::string band_shift = FormatShift(BandDefaults().band[band].shift);
+  const int mode = ShiftMode(record);
+  std::int32_t tx = rx;
+  std::string shift = band_shift;
+  switch (mode) {
+    case kShiftMinus:
+      shift = FormatShift(f);
+      tx = rx - f;
+      break;
+    case kShiftPlus:
+      shift = FormatShift(f);
+      tx = rx + f;
+      break;
+    case kShiftSeparateTx:
+      tx = f;
+      break;
+    default:
+      break;
+  }
+  if (tx < 0 || tx > kHighestTransmit) tx = rx;
+  dlg.SetItemText(kEditReceive, FrequencyText(rx));
+  dlg.SetItemText(kComboShift, shift);
+  dlg.SetItemText(kEditTransmit, FrequencyText(tx));
+  dlg.Enable(kEditTransmit, mode == kShiftSeparateTx);
+
+  const int tone = ToneIndex(record);
+  dlg.Select(kListTone, tone < kCtcssToneCount ? tone : 0);
+  const int tone_mode = ToneMode(record);
+  dlg.SetChecked(kCheckTxEncode, tone_mode == 1 || tone_mode == 2);
+  dlg.SetChecked(kCheckRxDecode, tone_mode == 2);
+
+  CheckShiftMode(dlg, mode);
+  CheckPageMode(dlg, PageMode(record));
+  const int step = StepIndex(record);
+  dlg.Select(kListStep, step < kStepCount ? step : kStepShownForSeven);
+  dlg.Select(kListPower, PowerChoice(record));
+  dlg.SetChecked(kCheckAmReceive, AmReceive(record));
+
+  if (IsMemory()) {
+    dlg.SetChecked(kCheckSkipScan, SkipScan(record));
+    const int index = ChannelIndex(side_, selector_);
+    // The tag only means something in A/N mode; otherwise the typed name is
+    // the channel's name even when the record still has its tag bit set.
+    std::string alpha =
+        HasAlphaTag(record) && IsAlphaMode(ScratchDoc())
+            ? ReadAlphaTag(ScratchDoc(), side_, selector_)
+            : EntryText(AlphaTextAt(ScratchDoc(), index), kAlphaTextSize);
+    dlg.SetItemText(kEditAlpha, TrimTrailingSpaces(alpha));
+    dlg.SetItemText(
+        kEditComment,
+        EntryText(ChannelCommentAt(ScratchDoc(), index), kChannelCommentSize));
+  }
+}
+
+void DLGPROCEDITMEMORY::ShowFreeChannel(DialogContext& dlg) {
+  dlg.Enable(kCheckAmReceive, side_ == Side::kLeft);
+  CheckShiftMode(dlg, kShiftSimplex);
+  CheckPageMode(dlg, 0);
+  dlg.Enable(kEditTransmit, false);
+  SelectBandDefaults(dlg, BandDefaults().last_band);
+  for (int id : {kEditReceive, kEditTransmit, kEditAlpha, kEditComment})
+    dlg.SetItemText(id, "");
+  for (int id :
+       {kCheckTxEncode, kCheckRxDecode, kCheckSkipScan, kCheckAmReceive})
+    dlg.SetChecked(id, false);
+}
+
+void DLGPROCEDITMEMORY::SelectBandDefaults(DialogContext& dlg, int band) {
+  const BandDefault& defaults = BandDefaults().band[band == kBandUhf ? 1 : 0];
+  dlg.SetItemText(kComboShift, FormatShift(defaults.shift));
+  dlg.Select(kListTone, defaults.tone);
+  dlg.Select(kListStep, defaults.step);
+  dlg.Select(kListPower, defaults.power);
+}
+
+void DLGPROCEDITMEMORY::UpdateFrequencyFields(DialogContext& dlg,
+                                              bool reformat_shift) {
+  const std::int32_t rx =
+      TypedFrequency(dlg, kEditReceive, kFrequencyReadChars);
+  const std::int32_t off =
+      ParseShift(dlg.ItemText(kComboShift, kShiftReadChars));
+  if (reformat_shift) dlg.SetItemText(kComboShift, FormatShift(off));
+  std::int32_t tx = TypedFrequency(dlg, kEditTransmit, kFrequencyReadChars);
+  switch (CheckedShiftMode(dlg)) {
+    case kShiftSimplex:
+      tx = rx;
+      break;
+    case kShiftMinus:
+      tx = rx - off;
+      break;
+    case kShiftPlus:
+      tx = rx + off;
+      break;
+    default:  // a separate transmit frequency stays as typed
+      break;
+  }
+  tx = UsableTransmit(rx, tx);
+  dlg.SetItemText(kEditReceive, FrequencyText(rx));
+  dlg.SetItemText(kEditTransmit, FrequencyText(tx));
+}
+
+void DLGPROCEDITMEMORY::OnCommand(DialogContext& dlg, int id, Notify code) {
+  switch (id) {
+    case kEditReceive:
+    case kEditTransmit:
+      if (code == Notify::kKillFocus) UpdateFrequencyFields(dlg, true);
+      return;
+    case kRadioSimplex:
+    case kRadioMinus:
+    case kRadioPlus:
+    case kRadioTxFrequency:
+      if (code != Notify::kClicked) return;
+      UpdateFrequencyFields(dlg, true);
+      dlg.Enable(kEditTransmit, id == kRadioTxFrequency);
+      return;
+    case kComboShift:
+      if (code == Notify::kEditChanged) {
+        UpdateFrequencyFields(dlg, false);
+      } else if (code == Notify::kSelChange) {
+        const int sel = dlg.Selection(kComboShift);
+        if (sel >= 0) {
+          const std::string text = dlg.EntryText(kComboShift, sel);
+          if (!text.empty()) dlg.SetItemText(kComboShift, text);
+        }
+        UpdateFrequencyFields(dlg, false);
+      }
+      return;
+    case kCheckRxDecode:
+      // Decoding a tone implies sending it.
+      if (code == Notify::kClicked && dlg.IsChecked(kCheckRxDecode))
+        dlg.SetChecked(kCheckTxEncode, true);
+      return;
+    case kCheckTxEncode:
+      if (code == Notify::kClicked && !dlg.IsChecked(kCheckTxEncode))
+        dlg.SetChecked(kCheckRxDecode, false);
+      return;
+    case kButtonBandDefaults: {
+      if (code != Notify::kClicked) return;
+      const std::int32_t rx =
+          TypedFrequency(dlg, kEditReceive, kBandDefaultsReadChars);
+      const int band = IsVhf(rx)   ? kBandVhf
+                       : IsUhf(rx) ? kBandUhf
+                                   : BandDefaults().last_band;
+      SelectBandDefaults(dlg, band);
+      UpdateFrequencyFields(dlg, false);
+      return;
+    }
+    case kIdHelp:
+      if (code == Notify::kClicked)
+        ShowHelp(IsMemory() ? kHelpMemoryEditor : kHelpVfoEditor);
+      return;
+    case kIdCancel:
+      if (code == Notify::kClicked) dlg.End(-1);
+      return;
+    case kIdOk:
+      if (code == Notify::kClicked) OnOk(dlg);
+      return;
+    default:
+      return;
+  }
+}
+
+void DLGPROCEDITMEMORY::ShowError(DialogContext& dlg, const char* text,
+                                  int focus) {
+  TheUi().MessageBox(&dlg, text, kProductName, Icon::kError, Buttons::kOk);
+  dlg.Focus(focus);
+}
+
+void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
+  RadioDoc& doc = ScratchDoc();
+  UpdateFrequencyFields(dlg, true);
+  bool changed = false;
+  const std::int32_t rx = TypedFrequency(dlg, kEditReceive, 0x7FFF);
+  const std::int32_t tx = TypedFrequency(dlg, kEditTransmit, 0x7FFF);
+
+  if (!InBand(rx)) {
+    // An empty receive field is how a memory channel is freed.
+    if (IsMemory() && rx == 0) {
+      if (IsChannelProgrammed(doc, side_, selector_)) {
+        ClearChannel(doc, side_, selector_);
+        changed = true;
+      }
+      dlg.End(changed ? 1 : 0);
+      return;
+    }
+    ShowError(dlg, kNeedReceive, kEditReceive);
+    return;
+  }
+  if (!InBand(tx)) {
+    ShowError(dlg, kNeedTransmit, kEditTransmit);
+    return;
+  }
+  if (std::abs(rx - tx) > kLargestOffset)
+    TheUi().MessageBox(&dlg, kOffsetWarning, kProductName, Icon::kInformation,
+                       Buttons::kOk);
+
+  std::uint8_t* stored = EditRecordAt(doc, side_, selector_);
+  if (stored == nullptr) {
+    dlg.End(-1);
+    return;
+  }
+  std::array<std::uint8_t, kChannelRecordSize> work;
+  std::memcpy(work.data(), stored, kChannelRecordSize);
+
+  if (IsMemory()) {
+    const bool skip = dlg.IsChecked(kCheckSkipScan);
+    if (!IsChannelProgrammed(doc, side_, selector_) || skip != SkipScan(stored))
+      changed = true;
+    SetChannelProgrammed(doc, side_, selector_, true);
+    SetSkipScan(work.data(), skip);
+    SetChannelSkipped(doc, side_, selector_, skip);
+  }
+
+  SetRxFrequency(work.data(), rx);
+  const std::int32_t off = ParseShift(dlg.ItemText(kComboShift));
+  const int mode = CheckedShiftMode(dlg);
+  SetShiftMode(work.data(), mode);
+  SetOffsetOrTx(work.data(), mode == kShiftSeparateTx ? tx : off);
+  SetPageMode(work.data(), CheckedPageMode(dlg));
+
+  const int tone = dlg.Selection(kListTone);
+  if (tone >= 0 && tone < kCtcssToneCount) SetToneIndex(work.data(), tone);
+  SetToneMode(work.data(), dlg.IsChecked(kCheckRxDecode)   ? 2
+                           : dlg.IsChecked(kCheckTxEncode) ? 1
+                                                           : 0);
+  SetPowerChoice(work.data(), dlg.Selection(kListPower));
+  SetAmReceive(work.data(), dlg.IsChecked(kCheckAmReceive));
+  const int step = dlg.Selection(kListStep);
+  if (step >= 0 && step < kStepCount) SetStepIndex(work.data(), step);
+
+  if (IsMemory() && StoreMemoryFields(dlg, work.data())) changed = true;
+
+  if (std::memcmp(work.data(), stored, kChannelRecordSize) != 0) {
+    std::memcpy(stored, work.data(), kChannelRecordSize);
+    changed = true;
+  }
+
+  if (changed) {
+    const bool splinter = RxFrequency(stored) % kWholeKilohertz != 0 ||
+                          OffsetOrTx(stored) % kWholeKilohertz != 0;
+    SetSplinterFlag(stored, splinter ? kSplinterChannel : 0);
+
+    BandDefaultSet& defaults = BandDefaults();
+    const int band = IsUhf(rx) ? kBandUhf : kBandVhf;
+    defaults.last_band = band;
+    defaults.band[band].power = PowerChoice(stored);
+    defaults.band[band].shift = ParseShift(dlg.ItemText(kComboShift));
+    defaults.band[band].step = StepIndex(stored);
+    defaults.band[band].tone = ToneIndex(stored);
+  }
+  dlg.End(changed ? 1 : 0);
+}
+
+bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
+                                          std::uint8_t* work) {
+  RadioDoc& doc = ScratchDoc();
+  const int index = ChannelIndex(side_, selector_);
+  bool changed = false;
+
+  SetHasAlphaTag(work, false);
+  std::string alpha =
+      UpperAscii(dlg.ItemText(kEditAlpha).substr(0, kAlphaFieldChars));
+  if (IsBlankText(alpha)) alpha.clear();
+  if (alpha != EntryText(AlphaTextAt(doc, index), kAlphaTextSize)) {
+    changed = true;
+    SetAlphaText(doc, index, alpha);
+    for (char c : alpha) {
+      if (!IsDisplayChar(c)) {
+        TheUi().MessageBox(&dlg, kAlphaWarning, kProductName, Icon::kError,
+                           Buttons::kOk);
+        break;
+      }
+    }
+  }
+  if (IsAlphaMode(doc)) {
+    SetHasAlphaTag(work, !alpha.empty());
+    std::uint8_t* tag = AlphaTagAt(doc, side_, selector_);
+    std::array<std::uint8_t, 8> before{};
+    if (tag != nullptr) std::memcpy(before.data(), tag, before.size());
+    WriteAlphaTag(doc, side_, selector_, alpha.c_str());
+    // The radio shows the tag, so a new tag is a change of the channel.
+    if (tag != nullptr && std::memcmp(before.data(), tag, before.size()) != 0)
+      changed = true;
+  }
+
+  const std::string comment = dlg.ItemText(kEditComment, kCommentFieldChars);
+  if (comment != EntryText(ChannelCommentAt(doc, index), kChannelCommentSize)) {
+    SetChannelComment(doc, index, comment);
+    changed = true;
+  }
+  return changed;
+}
+
+int EditMemoryChannel(Window* owner, Side side, int channel) {
+  if (channel < 1) return -1;
+  DLGPROCEDITMEMORY proc(side, channel);
+  return TheUi().RunDialog(owner, "DlgEditMemory", proc);
+}
+
+int EditMemoryChannel(Side side, int channel) {
+  return EditMemoryChannel(MainOwner(), side, channel);
+}
+
+int EditVfoOrCall(Side side, int selector) {
+  if (selector < kSelectorVfoB || selector > kSelectorCall) return -1;
+  int result = -1;
+  // ScratchEdit commits on 0; this editor also reports 1 for a change.
+  ScratchEdit(
+      [&](RadioDoc&) {
+        DLGPROCEDITMEMORY proc(side, selector);
+        result = TheUi().RunDialog(MainOwner(), "DlgEditVfo", proc);
+        return result >= 0 ? 0 : -1;
+      },
+      [](RadioDoc& scratch) { RefreshOperatingChannels(scratch); });
+  return result;
+}
+
+}  // namespace corvane

@@ -1,0 +1,40 @@
+// The channel editor: one dialog logic for memory channels (DlgEditMemory)
+// and for the VFOs and call channels (DlgEditVfo), always on ScratchDoc.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/side.h"
+#include "platform/dialog.h"
+
+namespace corvane {
+
+class DLGPROCEDITMEMORY : public DialogProc {
+ public:
+  // `selector`: 1..N a memory channel, 0 the call channel, -1 VFO A, -2 VFO B.
+  DLGPROCEDITMEMORY(Side side, int selector);
+
+  void OnInit(DialogContext& dlg) override;
+  void OnCommand(DialogContext& dlg, int id, Notify code) override;
+
+ private:
+  bool IsMemory() const { return selector_ > 0; }
+  std::string Title() const;
+  void ShowRecord(DialogContext& dlg, const std::uint8_t* record);
+  void ShowFreeChannel(DialogContext& dlg);
+  void SelectBandDefaults(DialogContext& dlg, int band);
+  void UpdateFrequencyFields(DialogContext& dlg, bool reformat_shift);
+  void OnOk(DialogContext& dlg);
+  // Steps of OK that only a memory channel has; true when anything changed.
+  bool StoreMemoryFields(DialogContext& dlg, std::uint8_t* work);
+  void ShowError(DialogContext& dlg, const char* text, int focus);
+
+  Side side_;
+  int selector_;
+};
+
+// Runs DlgEditMemory for channel `channel` of ScratchDoc over `owner`.
+int EditMemoryChannel(Window* owner, Side side, int channel);
+
+}  // namespace corvane

@@ -1,0 +1,52 @@
+// The memory channel list DlgListMemory: every memory channel of one Side on
+// ScratchDoc, with edit, move, clear, insert, delete, copy and paste.
+#pragma once
+
+#include <string>
+
+#include "document/radio_doc.h"
+#include "model/side.h"
+#include "platform/dialog.h"
+
+namespace corvane {
+
+// Tab stops of the list lines, in dialog template units.
+inline constexpr int kMemoryListTabStops[] = {18, 60, 74, 88, 100};
+
+// The list line of channel `channel`: its label alone when it is free, else
+// label, frequency and shift mark, page, tone, skip and alpha tag between
+// tabs.
+std::string MemoryListLine(const RadioDoc& doc, Side side, int channel);
+// Replaces the line of `channel` (list position channel - 1).
+void RefreshMemoryListLine(DialogContext& dlg, const RadioDoc& doc, Side side,
+                           int channel);
+
+class DLGPROCLISTMEMORY : public DialogProc {
+ public:
+  explicit DLGPROCLISTMEMORY(Side side) : side_(side) {}
+
+  void OnInit(DialogContext& dlg) override;
+  void OnCommand(DialogContext& dlg, int id, Notify code) override;
+
+  Side side() const { return side_; }
+
+ private:
+  void SetSideTitle(DialogContext& dlg);
+  void Fill(DialogContext& dlg, int select_channel);
+  void EditSelected(DialogContext& dlg);
+  void MoveUp(DialogContext& dlg);
+  void MoveDown(DialogContext& dlg);
+  void Clear(DialogContext& dlg);
+  void InsertBlank(DialogContext& dlg);
+  void Delete(DialogContext& dlg);
+  void OtherSide(DialogContext& dlg);
+  void OnOk(DialogContext& dlg);
+  void OnCancel(DialogContext& dlg);
+  // Shows the channel 1 message with Side `side` in the list; false when
+  // channel 1 of `side` is free.
+  bool CheckFirstChannel(DialogContext& dlg, Side side);
+
+  Side side_;
+};
+
+}  // namespace corvane
