@@ -99,6 +99,10 @@ TEST_F(RunDialogTest, NestedDialogsRunInsideTheOuterScript) {
     ASSERT_EQ(ui_.open_dialogs().size(), 2u);
     EXPECT_EQ(ui_.open_dialogs().back(), &d);
     EXPECT_EQ(d.owner(), outer_dialog);
+    // The outer dialog takes no input while this one is open.
+    EXPECT_NONFATAL_FAILURE(outer_dialog->Click(kIdOk),
+                            "dialog DlgInner is open over it");
+    EXPECT_FALSE(outer_dialog->ended());
     d.End(3);
   });
   EXPECT_EQ(ui_.RunDialog(nullptr, "DlgOuter", outer), 0);

@@ -228,6 +228,25 @@ TEST_F(ScriptedMainWindowTest, MessageLoopRunsItsScriptUntilDestroyed) {
   EXPECT_EQ(ui_.RunMessageLoop(), 0);
 }
 
+TEST_F(ScriptedMainWindowTest, NothingReachesTheWindowUnderAModalDialog) {
+  ui_.AddResource(ProbeResource("DlgEditor"));
+  RecordingProc editor(&ui_);
+  ui_.OnDialog("DlgEditor", [&](TestDialog& d) {
+    TestMainWindow& main = *ui_.main_window();
+    EXPECT_NONFATAL_FAILURE(main.Command(4), "DlgEditor is open over");
+    EXPECT_NONFATAL_FAILURE(main.Close(), "DlgEditor is open over");
+    EXPECT_NONFATAL_FAILURE(main.panel().Click(kProbeSkip),
+                            "DlgEditor is open over it");
+    d.Click(kIdOk);
+  });
+  EXPECT_EQ(ui_.RunDialog(window_, "DlgEditor", editor), 0);
+  EXPECT_TRUE(proc_.commands.empty());
+  EXPECT_EQ(proc_.close_requests, 0);
+  EXPECT_TRUE(panel_proc_.delivered.empty());
+  ui_.main_window()->panel().Click(kProbeSkip);  // the panel is free again
+  EXPECT_TRUE(window_->Panel().IsChecked(kProbeSkip));
+}
+
 TEST_F(ScriptedMainWindowTest, PanelTimersRunOnTheClock) {
   window_->Panel().StartTimer(3, 500);
   ui_.Advance(1000);

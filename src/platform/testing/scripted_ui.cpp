@@ -69,8 +69,9 @@ ScriptedUi::~ScriptedUi() {
   if (!::testing::Test::HasFailure()) {
     for (const auto& [name, scripts] : scripts_)
       if (!scripts.empty())
-        FailScripted(std::to_string(scripts.size()) + " script(s) for " + name +
-                     " never ran: the dialog did not open");
+        FailScripted(
+            std::to_string(scripts.size()) + " script(s) for " + name +
+            " never ran: the dialog did not open, or ended as it opened");
     if (!answers_.empty())
       FailScripted(std::to_string(answers_.size()) +
                    " queued message box answer(s) never used");

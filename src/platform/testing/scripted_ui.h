@@ -52,12 +52,15 @@ class TestDialog : public DialogContext {
 
   // --- user actions ---
   // A user cannot act on a disabled control, on a control the dialog does
-  // not have or on a dialog that has ended: each of these fails the test and
-  // changes nothing. Procedure calls (SetItemText, Select, ...) never notify.
+  // not have, on a dialog that has ended or on a dialog (or the main panel)
+  // while another modal dialog is open over it: each of these fails the test
+  // and changes nothing. Procedure calls (SetItemText, Select, ...) never
+  // notify.
   //
   // Replaces the text of an edit field or a combo box's edit field, cut to
   // the field's current limit as typing would be, then kEditChanged.
   void Type(int id, const std::string& text);
+  void SetText(int id, const std::string& text) { Type(id, text); }
   void Leave(int id);  // kKillFocus
   // Push buttons deliver kClicked; check boxes toggle first; radio buttons
   // are checked first and the other radio buttons of their group box
@@ -274,10 +277,10 @@ class TestMainWindow : public MainWindow {
                  const DialogResource& panel, DialogProc& panel_proc,
                  MainWindowProc& proc);
 
-  // Chooses a menu item; a missing or disabled item cannot be chosen and
-  // fails the test.
+  // Chooses a menu item; a missing or disabled item cannot be chosen, nor
+  // any while a modal dialog is open, and trying fails the test.
   void Command(int command);
-  void Close();  // the window's close box
+  void Close();  // the window's close box (not while a dialog is open)
   bool destroyed() const { return destroyed_; }
   bool shown() const { return shown_; }
   // Menu item texts in order, with submenus flattened ("&File/&New").
@@ -300,6 +303,9 @@ class TestMainWindow : public MainWindow {
   void Destroy() override { destroyed_ = true; }
 
  private:
+  bool UserCanAct(const std::string& action);
+
+  ScriptedUi& ui_;
   MenuResource menu_;
   std::map<int, bool> enabled_;
   std::unique_ptr<TestDialog> panel_;

@@ -47,10 +47,8 @@ TestDialog::TestDialog(ScriptedUi& ui, const DialogResource& resource,
     auto state = std::make_unique<ControlState>();
     state->kind = control.kind;
     state->group = control.group;
-    if (IsList(control.kind))
-      state->entries = control.entries;
-    else
-      state->text = control.caption;
+    state->text = control.caption;
+    if (IsList(control.kind)) state->entries = control.entries;
     state->enabled = !control.disabled;
     state->limit = control.limit;
     controls_.emplace(control.id, std::move(state));
@@ -83,11 +81,7 @@ const TestDialog::ControlState* TestDialog::FindState(int id) const {
 TestDialog::ControlState* TestDialog::UserTarget(int id, const char* action) {
   const std::string where =
       " control " + std::to_string(id) + " of " + resource_.name;
-  if (ended_) {
-    FailScripted(std::string("cannot ") + action + where +
-                 ": the dialog has ended");
-    return nullptr;
-  }
+  if (!UserCanAct(action)) return nullptr;
   auto it = controls_.find(id);
   if (it == controls_.end()) {
     FailScripted(std::string("cannot ") + action + where + ": no such control");
@@ -101,10 +95,20 @@ TestDialog::ControlState* TestDialog::UserTarget(int id, const char* action) {
 }
 
 bool TestDialog::UserCanAct(const char* action) {
-  if (!ended_) return true;
-  FailScripted(std::string("cannot ") + action + " in " + resource_.name +
-               ": the dialog has ended");
-  return false;
+  if (ended_) {
+    FailScripted(std::string("cannot ") + action + " in " + resource_.name +
+                 ": the dialog has ended");
+    return false;
+  }
+  // Only the innermost modal dialog takes input.
+  const std::vector<TestDialog*>& open = ui_.open_dialogs();
+  if (!open.empty() && open.back() != this) {
+    FailScripted(std::string("cannot ") + action + " in " + resource_.name +
+                 ": dialog " + open.back()->resource_.name +
+                 " is open over it");
+    return false;
+  }
+  return true;
 }
 
 void TestDialog::Type(int id, const std::string& text) {

@@ -44,16 +44,27 @@ void Flatten(const std::vector<MenuItemResource>& items,
 TestMainWindow::TestMainWindow(ScriptedUi& ui, const MenuResource& menu,
                                const DialogResource& panel,
                                DialogProc& panel_proc, MainWindowProc& proc)
-    : menu_(menu),
+    : ui_(ui),
+      menu_(menu),
       panel_(std::make_unique<TestDialog>(ui, panel, panel_proc, this)),
       proc_(proc) {}
 
-void TestMainWindow::Command(int command) {
+bool TestMainWindow::UserCanAct(const std::string& action) {
   if (destroyed_) {
-    FailScripted("cannot choose menu command " + std::to_string(command) +
-                 ": the main window is destroyed");
-    return;
+    FailScripted("cannot " + action + ": the main window is destroyed");
+    return false;
   }
+  if (!ui_.open_dialogs().empty()) {
+    FailScripted("cannot " + action + ": dialog " +
+                 ui_.open_dialogs().back()->Resource().name +
+                 " is open over the main window");
+    return false;
+  }
+  return true;
+}
+
+void TestMainWindow::Command(int command) {
+  if (!UserCanAct("choose menu command " + std::to_string(command))) return;
   if (command == 0 || !Contains(menu_.menus, command)) {
     FailScripted("the menu has no command " + std::to_string(command));
     return;
@@ -67,10 +78,7 @@ void TestMainWindow::Command(int command) {
 }
 
 void TestMainWindow::Close() {
-  if (destroyed_) {
-    FailScripted("cannot close the main window: it is destroyed");
-    return;
-  }
+  if (!UserCanAct("close the main window")) return;
   proc_.OnCloseRequest();
 }
 
