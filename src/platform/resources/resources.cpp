@@ -10,6 +10,9 @@ std::vector<const DialogResource*> AllDialogResources() {
       &DlgEditVfo(),
       &DlgListMemory(),
       &DlgCopyMany(),
+      &DlgReadFT51(),
+      &DlgWriteFT51(),
+      &DlgWriteFT51Done(),
   };
 }
 

@@ -13,6 +13,10 @@ const DialogResource& DlgEditVfo();     // channel editor, VFOs and call
 const DialogResource& DlgListMemory();  // memory channel list of a Side
 const DialogResource& DlgCopyMany();    // range of "Copy..." in the list
 
+const DialogResource& DlgReadFT51();       // clone receive, resource 14
+const DialogResource& DlgWriteFT51();      // clone send, resource 16
+const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
+
 const DialogResource& DlgMain();   // main settings panel, resource 7
 const DialogResource& DlgAbout();  // About box
 const MenuResource& MainMenu();    // menu bar of the main window

@@ -1,0 +1,60 @@
+// The state of one clone transfer, shared by the receive and send dialogs:
+// the image being filled or emptied, the counters, and the arming and
+// disarming of the serial port around a transfer.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/dialog.h"
+
+namespace corvane {
+
+inline constexpr int kTransferTimerId = 1;
+inline constexpr int kTransferTickMs = 60;
+inline constexpr int kTransferTimeoutTicks = 10;
+inline constexpr int kTransferBadDataTries = 10;
+// The driver notifies once this many bytes wait in the receive queue; the
+// last few bytes of a stream are picked up by the timer tick.
+inline constexpr int kTransferRxThreshold = 8;
+
+inline constexpr const char* kCommErrorCaption = "Communications Error";
+inline constexpr const char* kCannotAccessPortMessage =
+    "Cannot access communications port";
+
+// A transfer dialog procedure: besides its dialog messages it receives the
+// serial driver's notifications (kNotify* flags) while its link is armed.
+class LinkDialogProc : public DialogProc {
+ public:
+  virtual void OnCommNotify(DialogContext& dlg, int flags) = 0;
+};
+
+struct LinkSession {
+  // The 3869-byte image received into or sent from; set before the dialog
+  // opens.
+  std::uint8_t* target = nullptr;
+  std::int16_t TransferCount = 0;
+  std::int16_t TimeoutTicks = 0;
+  std::int16_t BadDataLeft = 0;
+  // Receive: the byte read after the image. Send: the running sum.
+  std::uint8_t checksum = 0;
+
+  // The dialog whose link is armed, so that driver notifications reach its
+  // procedure; null while disarmed.
+  DialogContext* dialog = nullptr;
+  LinkDialogProc* proc = nullptr;
+};
+
+// The one session of the run.
+LinkSession& TheLinkSession();
+
+// Clears the port's errors and queues, arms notifications for `proc`,
+// starts timer 1 at 60 ms and resets the counters and the progress bar.
+// False after showing "Cannot access communications port".
+bool StartLinkSession(DialogContext& dialog, LinkDialogProc& proc);
+
+// Stops timer 1 and the notifications (the port stays open). Without a
+// message (null) returns true; otherwise asks Retry/Cancel under
+// "Communications Error" and returns true for Retry.
+bool StopLinkSession(DialogContext& dialog, const char* message);
+
+}  // namespace corvane
