@@ -283,7 +283,8 @@ class TestMainWindow : public MainWindow {
   void Close();  // the window's close box (not while a dialog is open)
   bool destroyed() const { return destroyed_; }
   bool shown() const { return shown_; }
-  // Menu item texts in order, with submenus flattened ("&File/&New").
+  // Menu item texts in order, with submenus flattened ("&File/&New"); a
+  // separator shows as its menu with an empty item ("&File/").
   std::vector<std::string> MenuTexts() const;
   TestDialog& panel() { return *panel_; }
 
