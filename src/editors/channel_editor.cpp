@@ -457,7 +457,9 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
 }
 
 int EditMemoryChannel(Window* owner, Side side, int channel) {
-  if (channel < 1) return -1;
+  // Only channels of the bank: no dialog flashes up for anything else.
+  if (channel < 1 || EditRecordAt(ScratchDoc(), side, channel) == nullptr)
+    return -1;
   DLGPROCEDITMEMORY proc(side, channel);
   return TheUi().RunDialog(owner, "DlgEditMemory", proc);
 }
