@@ -1,0 +1,516 @@
+#include "platform/posix/termios_serial_driver.h"
+
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "platform/posix/line_mode.h"
+#include "platform/posix/parmrk_decoder.h"
+
+namespace corvane {
+
+struct TermiosSerialDriver::Port {
+  int handle = -1;
+  int fd = -1;
+  std::string device;
+  dev_t rdev = 0;
+  std::size_t rx_capacity = 0;
+  int tx_capacity = 0;
+  bool parity = false;  // parity checking on: a mark may be either error
+
+  // Receive queue. Positions count every byte ever queued or taken out.
+  std::deque<std::uint8_t> rx;
+  std::uint64_t queued_total = 0;
+  std::uint64_t taken_total = 0;
+  ParmrkDecoder decoder;
+
+  // Line errors of bytes not yet read, by the position just past the byte.
+  std::deque<std::pair<std::uint64_t, int>> later_errors;
+  int errors = 0;  // pending kLine* bits
+  bool error_event = false;
+  unsigned long errors_released = 0;  // grows whenever errors become pending
+
+  bool counters_supported = true;
+  bool counters_valid = false;
+  serial_icounter_struct counters{};
+
+  std::function<void(int)> notify;
+  std::size_t threshold = 1;
+  int watch_id = -1;
+  bool notifying = false;
+  int deferred_flags = 0;
+
+  bool hung_up = false;
+  bool hangup_reported = false;
+  std::string hangup_reason;
+  bool closed = false;
+};
+
+namespace {
+
+constexpr int kMaxHandle = 0x7FFF;
+
+std::string SystemReason(int error) {
+  std::string reason = std::strerror(error);
+  if (error == EACCES || error == EPERM)
+    reason +=
+        ". To use serial ports, join the dialout group "
+        "(sudo usermod -aG dialout $USER), then log in again";
+  return reason;
+}
+
+int OpenErrorCode(int error) {
+  switch (error) {
+    case EBUSY:
+      return kSerialBusy;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTTY:
+      return kSerialNoDevice;
+    default:
+      return kSerialOtherError;
+  }
+}
+
+bool ToSpeed(int baud, speed_t* speed) {
+  static const std::pair<int, speed_t> kSpeeds[] = {
+      {50, B50},           {75, B75},           {110, B110},
+      {134, B134},         {150, B150},         {200, B200},
+      {300, B300},         {600, B600},         {1200, B1200},
+      {1800, B1800},       {2400, B2400},       {4800, B4800},
+      {9600, B9600},       {19200, B19200},     {38400, B38400},
+      {57600, B57600},     {115200, B115200},   {230400, B230400},
+      {460800, B460800},   {500000, B500000},   {576000, B576000},
+      {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
+      {1500000, B1500000}, {2000000, B2000000},
+  };
+  for (const auto& entry : kSpeeds) {
+    if (entry.first == baud) {
+      *speed = entry.second;
+      return true;
+    }
+  }
+  return false;
+}
+
+tcflag_t DataBitsFlag(int data_bits) {
+  switch (data_bits) {
+    case 5:
+      return CS5;
+    case 6:
+      return CS6;
+    case 7:
+      return CS7;
+    default:
+      return CS8;
+  }
+}
+
+// Control-line changes and counters are missing on some devices (a
+// pseudo-terminal has neither); that is not a failure of the port.
+bool Unsupported(int error) {
+  return error == ENOTTY || error == EINVAL || error == ENOSYS ||
+         error == EOPNOTSUPP;
+}
+
+void SetModemLines(int fd, bool on) {
+  int lines = TIOCM_RTS | TIOCM_DTR;
+  ioctl(fd, on ? TIOCMBIS : TIOCMBIC, &lines);
+}
+
+}  // namespace
+
+TermiosSerialDriver::TermiosSerialDriver(Ui& ui) : ui_(ui) {}
+
+TermiosSerialDriver::~TermiosSerialDriver() {
+  while (!ports_.empty()) Close(ports_.begin()->first);
+}
+
+std::shared_ptr<TermiosSerialDriver::Port> TermiosSerialDriver::Find(
+    int handle) const {
+  auto it = ports_.find(handle);
+  return it == ports_.end() ? nullptr : it->second;
+}
+
+int TermiosSerialDriver::FreeHandle() const {
+  for (int handle = 0; handle <= kMaxHandle; ++handle)
+    if (ports_.count(handle) == 0) return handle;
+  return -1;
+}
+
+int TermiosSerialDriver::Open(const std::string& device, int rx_queue,
+                              int tx_queue, std::string* reason) {
+  auto fail = [reason](int code, const std::string& why) {
+    if (reason != nullptr) *reason = why;
+    return code;
+  };
+  if (device.empty()) return fail(kSerialNoDevice, "no device named");
+
+  struct stat info {};
+  if (stat(device.c_str(), &info) == 0 && S_ISCHR(info.st_mode)) {
+    for (const auto& entry : ports_)
+      if (entry.second->rdev == info.st_rdev)
+        return fail(kSerialAlreadyOpen, "Corvane has this device open already");
+  }
+  const int handle = FreeHandle();
+  if (handle < 0) return fail(kSerialOtherError, "too many open ports");
+
+  const int fd =
+      open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == EBUSY) return fail(kSerialBusy, "another program is using it");
+    return fail(OpenErrorCode(error), SystemReason(error));
+  }
+  auto give_up = [fd, &fail](int code, const std::string& why) {
+    close(fd);
+    return fail(code, why);
+  };
+  if (fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode) || !isatty(fd))
+    return give_up(kSerialNoDevice, "not a serial device");
+
+  // Exclusive use: flock keeps out every other program that locks (root
+  // included); TIOCEXCL keeps out every other open by ordinary users.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (error == EWOULDBLOCK || error == EBUSY)
+      return give_up(kSerialBusy, "another program is using it");
+  }
+  if (ioctl(fd, TIOCEXCL) != 0 && errno == EBUSY)
+    return give_up(kSerialBusy, "another program is using it");
+
+  termios settings{};
+  if (tcgetattr(fd, &settings) != 0) {
+    const int error = errno;
+    return give_up(OpenErrorCode(error), SystemReason(error));
+  }
+
+  auto port = std::make_shared<Port>();
+  port->handle = handle;
+  port->fd = fd;
+  port->device = device;
+  port->rdev = info.st_rdev;
+  port->rx_capacity = static_cast<std::size_t>(std::max(rx_queue, 1));
+  port->tx_capacity = std::max(tx_queue, 1);
+  ports_[handle] = port;
+  CollectCounterErrors(*port);  // the counters from here on count
+  return handle;
+}
+
+bool TermiosSerialDriver::Configure(int handle, const std::string& mode) {
+  std::shared_ptr<Port> port = Find(handle);
+  LineMode line;
+  speed_t speed = B9600;
+  if (port == nullptr || !ParseLineMode(mode, &line) ||
+      !ToSpeed(line.baud, &speed))
+    return false;
+
+  termios settings{};
+  if (tcgetattr(port->fd, &settings) != 0) return false;
+  // Input: binary, NULs kept, no XON/XOFF, no character translation. Bytes
+  // damaged by framing or parity errors, and breaks, arrive marked
+  // (\377 \0 x); a real 0xFF arrives doubled.
+  settings.c_iflag = INPCK | PARMRK;
+  settings.c_oflag = 0;
+  settings.c_lflag = 0;
+  // No hardware handshake; modem status lines ignored; RTS and DTR drop when
+  // the last user closes the device.
+  settings.c_cflag = CREAD | CLOCAL | HUPCL | DataBitsFlag(line.data_bits);
+  if (line.stop_bits == 2) settings.c_cflag |= CSTOPB;
+  if (line.parity != LineParity::kNone) settings.c_cflag |= PARENB;
+  if (line.parity == LineParity::kOdd) settings.c_cflag |= PARODD;
+  // Non-blocking reads return what waits; 0 from read means hang-up.
+  settings.c_cc[VMIN] = 1;
+  settings.c_cc[VTIME] = 0;
+  cfsetispeed(&settings, speed);
+  cfsetospeed(&settings, speed);
+  if (tcsetattr(port->fd, TCSANOW, &settings) != 0) return false;
+  port->parity = line.parity != LineParity::kNone;
+
+  SetModemLines(port->fd, true);
+  return true;
+}
+
+void TermiosSerialDriver::Close(int handle) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr) return;
+  StopWatching(*port);
+  port->notify = nullptr;
+  port->closed = true;
+  SetModemLines(port->fd, false);
+  ioctl(port->fd, TIOCNXCL);
+  close(port->fd);  // releases the lock
+  port->fd = -1;
+  ports_.erase(handle);
+}
+
+std::size_t TermiosSerialDriver::Pump(Port& port, bool discard_overflow) {
+  if (port.hung_up || port.fd < 0) return 0;
+  std::size_t added = 0;
+  std::uint8_t raw[512];
+  std::vector<std::uint8_t> data;
+  std::vector<std::size_t> damaged;
+  for (;;) {
+    const std::size_t room = port.rx_capacity > port.rx.size()
+                                 ? port.rx_capacity - port.rx.size()
+                                 : 0;
+    if (room == 0 && !discard_overflow) break;
+    // Decoding never makes more bytes than it was given, so reading at most
+    // `room` bytes never overfills the queue.
+    const std::size_t want =
+        room == 0 ? sizeof raw : std::min(room, sizeof raw);
+    const ssize_t got = read(port.fd, raw, want);
+    if (got < 0) {
+      const int error = errno;
+      if (error == EINTR) continue;
+      if (error != EAGAIN && error != EWOULDBLOCK)
+        MarkHungUp(port, std::strerror(error));
+      break;
+    }
+    if (got == 0) {
+      MarkHungUp(port, "the device was disconnected");
+      break;
+    }
+
+    data.clear();
+    damaged.clear();
+    port.decoder.Decode(raw, static_cast<std::size_t>(got), &data, &damaged);
+    const std::size_t keep = std::min(data.size(), room);
+    const int damage_bits =
+        port.parity ? kLineFraming | kLineParity : kLineFraming;
+    for (std::size_t index : damaged)
+      if (index < keep)
+        AddErrorAt(port, port.queued_total + index + 1, damage_bits);
+    port.rx.insert(port.rx.end(), data.begin(), data.begin() + keep);
+    port.queued_total += keep;
+    added += keep;
+    if (keep < data.size()) {
+      // The receive queue overflowed: what did not fit is lost.
+      int bits = kLineOverrun;
+      if (!damaged.empty() && damaged.back() >= keep) bits |= damage_bits;
+      AddErrorAt(port, port.queued_total, bits);
+    }
+    if (static_cast<std::size_t>(got) < want) break;
+  }
+  return added;
+}
+
+void TermiosSerialDriver::CollectCounterErrors(Port& port) {
+  if (!port.counters_supported || port.fd < 0 || port.hung_up) return;
+  serial_icounter_struct now{};
+  if (ioctl(port.fd, TIOCGICOUNT, &now) != 0) {
+    if (Unsupported(errno)) port.counters_supported = false;
+    return;
+  }
+  if (port.counters_valid) {
+    const serial_icounter_struct& before = port.counters;
+    int bits = 0;
+    if (now.frame != before.frame || now.brk != before.brk)
+      bits |= kLineFraming;
+    if (now.parity != before.parity) bits |= kLineParity;
+    if (now.overrun != before.overrun || now.buf_overrun != before.buf_overrun)
+      bits |= kLineOverrun;
+    // The counters tell no position: the error goes with the bytes queued
+    // so far.
+    if (bits != 0) AddErrorAt(port, port.queued_total, bits);
+  }
+  port.counters = now;
+  port.counters_valid = true;
+}
+
+void TermiosSerialDriver::AddErrorAt(Port& port, std::uint64_t position,
+                                     int bits) {
+  if (position <= port.taken_total) {
+    port.errors |= bits;
+    port.error_event = true;
+    ++port.errors_released;
+  } else {
+    port.later_errors.emplace_back(position, bits);
+  }
+}
+
+void TermiosSerialDriver::ReleaseErrors(Port& port) {
+  while (!port.later_errors.empty() &&
+         port.later_errors.front().first <= port.taken_total) {
+    port.errors |= port.later_errors.front().second;
+    port.error_event = true;
+    ++port.errors_released;
+    port.later_errors.pop_front();
+  }
+}
+
+void TermiosSerialDriver::MarkHungUp(Port& port, const std::string& why) {
+  if (port.hung_up) return;
+  port.hung_up = true;
+  port.hangup_reason = why;
+}
+
+void TermiosSerialDriver::StopWatching(Port& port) {
+  if (port.watch_id < 0) return;
+  const int watch = port.watch_id;
+  port.watch_id = -1;
+  ui_.Unwatch(watch);
+}
+
+int TermiosSerialDriver::Read(int handle, std::uint8_t* buffer, int n) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr || n < 0) return -1;
+  Pump(*port, false);
+  const std::size_t count =
+      std::min(static_cast<std::size_t>(n), port->rx.size());
+  if (count == 0) return port->hung_up ? -1 : 0;
+  std::copy_n(port->rx.begin(), count, buffer);
+  port->rx.erase(port->rx.begin(), port->rx.begin() + count);
+  port->taken_total += count;
+  ReleaseErrors(*port);
+  return static_cast<int>(count);
+}
+
+int TermiosSerialDriver::Write(int handle, const std::uint8_t* bytes, int n,
+                               std::string* reason) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr) {
+    if (reason != nullptr) *reason = "the port is not open";
+    return -1;
+  }
+  if (port->hung_up) {
+    if (reason != nullptr) *reason = port->hangup_reason;
+    return -1;
+  }
+  if (n <= 0) return 0;
+
+  // Keep no more than the transmit queue's size waiting in the kernel.
+  int waiting = 0;
+  if (ioctl(port->fd, TIOCOUTQ, &waiting) == 0) {
+    const int room = port->tx_capacity - waiting;
+    if (room <= 0) return 0;
+    n = std::min(n, room);
+  }
+  for (;;) {
+    const ssize_t written = write(port->fd, bytes, static_cast<std::size_t>(n));
+    if (written >= 0) return static_cast<int>(written);
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error == EAGAIN || error == EWOULDBLOCK) return 0;  // queue full
+    if (error == EIO || error == ENXIO || error == ENODEV || error == EPIPE)
+      MarkHungUp(*port, std::strerror(error));
+    if (reason != nullptr) *reason = std::strerror(error);
+    return -1;
+  }
+}
+
+void TermiosSerialDriver::Flush(int handle, SerialQueue queue) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr) return;
+  if (queue == SerialQueue::kTransmit) {
+    tcflush(port->fd, TCOFLUSH);
+    return;
+  }
+  tcflush(port->fd, TCIFLUSH);
+  port->decoder.Reset();
+  port->taken_total += port->rx.size();
+  port->rx.clear();
+  // The errors of discarded bytes go with them.
+  while (!port->later_errors.empty() &&
+         port->later_errors.front().first <= port->taken_total)
+    port->later_errors.pop_front();
+}
+
+int TermiosSerialDriver::TakeErrors(int handle) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr) return 0;
+  Pump(*port, false);
+  CollectCounterErrors(*port);
+  const int bits = port->errors;
+  port->errors = 0;
+  return bits;
+}
+
+bool TermiosSerialDriver::TakeErrorEvent(int handle) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr) return false;
+  Pump(*port, false);
+  CollectCounterErrors(*port);
+  const bool event = port->error_event;
+  port->error_event = false;
+  return event;
+}
+
+bool TermiosSerialDriver::EnableNotification(int handle,
+                                             std::function<void(int)> notify,
+                                             int rx_threshold) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr) return false;
+  if (!notify) {
+    StopWatching(*port);
+    port->notify = nullptr;
+    return true;
+  }
+  if (port->hung_up) return false;
+  port->notify = std::move(notify);
+  port->threshold = static_cast<std::size_t>(std::max(rx_threshold, 1));
+  if (port->watch_id < 0) {
+    port->watch_id =
+        ui_.WatchReadable(port->fd, [this, handle] { OnReadable(handle); });
+    if (port->watch_id < 0) {
+      port->notify = nullptr;
+      return false;
+    }
+  }
+  return true;
+}
+
+void TermiosSerialDriver::OnReadable(int handle) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr || port->watch_id < 0) return;
+  const unsigned long released_before = port->errors_released;
+  const std::size_t added = Pump(*port, true);
+  CollectCounterErrors(*port);
+
+  int flags = 0;
+  if (added > 0 && port->rx.size() >= port->threshold) flags |= kNotifyReceived;
+  if (port->errors_released != released_before) flags |= kNotifyEvent;
+  if (port->hung_up) {
+    StopWatching(*port);  // a hung-up device stays readable for ever
+    if (!port->hangup_reported) {
+      port->hangup_reported = true;
+      flags |= kNotifyHangUp;
+    }
+  }
+  Deliver(port, flags);
+}
+
+void TermiosSerialDriver::Deliver(const std::shared_ptr<Port>& port,
+                                  int flags) {
+  if (port->notifying) {
+    port->deferred_flags |= flags;
+    return;
+  }
+  port->notifying = true;
+  while (flags != 0 && !port->closed && port->notify) {
+    const unsigned long released_before = port->errors_released;
+    // A copy: the callback may turn notification off or on again.
+    std::function<void(int)> notify = port->notify;
+    notify(flags);
+    flags = port->deferred_flags;
+    port->deferred_flags = 0;
+    // Errors of bytes the callback read become pending now; tell it.
+    if (port->errors_released != released_before) flags |= kNotifyEvent;
+  }
+  port->notifying = false;
+  port->deferred_flags = 0;
+}
+
+}  // namespace corvane
