@@ -1,10 +1,75 @@
 #include "app/app_settings.h"
 
+#include <cctype>
+#include <climits>
+
+#include "model/frequency.h"
+#include "platform/ui.h"
+
 namespace corvane {
+namespace {
+
+// Longest "Com" text that is read, as the original settings reader did.
+constexpr std::size_t kComTextMax = 19;
+
+// The number at the start of `text`: blanks, an optional sign, then decimal
+// digits. No digits give 0; values beyond the int range are held at its
+// edge.
+long long LeadingNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() &&
+         std::isspace(static_cast<unsigned char>(text[i])) != 0)
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > INT_MAX) value = INT_MAX;
+  }
+  return negative ? -value : value;
+}
+
+std::string Read(SettingsStore& store, const char* key, const char* fallback) {
+  return store.Read(kSettingsSection, key, fallback);
+}
+
+bool BeginsWith(const std::string& text, char c) {
+  return !text.empty() && text[0] == c;
+}
+
+}  // namespace
 
 AppSettingsState& AppSettings() {
   static AppSettingsState settings;
   return settings;
+}
+
+void ReadAppSettings() {
+  SettingsStore& store = TheUi().Settings();
+  AppSettingsState& s = AppSettings();
+
+  const long long com =
+      LeadingNumber(Read(store, "Com", "0").substr(0, kComTextMax));
+  s.Com = com < 0 ? 0 : static_cast<int>(com);
+
+  s.DataDir = Read(store, "DataDir", "");
+  s.TemplateFile = Read(store, "TemplateFile", "");
+  s.UseTemplate = !BeginsWith(Read(store, "UseTemplate", "X"), '0');
+
+  // An absent key reads as "X" and is written as "0" at once, so that the
+  // user finds it in the settings file to switch on.
+  const std::string any = Read(store, "AllowAnyFrequency", "X");
+  if (BeginsWith(any, 'X'))
+    store.Write(kSettingsSection, "AllowAnyFrequency", "0");
+  s.AllowAnyFrequency = BeginsWith(any, '1');
+  BandLimits() =
+      s.AllowAnyFrequency ? kAnyFrequencyBandLimits : kDefaultBandLimits;
+
+  s.AutoSplinterFix = LeadingNumber(Read(store, "AutoSplinterFix", "1")) != 0;
 }
 
 }  // namespace corvane

@@ -14,6 +14,10 @@ void StoreMainPanel();
 void ToggleAlphaNumericMode();
 
 // The panel's procedure; the application shell creates the panel with it.
+// The panel registers itself when it initialises; RefreshMainPanel and
+// StoreMainPanel do nothing while no panel is registered.
 DialogProc& MainPanelProc();
+// Forgets the panel, once its window is gone (end of the run, end of a test).
+void DetachMainPanel();
 
 }  // namespace corvane

@@ -1,0 +1,36 @@
+#include "app/about_box.h"
+
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/main_owner.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kIdVersion = 101;
+
+class DLGPROCABOUT : public DialogProc {
+ public:
+  void OnInit(DialogContext& dlg) override {
+    dlg.CenterOverOwner();
+    dlg.SetItemText(kIdVersion, std::to_string(CORVANE_VERSION_MAJOR) + "." +
+                                    std::to_string(CORVANE_VERSION_MINOR));
+  }
+  void OnCommand(DialogContext& dlg, int id, Notify code) override {
+    if (code != Notify::kClicked) return;
+    if (id == kIdOk) dlg.End(0);
+    // Escape leaves the box as its close box does.
+    if (id == kIdCancel) dlg.End(-1);
+  }
+};
+
+}  // namespace
+
+int ShowAboutBox() {
+  DLGPROCABOUT proc;
+  return TheUi().RunDialog(MainOwner(), "DlgAbout", proc);
+}
+
+}  // namespace corvane

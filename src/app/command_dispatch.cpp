@@ -1,0 +1,115 @@
+// One table of every menu command: whether it first writes the main panel
+// into CurrentDoc, and what it runs. A command without a handler belongs to
+// a feature the program does not have yet; its menu item stays disabled.
+//
+// Commands marked HOOK(<command>) call features of other parts of the
+// program that are not linked in yet: uncomment the call (and the include)
+// when that code lands, and the item becomes available.
+#include "app/command_dispatch.h"
+
+#include "app/about_box.h"
+#include "app/file_commands.h"
+#include "editors/main_panel.h"
+#include "platform/main_owner.h"
+// HOOK(105, 106): #include "link/clone_commands.h"
+// HOOK(107): #include "link/serial_port.h"
+// HOOK(108-112, 118-120): #include "editors/channel_editors.h"
+// HOOK(108-112, 118-120): #include "model/channel_slots.h"
+
+namespace corvane {
+namespace {
+
+struct CommandEntry {
+  int command;
+  bool stores_panel;  // StoreMainPanel before the command runs
+  void (*run)();      // null: not available yet
+};
+
+void Exit() { RequestClose(); }
+void Open() { OpenCommand(); }
+void Save() { SaveCommand(); }
+void SaveAs() { SaveAsCommand(); }
+void About() { ShowAboutBox(); }
+void HelpContents() { TheUi().Help({HelpKind::kContents, 0}); }
+void HelpSearch() { TheUi().Help({HelpKind::kKeywordSearch, 0}); }
+void HelpHowToUse() { TheUi().Help({HelpKind::kHowToUse, 0}); }
+
+// HOOK(105): void GetData() { GetDataCommand(); }
+// HOOK(106): void SendData() { SendDataCommand(); }
+// HOOK(107): void PortSetup() { SetupPort(MainOwner(), kCloneLineSettings); }
+// HOOK(108): void VfoLeftA() { EditVfoOrCall(Side::kLeft, kSelectorVfoA); }
+// HOOK(109): void VfoLeftB() { EditVfoOrCall(Side::kLeft, kSelectorVfoB); }
+// HOOK(110): void VfoRightA() { EditVfoOrCall(Side::kRight, kSelectorVfoA); }
+// HOOK(111): void VfoRightB() { EditVfoOrCall(Side::kRight, kSelectorVfoB); }
+// HOOK(112): void LeftBank() { ShowMemoryList(Side::kLeft); }
+// HOOK(118): void RightBank() { ShowMemoryList(Side::kRight); }
+// HOOK(119): void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
+// HOOK(120): void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+
+// Print (8) does not store the panel; Send (106) stores it itself.
+constexpr CommandEntry kCommands[] = {
+    {kCmdNew, false, NewCommand},
+    {kCmdOpen, false, Open},
+    {kCmdSave, false, Save},
+    {kCmdSaveAs, false, SaveAs},
+    {kCmdPrint, false, nullptr},
+    {kCmdExit, false, Exit},
+    {kCmdGetData, false, nullptr},    // HOOK(105): GetData
+    {kCmdSendData, false, nullptr},   // HOOK(106): SendData
+    {kCmdPortSetup, false, nullptr},  // HOOK(107): PortSetup
+    {kCmdLeftBank, true, nullptr},    // HOOK(112): LeftBank
+    {kCmdRightBank, true, nullptr},   // HOOK(118): RightBank
+    {kCmdMerge, true, nullptr},
+    {kCmdVfoLeftA, true, nullptr},   // HOOK(108): VfoLeftA
+    {kCmdVfoLeftB, true, nullptr},   // HOOK(109): VfoLeftB
+    {kCmdVfoRightA, true, nullptr},  // HOOK(110): VfoRightA
+    {kCmdVfoRightB, true, nullptr},  // HOOK(111): VfoRightB
+    {kCmdCallLeft, true, nullptr},   // HOOK(119): CallLeft
+    {kCmdCallRight, true, nullptr},  // HOOK(120): CallRight
+    {kCmdPageCodesLeft, true, nullptr},
+    {kCmdPageCodesRight, true, nullptr},
+    {kCmdTxMessages, true, nullptr},
+    {kCmdPagingOptions, true, nullptr},
+    {kCmdAutodial, true, nullptr},
+    {kCmdHelpContents, false, HelpContents},
+    {kCmdHelpSearch, false, HelpSearch},
+    {kCmdHelpHowToUse, false, HelpHowToUse},
+    {kCmdAbout, false, About},
+    {kCmdReferenceCopy, true, nullptr},
+    {kCmdListDoc, true, nullptr},
+    {kCmdReferenceCompare, true, nullptr},
+};
+
+const CommandEntry* FindCommand(int command) {
+  for (const CommandEntry& entry : kCommands)
+    if (entry.command == command) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsCommandAvailable(int command) {
+  const CommandEntry* entry = FindCommand(command);
+  return entry != nullptr && entry->run != nullptr;
+}
+
+void DispatchCommand(int command) {
+  const CommandEntry* entry = FindCommand(command);
+  if (entry == nullptr || entry->run == nullptr) return;
+  if (entry->stores_panel) StoreMainPanel();
+  entry->run();
+}
+
+void DisableUnavailableCommands(MainWindow& window) {
+  for (const CommandEntry& entry : kCommands)
+    if (entry.run == nullptr) window.EnableMenuItem(entry.command, false);
+}
+
+void RequestClose() {
+  if (!PromptSaveChanges(MainOwner())) return;
+  TheUi().Help({HelpKind::kQuit, 0});
+  if (MainWindow* window = dynamic_cast<MainWindow*>(MainOwner()))
+    window->Destroy();
+}
+
+}  // namespace corvane

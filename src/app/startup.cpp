@@ -1,0 +1,80 @@
+// Start-up and shutdown: settings, the main window with its panel and menu,
+// the serial port, the first document, the command-line file, the template
+// reminder, the message loop, and what follows it.
+#include "app/startup.h"
+
+#include "app/app_settings.h"
+#include "app/command_dispatch.h"
+#include "app/command_line.h"
+#include "app/file_commands.h"
+#include "editors/main_panel.h"
+#include "platform/main_owner.h"
+#include "platform/resources/resources.h"
+#include "platform/ui.h"
+// HOOK(serial): #include "link/serial_port.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kCannotCreateWindow = "Cannot create window";
+constexpr const char* kTemplateHint =
+    "One of the first things you should do\n"
+    "is create a template file.\n"
+    "Select Help|Contents for instructions.";
+
+struct DebugItem {
+  const char* text;
+  int command;
+};
+// Inserted in this order before "E&xit".
+constexpr DebugItem kDebugItems[] = {
+    {"&1 List Doc", kCmdListDoc},
+    {"&2 Reference Copy", kCmdReferenceCopy},
+    {"&3 Reference Compare", kCmdReferenceCompare},
+};
+
+class WNDPROCMAIN : public MainWindowProc {
+ public:
+  void OnCommand(int command) override { DispatchCommand(command); }
+  void OnCloseRequest() override { RequestClose(); }
+};
+
+}  // namespace
+
+int RunCorvane(const std::vector<std::string>& args) {
+  Ui& ui = TheUi();
+  ReadAppSettings();
+
+  static WNDPROCMAIN window_proc;
+  MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
+                                           MainPanelProc(), window_proc);
+  if (window == nullptr) {
+    ui.MessageBox(nullptr, kCannotCreateWindow, kDefaultErrorCaption,
+                  Icon::kError, Buttons::kOk);
+    return -1;
+  }
+  SetMainOwner(window);
+
+  if (HasDebugSwitch(args))
+    for (const DebugItem& item : kDebugItems)
+      window->InsertMenuItem(kCmdExit, item.text, item.command);
+  DisableUnavailableCommands(*window);
+  window->Show();
+
+  // HOOK(serial): OpenPort(window, kCloneLineSettings);
+  NewDocument();
+  CommandLineOpen(args);
+  if (AppSettings().UseTemplate && AppSettings().TemplateFile.empty())
+    ui.MessageBox(window, kTemplateHint, kProductName, Icon::kNone,
+                  Buttons::kOk);
+
+  const int code = ui.RunMessageLoop();
+
+  // HOOK(903): DebugLogClose();
+  // HOOK(serial): ClosePort();
+  DetachMainPanel();
+  SetMainOwner(nullptr);
+  return code;
+}
+
+}  // namespace corvane

@@ -1,0 +1,65 @@
+// The GeneralSettings bits the main settings panel edits, and the audio
+// levels its duplex rule adjusts. Image offsets.
+#pragma once
+
+#include <cstdint>
+
+#include "model/clone_image_layout.h"
+
+namespace corvane {
+
+// One bit field of the image: its byte and the mask of its bits.
+struct ImageBits {
+  int offset;
+  std::uint8_t mask;
+};
+
+// Drop-down settings.
+inline constexpr ImageBits kBatterySaverBits{0x9E3, 0xE0};   // 0 off - 7 auto
+inline constexpr ImageBits kAutoPowerOffBits{0x7E9, 0x30};   // 0 off - 3
+inline constexpr ImageBits kScanStopLeftBits{0x7EC, 0xC0};   // 1 pause - 3 halt
+inline constexpr ImageBits kScanStopRightBits{0x7EE, 0xC0};  // as the Left
+inline constexpr ImageBits kDuplexModeBits{0x9E4, 0xC0};     // 0 off, 1, 2
+
+// Auto lamp-on.
+inline constexpr ImageBits kLampExternalPowerBit{0x7E7, 0x10};
+inline constexpr ImageBits kLampScanStopBit{0x7E7, 0x40};
+inline constexpr ImageBits kLampPageMessageBit{0x7E7, 0x20};
+
+// Lock switch and what it covers.
+inline constexpr ImageBits kLockSwitchBit{0x9E3, 0x04};
+inline constexpr ImageBits kLockPttBit{0x7EA, 0x04};
+inline constexpr ImageBits kLockKeypadBit{0x7EA, 0x01};
+inline constexpr ImageBits kLockDialBit{0x7EA, 0x02};
+inline constexpr ImageBits kLockVolumeBit{0x7EA, 0x08};
+
+inline constexpr ImageBits kSubchannelMuteBit{0x9E2, 0x01};
+
+// Toggles.
+inline constexpr ImageBits kAutoRepeaterShiftBit{0x7E9, 0x08};
+inline constexpr ImageBits kKeypadBeepBit{0x7E8, 0x08};
+inline constexpr ImageBits kGeneralCoverageBit{0x9E4, 0x10};
+inline constexpr ImageBits kDialControlsVolumeBit{0x7E8, 0x01};
+inline constexpr ImageBits kDialEnablesScopeBit{0x7E9, 0x04};
+inline constexpr ImageBits kTxPowerSaverBit{0x7E8, 0x02};
+inline constexpr ImageBits kKeypadAutodialBit{0x9E2, 0x40};
+inline constexpr ImageBits kUserHelpBit{0x7E9, 0x80};
+// Stored inverted: 0 means fast playback on.
+inline constexpr ImageBits kDtmfSlowPlaybackBit{0x7E7, 0x04};
+inline constexpr ImageBits kDtmfHoldsPttBit{0x7E8, 0x04};
+inline constexpr ImageBits kAllowSplinterEntryBit{0x7E7, 0x08};
+inline constexpr ImageBits kAlphaModeBit{kAlphaModeByte, kAlphaModeMask};
+
+// AudioLevels: two level bytes and the copies saved while reduced audio is
+// on.
+inline constexpr int kAudioLevel1 = kAudioLevelsOffset;           // 0xAEB
+inline constexpr int kAudioLevel2 = kAudioLevelsOffset + 1;       // 0xAEC
+inline constexpr int kSavedAudioLevel1 = kAudioLevelsOffset + 2;  // 0xAED
+inline constexpr int kSavedAudioLevel2 = kAudioLevelsOffset + 3;  // 0xAEE
+
+// Duplex mode values.
+inline constexpr int kDuplexOff = 0;
+inline constexpr int kDuplexNormalAudio = 1;
+inline constexpr int kDuplexReducedAudio = 2;
+
+}  // namespace corvane

@@ -1,0 +1,140 @@
+// Shared set-up of the application shell and main panel tests: a scripted
+// user interface, the run-long state back at its start, a main window with
+// the real menu and panel, and a scratch directory for radio data files.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/app_settings.h"
+#include "app/command_dispatch.h"
+#include "document/file_state.h"
+#include "document/radio_doc.h"
+#include "document/rdf_file.h"
+#include "editors/main_panel.h"
+#include "model/frequency.h"
+#include "platform/main_owner.h"
+#include "platform/resources/resources.h"
+#include "platform/testing/scripted_ui.h"
+
+namespace corvane {
+namespace shelltest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A fresh directory, removed with its content when the object goes.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "corvane-app-XXXXXX")
+            .string();
+    if (::mkdtemp(&pattern[0]) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+    path_ = pattern;
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // A subdirectory, created on first use.
+  std::string Sub(const std::string& name) const {
+    std::filesystem::create_directories(File(name));
+    return File(name);
+  }
+
+ private:
+  std::string path_;
+};
+
+inline Bytes ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFileBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+inline Bytes DocBytes(const RadioDoc& doc) {
+  return Bytes(doc.bytes.begin(), doc.bytes.end());
+}
+
+// A valid radio data file at `path` holding a new document whose comment
+// is `comment`; returns its bytes.
+inline Bytes WriteRadioFileAt(const std::string& path,
+                              const std::string& comment) {
+  RadioDoc doc;
+  InitRadioDoc(doc);
+  std::copy(comment.begin(), comment.end(), doc.data() + kDocCommentOffset);
+  const Bytes bytes = DocBytes(doc);
+  WriteFileBytes(path, bytes);
+  return bytes;
+}
+
+// Runs with the process in `dir`, and returns to where it was.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::string& dir)
+      : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~InDirectory() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// The main window's procedure as the shell wires it.
+class ShellWindowProc : public MainWindowProc {
+ public:
+  void OnCommand(int command) override { DispatchCommand(command); }
+  void OnCloseRequest() override { RequestClose(); }
+};
+
+// Fresh run-long state and a scripted backend; `CreateWindow` adds the
+// main window with the real menu and panel.
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() {
+    CurrentDoc() = RadioDoc{};
+    ScratchDoc() = RadioDoc{};
+    Files() = FileState{};
+    AppSettings() = AppSettingsState{};
+    BandLimits() = kDefaultBandLimits;
+    DetachMainPanel();
+    SetMainOwner(nullptr);
+  }
+  ~ShellTest() override {
+    DetachMainPanel();
+    SetMainOwner(nullptr);
+  }
+
+  TestMainWindow& CreateWindow() {
+    MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
+                                             MainPanelProc(), window_proc);
+    SetMainOwner(window);
+    return *ui.main_window();
+  }
+  TestDialog& panel() { return ui.main_window()->panel(); }
+
+  ScriptedUi ui;
+  ShellWindowProc window_proc;
+};
+
+}  // namespace shelltest
+}  // namespace corvane
