@@ -1,0 +1,207 @@
+// The run from start-up to the end of the message loop: the main window, its
+// menu, the first document, the template reminder and the close request.
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/shell_fixture.h"
+
+namespace corvane {
+namespace {
+
+using shelltest::Bytes;
+using shelltest::DocBytes;
+using shelltest::ScratchDir;
+using shelltest::ShellTest;
+using shelltest::WriteRadioFileAt;
+
+constexpr const char* kTemplateHint =
+    "One of the first things you should do\n"
+    "is create a template file.\n"
+    "Select Help|Contents for instructions.";
+
+// The menu as the user sees it, submenus flattened, separators as "Menu/".
+const std::vector<std::string> kMenu = {
+    "&File/&New",
+    "&File/&Open...",
+    "&File/&Save",
+    "&File/Save &As...",
+    "&File/&Print",
+    "&File/",
+    "&File/E&xit",
+    "&Radio/&Get data from...",
+    "&Radio/&Send data to...",
+    "&Radio/&Com port setup...",
+    "&Memory/&Left bank...",
+    "&Memory/&Right bank...",
+    "&Memory/&Merge from...",
+    "&Memory/",
+    "&Memory/&VFO/Left A...",
+    "&Memory/&VFO/Left B...",
+    "&Memory/&VFO/Right A...",
+    "&Memory/&VFO/Right B...",
+    "&Memory/&Call/&Left...",
+    "&Memory/&Call/&Right",
+    "&Paging/&Left Code memories...",
+    "&Paging/&Right Code memories...",
+    "&Paging/&TX Messages...",
+    "&Paging/&Options...",
+    "&Autodial/&View...",
+    "&Help/&Contents",
+    "&Help/&Search for Help on...",
+    "&Help/&How to Use Help",
+    "&Help/",
+    "&Help/&About...",
+};
+
+class StartupTest : public ShellTest {
+ protected:
+  // Runs Corvane; `in_loop` acts on the running window, then closes it.
+  int Run(const std::vector<std::string>& args,
+          std::function<void(TestMainWindow&)> in_loop = {}) {
+    ui.OnMessageLoop([&, in_loop](TestMainWindow& window) {
+      loop_ran = true;
+      if (in_loop) in_loop(window);
+      if (!window.destroyed()) window.Close();
+    });
+    return RunCorvane(args);
+  }
+  void NoTemplateHint() {
+    ui.settings().Preset(kSettingsSection, "TemplateFile", "/t/template.rdf");
+  }
+
+  bool loop_ran = false;
+};
+
+TEST_F(StartupTest, FirstRunShowsTheNewDocumentAndTheTemplateHint) {
+  EXPECT_EQ(Run({}), 0);
+  ASSERT_TRUE(loop_ran);
+  TestMainWindow& window = *ui.main_window();
+  EXPECT_TRUE(window.shown());
+  EXPECT_TRUE(window.destroyed());
+  EXPECT_EQ(window.Title(), "Corvane - NONAME.RDF");
+  EXPECT_EQ(window.MenuTexts(), kMenu);
+
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text, kTemplateHint);
+  EXPECT_EQ(ui.messages()[0].caption, "Corvane");
+  EXPECT_EQ(ui.messages()[0].owner, &window);
+
+  EXPECT_EQ(ui.settings().Read(kSettingsSection, "AllowAnyFrequency", ""), "0");
+  RadioDoc fresh;
+  InitRadioDoc(fresh);
+  EXPECT_EQ(CurrentDoc(), fresh);
+  EXPECT_EQ(window.panel().Selection(101), 7);  // the panel shows it
+  // The shell forgets its window once the run is over.
+  EXPECT_EQ(MainOwner(), nullptr);
+}
+
+TEST_F(StartupTest, TemplateHintOnlyWhenTheTemplateIsOnButNotSet) {
+  NoTemplateHint();
+  Run({});
+  EXPECT_TRUE(ui.messages().empty());
+
+  ScriptedUi off;
+  off.settings().Preset(kSettingsSection, "UseTemplate", "0");
+  off.OnMessageLoop([](TestMainWindow& w) { w.Close(); });
+  RunCorvane({});
+  EXPECT_TRUE(off.messages().empty());
+}
+
+TEST_F(StartupTest, DebugSwitchAddsTheDebugItemsBeforeExit) {
+  NoTemplateHint();
+  Run({"--debug"});
+  std::vector<std::string> expected = kMenu;
+  const auto exit = std::find(expected.begin(), expected.end(), "&File/E&xit");
+  expected.insert(exit, {"&File/&1 List Doc", "&File/&2 Reference Copy",
+                         "&File/&3 Reference Compare"});
+  EXPECT_EQ(ui.main_window()->MenuTexts(), expected);
+  // Their commands are not in this program yet.
+  for (int command : {902, 901, 903})
+    EXPECT_FALSE(ui.main_window()->IsMenuItemEnabled(command)) << command;
+}
+
+TEST_F(StartupTest, SlashDebugAndAFileWithoutExtension) {
+  NoTemplateHint();
+  ScratchDir dir;
+  const Bytes file = WriteRadioFileAt(dir.File("home.rdf"), "home");
+  Run({"/debug", dir.File("home")});
+  EXPECT_EQ(ui.main_window()->Title(), "Corvane - home.rdf");
+  EXPECT_EQ(DocBytes(CurrentDoc()), file);
+  EXPECT_EQ(ui.main_window()->MenuTexts().size(), kMenu.size() + 3);
+}
+
+TEST_F(StartupTest, CommandsOfFeaturesNotInTheProgramAreDisabled) {
+  NoTemplateHint();
+  Run({}, [](TestMainWindow& window) {
+    for (int command : {1, 4, 5, 6, 7, 101, 102, 103, 104})
+      EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
+    for (int command : {8, 113, 114, 115, 116, 117, 121})
+      EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
+    for (int command : {105, 106, 107, 108, 109, 110, 111, 112, 118, 119, 120})
+      EXPECT_EQ(window.IsMenuItemEnabled(command), IsCommandAvailable(command))
+          << command;
+  });
+}
+
+TEST_F(StartupTest, HelpCommandsOpenTheHelpViewer) {
+  NoTemplateHint();
+  Run({}, [](TestMainWindow& window) {
+    window.Command(kCmdHelpContents);
+    window.Command(kCmdHelpSearch);
+    window.Command(kCmdHelpHowToUse);
+  });
+  const std::vector<HelpRequest>& help = ui.help_requests();
+  ASSERT_EQ(help.size(), 4u);
+  EXPECT_EQ(help[0].kind, HelpKind::kContents);
+  EXPECT_EQ(help[1].kind, HelpKind::kKeywordSearch);
+  EXPECT_EQ(help[2].kind, HelpKind::kHowToUse);
+  EXPECT_EQ(help[3].kind, HelpKind::kQuit);  // the close at the end
+}
+
+TEST_F(StartupTest, ExitWithChangesAsksAndCancelKeepsRunning) {
+  NoTemplateHint();
+  Run({}, [this](TestMainWindow& window) {
+    window.panel().Click(124);  // "User help messages"
+    ui.Answer(Answer::kCancel);
+    window.Command(kCmdExit);
+    EXPECT_FALSE(window.destroyed());
+    ui.Answer(Answer::kNo);
+    window.Command(kCmdExit);
+    EXPECT_TRUE(window.destroyed());
+  });
+  EXPECT_EQ(ui.message_texts(),
+            std::vector<std::string>(
+                2, "NONAME.RDF has been changed.\nSave file before closing?"));
+}
+
+TEST_F(StartupTest, AboutBoxShowsTheVersionCentredOverTheMainWindow) {
+  NoTemplateHint();
+  ui.OnDialog("DlgAbout", [this](TestDialog& about) {
+    EXPECT_EQ(about.Title(), "About Corvane");
+    EXPECT_EQ(about.ItemText(101), std::to_string(CORVANE_VERSION_MAJOR) + "." +
+                                       std::to_string(CORVANE_VERSION_MINOR));
+    EXPECT_TRUE(about.centred());
+    EXPECT_EQ(about.owner(), ui.main_window());
+    about.Click(1);
+    EXPECT_EQ(about.result(), 0);
+  });
+  ui.OnDialog("DlgAbout", [](TestDialog& about) {
+    about.PressClose();
+    EXPECT_EQ(about.result(), -1);
+  });
+  Run({}, [](TestMainWindow& window) {
+    window.Command(kCmdAbout);
+    window.Command(kCmdAbout);
+  });
+  EXPECT_EQ(ui.dialogs_opened(),
+            (std::vector<std::string>{"DlgAbout", "DlgAbout"}));
+}
+
+}  // namespace
+}  // namespace corvane
