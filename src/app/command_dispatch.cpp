@@ -13,8 +13,8 @@
 #include "platform/main_owner.h"
 // HOOK(105, 106): #include "link/clone_commands.h"
 // HOOK(107): #include "link/serial_port.h"
-// HOOK(108-112, 118-120): #include "editors/channel_editors.h"
-// HOOK(108-112, 118-120): #include "model/channel_slots.h"
+#include "editors/channel_editors.h"
+#include "model/channel_slots.h"
 
 namespace corvane {
 namespace {
@@ -37,14 +37,14 @@ void HelpHowToUse() { TheUi().Help({HelpKind::kHowToUse, 0}); }
 // HOOK(105): void GetData() { GetDataCommand(); }
 // HOOK(106): void SendData() { SendDataCommand(); }
 // HOOK(107): void PortSetup() { SetupPort(MainOwner(), kCloneLineSettings); }
-// HOOK(108): void VfoLeftA() { EditVfoOrCall(Side::kLeft, kSelectorVfoA); }
-// HOOK(109): void VfoLeftB() { EditVfoOrCall(Side::kLeft, kSelectorVfoB); }
-// HOOK(110): void VfoRightA() { EditVfoOrCall(Side::kRight, kSelectorVfoA); }
-// HOOK(111): void VfoRightB() { EditVfoOrCall(Side::kRight, kSelectorVfoB); }
-// HOOK(112): void LeftBank() { ShowMemoryList(Side::kLeft); }
-// HOOK(118): void RightBank() { ShowMemoryList(Side::kRight); }
-// HOOK(119): void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
-// HOOK(120): void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void VfoLeftA() { EditVfoOrCall(Side::kLeft, kSelectorVfoA); }
+void VfoLeftB() { EditVfoOrCall(Side::kLeft, kSelectorVfoB); }
+void VfoRightA() { EditVfoOrCall(Side::kRight, kSelectorVfoA); }
+void VfoRightB() { EditVfoOrCall(Side::kRight, kSelectorVfoB); }
+void LeftBank() { ShowMemoryList(Side::kLeft); }
+void RightBank() { ShowMemoryList(Side::kRight); }
+void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
+void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
 
 // Print (8) does not store the panel; Send (106) stores it itself.
 constexpr CommandEntry kCommands[] = {
@@ -57,15 +57,15 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGetData, false, nullptr},    // HOOK(105): GetData
     {kCmdSendData, false, nullptr},   // HOOK(106): SendData
     {kCmdPortSetup, false, nullptr},  // HOOK(107): PortSetup
-    {kCmdLeftBank, true, nullptr},    // HOOK(112): LeftBank
-    {kCmdRightBank, true, nullptr},   // HOOK(118): RightBank
+    {kCmdLeftBank, true, LeftBank},
+    {kCmdRightBank, true, RightBank},
     {kCmdMerge, true, nullptr},
-    {kCmdVfoLeftA, true, nullptr},   // HOOK(108): VfoLeftA
-    {kCmdVfoLeftB, true, nullptr},   // HOOK(109): VfoLeftB
-    {kCmdVfoRightA, true, nullptr},  // HOOK(110): VfoRightA
-    {kCmdVfoRightB, true, nullptr},  // HOOK(111): VfoRightB
-    {kCmdCallLeft, true, nullptr},   // HOOK(119): CallLeft
-    {kCmdCallRight, true, nullptr},  // HOOK(120): CallRight
+    {kCmdVfoLeftA, true, VfoLeftA},
+    {kCmdVfoLeftB, true, VfoLeftB},
+    {kCmdVfoRightA, true, VfoRightA},
+    {kCmdVfoRightB, true, VfoRightB},
+    {kCmdCallLeft, true, CallLeft},
+    {kCmdCallRight, true, CallRight},
     {kCmdPageCodesLeft, true, nullptr},
     {kCmdPageCodesRight, true, nullptr},
     {kCmdTxMessages, true, nullptr},
