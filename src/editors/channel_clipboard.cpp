@@ -17,9 +17,6 @@ constexpr int kHelpCopyChannels = 112;
 // Largest number a range field reads; more digits change nothing.
 constexpr long kLargestRangeNumber = 65535;
 
-// "Skip unused channels" as the operator last left it, for the whole run.
-bool remembered_skip_unused = false;
-
 // The number in a range field, read as an unsigned decimal number; a field
 // that is not a number reads 0.
 int RangeNumber(const std::string& text) {
@@ -42,9 +39,14 @@ ChannelClipboardContents& ChannelClipboard() {
   return clipboard;
 }
 
+bool& RememberedSkipUnused() {
+  static bool skip_unused = false;
+  return skip_unused;
+}
+
 void DLGPROCCOPYMANY::OnInit(DialogContext& dlg) {
   dlg.CenterOverOwner();
-  dlg.SetChecked(kCheckSkipUnused, remembered_skip_unused);
+  dlg.SetChecked(kCheckSkipUnused, RememberedSkipUnused());
   const std::string start = std::to_string(request_.start);
   dlg.SetItemText(kEditCopyStart, start);
   dlg.SetItemText(kEditCopyEnd, start);
@@ -56,8 +58,8 @@ void DLGPROCCOPYMANY::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (code != Notify::kClicked) return;
   switch (id) {
     case kIdOk:
-      remembered_skip_unused = dlg.IsChecked(kCheckSkipUnused);
-      request_.skip_free = remembered_skip_unused;
+      RememberedSkipUnused() = dlg.IsChecked(kCheckSkipUnused);
+      request_.skip_free = RememberedSkipUnused();
       request_.cut = dlg.IsChecked(kCheckCut);
       request_.start = RangeNumber(dlg.ItemText(kEditCopyStart));
       request_.end = RangeNumber(dlg.ItemText(kEditCopyEnd));

@@ -30,6 +30,10 @@ struct ChannelClipboardContents {
 // document changes; only a copy that finds a channel replaces it.
 ChannelClipboardContents& ChannelClipboard();
 
+// "Skip unused channels" of DlgCopyMany as the operator last left it, for
+// the whole run; unchecked at start.
+bool& RememberedSkipUnused();
+
 // What "Copy..." asks for; channel numbers as typed, not range-checked.
 struct CopyRequest {
   int start = 0;

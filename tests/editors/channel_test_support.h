@@ -93,6 +93,7 @@ class ChannelEditingTest : public ::testing::Test {
     BandDefaults() = BandDefaultSet{};
     BandLimits() = kDefaultBandLimits;
     ChannelClipboard() = ChannelClipboardContents{};
+    RememberedSkipUnused() = false;
   }
 
   ScriptedUi ui;
