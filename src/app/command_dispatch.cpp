@@ -9,12 +9,12 @@
 
 #include "app/about_box.h"
 #include "app/file_commands.h"
+#include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "model/channel_slots.h"
 #include "platform/main_owner.h"
 // HOOK(105, 106): #include "link/clone_commands.h"
 // HOOK(107): #include "link/serial_port.h"
-#include "editors/channel_editors.h"
-#include "model/channel_slots.h"
 
 namespace corvane {
 namespace {
