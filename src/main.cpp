@@ -1,6 +1,40 @@
+// The Corvane program: the Qt user interface, the termios serial driver,
+// and the run of the application shell.
+#if __has_include("platform/qt/qt_ui.h")
+
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "platform/posix/termios_serial_driver.h"
+#include "platform/qt/qt_ui.h"
+#include "platform/serial_driver.h"
+#include "platform/ui.h"
+
+int main(int argc, char** argv) {
+  // The toolkit takes its own options out of argv first.
+  corvane::QtUi ui(argc, argv);
+  // A copy that is running already comes to the front instead.
+  if (ui.ActivateRunningInstance()) return -1;
+  corvane::InstallUi(&ui);
+  corvane::TermiosSerialDriver serial(ui);
+  corvane::InstallSerialDriver(&serial);
+
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const int code = corvane::RunCorvane(args);
+
+  corvane::InstallSerialDriver(nullptr);
+  corvane::InstallUi(nullptr);
+  return code;
+}
+
+#else  // until the Qt user interface is part of the program
+
 #include <cstdio>
 
 int main() {
   std::fputs("Corvane: the main window is not built yet.\n", stderr);
   return 1;
 }
+
+#endif
