@@ -62,6 +62,10 @@ class SerialDriver {
   // driver cannot notify.
   virtual bool EnableNotification(int handle, std::function<void(int)> notify,
                                   int rx_threshold) = 0;
+
+  // Whether the device of an open handle has gone away (unplugged, cable
+  // end closed): it can no longer carry data and must be opened again.
+  virtual bool IsHungUp(int /*handle*/) { return false; }
 };
 
 // The driver of this run: termios in the program, scripted in tests.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/serial.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -206,6 +207,8 @@ int TermiosSerialDriver::Open(const std::string& device, int rx_queue,
   port->tx_capacity = std::max(tx_queue, 1);
   ports_[handle] = port;
   CollectCounterErrors(*port);  // the counters from here on count
+  port->watch_id =
+      ui_.WatchReadable(fd, [this, handle] { OnReadable(handle); });
   return handle;
 }
 
@@ -249,10 +252,12 @@ void TermiosSerialDriver::Close(int handle) {
   StopWatching(*port);
   port->notify = nullptr;
   port->closed = true;
-  SetModemLines(port->fd, false);
-  ioctl(port->fd, TIOCNXCL);
-  close(port->fd);  // releases the lock
-  port->fd = -1;
+  if (port->fd >= 0) {
+    SetModemLines(port->fd, false);
+    ioctl(port->fd, TIOCNXCL);
+    close(port->fd);  // releases the lock
+    port->fd = -1;
+  }
   ports_.erase(handle);
 }
 
@@ -355,6 +360,13 @@ void TermiosSerialDriver::MarkHungUp(Port& port, const std::string& why) {
   if (port.hung_up) return;
   port.hung_up = true;
   port.hangup_reason = why;
+  // A hung-up device stays readable for ever: stop watching it, and let go
+  // of it so that the system can reuse its name.
+  StopWatching(port);
+  if (port.fd >= 0) {
+    close(port.fd);
+    port.fd = -1;
+  }
 }
 
 void TermiosSerialDriver::StopWatching(Port& port) {
@@ -454,22 +466,25 @@ bool TermiosSerialDriver::EnableNotification(int handle,
   std::shared_ptr<Port> port = Find(handle);
   if (port == nullptr) return false;
   if (!notify) {
-    StopWatching(*port);
     port->notify = nullptr;
     return true;
   }
-  if (port->hung_up) return false;
+  if (IsHungUp(handle) || port->watch_id < 0) return false;
   port->notify = std::move(notify);
   port->threshold = static_cast<std::size_t>(std::max(rx_threshold, 1));
-  if (port->watch_id < 0) {
-    port->watch_id =
-        ui_.WatchReadable(port->fd, [this, handle] { OnReadable(handle); });
-    if (port->watch_id < 0) {
-      port->notify = nullptr;
-      return false;
-    }
-  }
   return true;
+}
+
+bool TermiosSerialDriver::IsHungUp(int handle) {
+  std::shared_ptr<Port> port = Find(handle);
+  if (port == nullptr) return true;
+  if (!port->hung_up) {
+    pollfd state{port->fd, POLLIN, 0};
+    if (poll(&state, 1, 0) > 0 &&
+        (state.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+      MarkHungUp(*port, "the device was disconnected");
+  }
+  return port->hung_up;
 }
 
 void TermiosSerialDriver::OnReadable(int handle) {
@@ -482,12 +497,9 @@ void TermiosSerialDriver::OnReadable(int handle) {
   int flags = 0;
   if (added > 0 && port->rx.size() >= port->threshold) flags |= kNotifyReceived;
   if (port->errors_released != released_before) flags |= kNotifyEvent;
-  if (port->hung_up) {
-    StopWatching(*port);  // a hung-up device stays readable for ever
-    if (!port->hangup_reported) {
-      port->hangup_reported = true;
-      flags |= kNotifyHangUp;
-    }
+  if (port->hung_up && !port->hangup_reported) {
+    port->hangup_reported = true;
+    flags |= kNotifyHangUp;
   }
   Deliver(port, flags);
 }

@@ -14,11 +14,16 @@
 //   waits): a caller that reads a damaged first byte and then asks for errors
 //   always sees the two in that order. Discarding the receive queue discards
 //   the errors of the bytes in it.
-// - Received bytes wait in a receive queue of the size given to Open. While
-//   notification is on, the event loop watches the device: whenever new bytes
-//   bring the queue to the threshold the callback gets kNotifyReceived, line
-//   errors give kNotifyEvent, and a device that went away (unplugged, read
-//   error) gives kNotifyHangUp once, after which reads and writes fail.
+// - Received bytes wait in a receive queue of the size given to Open; the
+//   event loop watches the device for as long as it is open, so bytes are
+//   queued (and a full queue loses the excess as an overrun) as a UART
+//   driver would. With notification on, whenever new bytes bring the queue
+//   to the threshold the callback gets kNotifyReceived, line errors give
+//   kNotifyEvent, and a device that went away (unplugged, read error) gives
+//   kNotifyHangUp once.
+// - A device that went away is released at once, so that an adapter
+//   plugged in again gets its old name back; reads and writes on the handle
+//   then fail, IsHungUp says so, and only Close remains to be done.
 // - The transmit queue holds at most the size given to Open; a write that
 //   finds it full takes fewer bytes, or 0, and is not an error.
 #pragma once
@@ -53,6 +58,7 @@ class TermiosSerialDriver : public SerialDriver {
   bool TakeErrorEvent(int handle) override;
   bool EnableNotification(int handle, std::function<void(int)> notify,
                           int rx_threshold) override;
+  bool IsHungUp(int handle) override;
 
  private:
   struct Port;
@@ -68,6 +74,7 @@ class TermiosSerialDriver : public SerialDriver {
   void AddErrorAt(Port& port, std::uint64_t position, int bits);
   // Makes pending the errors of every byte read so far.
   void ReleaseErrors(Port& port);
+  // Stops watching and releases the device that went away.
   void MarkHungUp(Port& port, const std::string& why);
   void StopWatching(Port& port);
   void OnReadable(int handle);

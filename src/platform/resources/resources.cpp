@@ -10,6 +10,7 @@ std::vector<const DialogResource*> AllDialogResources() {
       &DlgEditVfo(),
       &DlgListMemory(),
       &DlgCopyMany(),
+      &DlgSetupPort(),
       &DlgReadFT51(),
       &DlgWriteFT51(),
       &DlgWriteFT51Done(),

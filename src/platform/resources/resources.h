@@ -13,6 +13,7 @@ const DialogResource& DlgEditVfo();     // channel editor, VFOs and call
 const DialogResource& DlgListMemory();  // memory channel list of a Side
 const DialogResource& DlgCopyMany();    // range of "Copy..." in the list
 
+const DialogResource& DlgSetupPort();      // serial port choice, resource 13
 const DialogResource& DlgReadFT51();       // clone receive, resource 14
 const DialogResource& DlgWriteFT51();      // clone send, resource 16
 const DialogResource& DlgWriteFT51Done();  // send completed, resource 17

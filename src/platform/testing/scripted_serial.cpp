@@ -277,4 +277,9 @@ bool ScriptedSerialDriver::EnableNotification(int handle,
   return true;
 }
 
+bool ScriptedSerialDriver::IsHungUp(int handle) {
+  const Port* port = Find(handle);
+  return port == nullptr || port->hung_up;
+}
+
 }  // namespace corvane

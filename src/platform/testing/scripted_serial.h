@@ -149,6 +149,7 @@ class ScriptedSerialDriver : public SerialDriver {
   bool TakeErrorEvent(int handle) override;
   bool EnableNotification(int handle, std::function<void(int)> notify,
                           int rx_threshold) override;
+  bool IsHungUp(int handle) override;
 
  private:
   struct Port {

@@ -1,0 +1,146 @@
+#include "link/serial_port.h"
+
+#include <string>
+
+#include "app/app_settings.h"
+#include "link/port_devices.h"
+#include "link/setup_port_dialog.h"
+#include "platform/serial_driver.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kReceiveQueueSize = 2048;
+constexpr int kTransmitQueueSize = 512;
+// The pause after every open, before anything is sent or expected.
+constexpr int kOpenDelayMs = 200;
+constexpr const char* kComKey = "Com";
+
+struct PortState {
+  bool open = false;
+  int handle = -1;
+  std::string device;  // the device that is open
+  std::string mode;    // the line settings applied to it
+};
+
+PortState& Port() {
+  static PortState state;
+  return state;
+}
+
+std::string PortName(int number) { return "COM" + std::to_string(number); }
+
+const char* OpenFailureReason(int code) {
+  switch (code) {
+    case kSerialBusy:
+      return "Device in use.";
+    case kSerialAlreadyOpen:
+      return "Device already open.";
+    case kSerialNoDevice:
+      return "Unsupported device.";
+    default:
+      return "Cannot open port.";
+  }
+}
+
+// Marks the port open on `handle` and applies the line settings; errors of
+// the settings are not reported (the transfer's checksum will tell).
+void TakePort(int handle, const std::string& device, const std::string& mode) {
+  PortState& port = Port();
+  port.open = true;
+  port.handle = handle;
+  port.device = device;
+  port.mode = mode;
+  TheSerialDriver().Configure(handle, mode);
+}
+
+}  // namespace
+
+bool OpenPort(Window* owner, const std::string& settings) {
+  if (Port().open) ClosePort();
+  const int number = AppSettings().Com;
+  if (number == 0) return false;
+
+  const std::string device = PortDevice(number);
+  int result = kSerialNoDevice;
+  std::string reason;
+  if (!device.empty())
+    result = TheSerialDriver().Open(device, kReceiveQueueSize,
+                                    kTransmitQueueSize, &reason);
+  if (result < 0) {
+    std::string text = PortName(number) + ": " + OpenFailureReason(result);
+    // The second line tells what this system found: the device and why.
+    if (device.empty())
+      text += "\nNo device is assigned to " + PortName(number) +
+              " in the [Ports] settings.";
+    else
+      text += "\n" + device + (reason.empty() ? "" : ": " + reason);
+    TheUi().MessageBox(owner, text, kDefaultErrorCaption, Icon::kError,
+                       Buttons::kOk);
+    return false;
+  }
+
+  TakePort(result, device, settings);
+  TheUi().ModalDelay(owner, kOpenDelayMs);  // a failed delay is no failure
+  return true;
+}
+
+void ClosePort() {
+  PortState& port = Port();
+  if (!port.open) return;
+  port.open = false;
+  // The driver drops RTS and DTR before it lets the device go.
+  TheSerialDriver().Close(port.handle);
+  port.handle = -1;
+  port.device.clear();
+  port.mode.clear();
+}
+
+bool IsPortOpen() {
+  PortState& port = Port();
+  // A device that went away (cable unplugged) is no open port: close what is
+  // left of it, so that the next transfer asks for a port again.
+  if (port.open && TheSerialDriver().IsHungUp(port.handle)) ClosePort();
+  return port.open;
+}
+
+int PortHandle() { return Port().open ? Port().handle : -1; }
+
+bool SetupPort(Window* owner, const std::string& settings) {
+  for (;;) {
+    // The setting as it was before the dialog brings an out-of-range number
+    // back to 0, so that choosing "None" then also clears the stored value.
+    const int stored_number = AppSettings().Com;
+    DLGPROCSETUPPORT proc;
+    const int choice = TheUi().RunDialog(owner, kSetupPortDialog, proc);
+    if (choice < 0 || choice > kLastPortNumber) return IsPortOpen();
+
+    PortState& port = Port();
+    const bool was_open = port.open;
+    const int old_number = AppSettings().Com;
+    const std::string old_device = port.device;
+    const std::string old_mode = port.mode;
+    if (was_open) ClosePort();
+
+    AppSettings().Com = choice;
+    if (choice == 0 || OpenPort(owner, settings)) {
+      if (choice != stored_number)
+        TheUi().Settings().Write(kSettingsSection, kComKey,
+                                 std::to_string(choice));
+      return port.open;
+    }
+
+    // The chosen port did not open (its message has been shown): go back
+    // to the old one as it was, silently, and ask again.
+    AppSettings().Com = old_number;
+    if (was_open) {
+      std::string reason;
+      const int handle = TheSerialDriver().Open(old_device, kReceiveQueueSize,
+                                                kTransmitQueueSize, &reason);
+      if (handle >= 0) TakePort(handle, old_device, old_mode);
+    }
+  }
+}
+
+}  // namespace corvane
