@@ -1,20 +1,17 @@
 // One table of every menu command: whether it first writes the main panel
 // into CurrentDoc, and what it runs. A command without a handler belongs to
-// a feature the program does not have yet; its menu item stays disabled.
-//
-// Commands marked HOOK(<command>) call features of other parts of the
-// program that are not linked in yet: uncomment the call (and the include)
-// when that code lands, and the item becomes available.
+// a feature the program does not have yet; its menu item stays disabled
+// until its handler is entered here.
 #include "app/command_dispatch.h"
 
 #include "app/about_box.h"
 #include "app/file_commands.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "link/clone_commands.h"
+#include "link/serial_port.h"
 #include "model/channel_slots.h"
 #include "platform/main_owner.h"
-// HOOK(105, 106): #include "link/clone_commands.h"
-// HOOK(107): #include "link/serial_port.h"
 
 namespace corvane {
 namespace {
@@ -34,9 +31,9 @@ void HelpContents() { TheUi().Help({HelpKind::kContents, 0}); }
 void HelpSearch() { TheUi().Help({HelpKind::kKeywordSearch, 0}); }
 void HelpHowToUse() { TheUi().Help({HelpKind::kHowToUse, 0}); }
 
-// HOOK(105): void GetData() { GetDataCommand(); }
-// HOOK(106): void SendData() { SendDataCommand(); }
-// HOOK(107): void PortSetup() { SetupPort(MainOwner(), kCloneLineSettings); }
+void GetData() { GetDataCommand(); }
+void SendData() { SendDataCommand(); }
+void PortSetup() { SetupPort(MainOwner(), kCloneLineSettings); }
 void VfoLeftA() { EditVfoOrCall(Side::kLeft, kSelectorVfoA); }
 void VfoLeftB() { EditVfoOrCall(Side::kLeft, kSelectorVfoB); }
 void VfoRightA() { EditVfoOrCall(Side::kRight, kSelectorVfoA); }
@@ -54,9 +51,9 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSaveAs, false, SaveAs},
     {kCmdPrint, false, nullptr},
     {kCmdExit, false, Exit},
-    {kCmdGetData, false, nullptr},    // HOOK(105): GetData
-    {kCmdSendData, false, nullptr},   // HOOK(106): SendData
-    {kCmdPortSetup, false, nullptr},  // HOOK(107): PortSetup
+    {kCmdGetData, false, GetData},
+    {kCmdSendData, false, SendData},
+    {kCmdPortSetup, false, PortSetup},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
     {kCmdMerge, true, nullptr},

@@ -8,10 +8,10 @@
 #include "app/command_line.h"
 #include "app/file_commands.h"
 #include "editors/main_panel.h"
+#include "link/serial_port.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resources.h"
 #include "platform/ui.h"
-// HOOK(serial): #include "link/serial_port.h"
 
 namespace corvane {
 namespace {
@@ -61,17 +61,17 @@ int RunCorvane(const std::vector<std::string>& args) {
   DisableUnavailableCommands(*window);
   window->Show();
 
-  // HOOK(serial): OpenPort(window, kCloneLineSettings);
+  OpenPort(window, kCloneLineSettings);
   NewDocument();
   CommandLineOpen(args);
   if (AppSettings().UseTemplate && AppSettings().TemplateFile.empty())
-    ui.MessageBox(window, kTemplateHint, kProductName, Icon::kNone,
+    ui.MessageBox(window, kTemplateHint, kProductName, Icon::kInformation,
                   Buttons::kOk);
 
   const int code = ui.RunMessageLoop();
 
   // HOOK(903): DebugLogClose();
-  // HOOK(serial): ClosePort();
+  ClosePort();
   DetachMainPanel();
   SetMainOwner(nullptr);
   return code;

@@ -68,6 +68,22 @@ TEST_F(CommandDispatchTest, HelpAndAboutLeaveThePanelUnstored) {
   EXPECT_FALSE(Files().ModifiedFlag);
 }
 
+TEST_F(CommandDispatchTest, PortSetupOpensItsDialogWithoutStoringThePanel) {
+  ui.OnDialog("DlgSetupPort", [](TestDialog& d) { d.PressEscape(); });
+  window->Command(kCmdPortSetup);
+  EXPECT_EQ(ui.dialogs_opened(), std::vector<std::string>{"DlgSetupPort"});
+  EXPECT_FALSE(PanelChangeStored());
+}
+
+TEST_F(CommandDispatchTest, GetDataAsksToSaveThePanelChangeFirst) {
+  ui.Answer(Answer::kCancel);
+  window->Command(kCmdGetData);
+  EXPECT_EQ(ui.message_texts(),
+            std::vector<std::string>{
+                "NONAME.RDF has been changed.\nSave file before closing?"});
+  EXPECT_TRUE(ui.dialogs_opened().empty());
+}
+
 TEST_F(CommandDispatchTest, UnknownCommandsDoNothing) {
   const RadioDoc before = CurrentDoc();
   DispatchCommand(0);

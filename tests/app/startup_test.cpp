@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "platform/testing/scripted_serial.h"
 
 namespace corvane {
 namespace {
@@ -139,13 +140,11 @@ TEST_F(StartupTest, SlashDebugAndAFileWithoutExtension) {
 TEST_F(StartupTest, CommandsOfFeaturesNotInTheProgramAreDisabled) {
   NoTemplateHint();
   Run({}, [](TestMainWindow& window) {
-    for (int command : {1, 4, 5, 6, 7, 101, 102, 103, 104})
+    for (int command : {1,   4,   5,   6,   7,   101, 102, 103, 104, 105,
+                        106, 107, 108, 109, 110, 111, 112, 118, 119, 120})
       EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
     for (int command : {8, 113, 114, 115, 116, 117, 121})
       EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
-    for (int command : {105, 106, 107, 108, 109, 110, 111, 112, 118, 119, 120})
-      EXPECT_EQ(window.IsMenuItemEnabled(command), IsCommandAvailable(command))
-          << command;
   });
 }
 
@@ -178,6 +177,32 @@ TEST_F(StartupTest, ExitWithChangesAsksAndCancelKeepsRunning) {
   EXPECT_EQ(ui.message_texts(),
             std::vector<std::string>(
                 2, "NONAME.RDF has been changed.\nSave file before closing?"));
+}
+
+TEST_F(StartupTest, ThePortOpensAfterTheWindowAndClosesAfterTheLoop) {
+  NoTemplateHint();
+  ScriptedSerialDriver serial([this] { return ui.now_ms(); });
+  ui.settings().Preset(kSettingsSection, "Com", "2");
+  ui.settings().Preset("Ports", "COM2", "/dev/ttyUSB3");
+  Run({}, [&serial](TestMainWindow& window) {
+    EXPECT_TRUE(window.shown());
+    EXPECT_TRUE(serial.is_open());
+  });
+  ASSERT_EQ(serial.opens().size(), 1u);
+  EXPECT_EQ(serial.opens()[0].device, "/dev/ttyUSB3");
+  ASSERT_EQ(serial.configures().size(), 1u);
+  EXPECT_EQ(serial.configures()[0].mode, "9600,N,8,2");
+  EXPECT_EQ(ui.delays(), std::vector<int>{200});
+  EXPECT_FALSE(serial.is_open());
+  ASSERT_EQ(serial.closes().size(), 1u);
+}
+
+TEST_F(StartupTest, WithoutAPortNothingIsOpenedOrShown) {
+  NoTemplateHint();
+  ScriptedSerialDriver serial;
+  Run({});
+  EXPECT_TRUE(serial.opens().empty());
+  EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(StartupTest, AboutBoxShowsTheVersionCentredOverTheMainWindow) {
