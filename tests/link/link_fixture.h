@@ -1,0 +1,94 @@
+// Shared set-up of the transfer tests: the scripted window system and
+// serial line on the manual clock, COM1 open, the settings and documents
+// back at their start, and the radio's side of a clone stream.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "app/app_settings.h"
+#include "document/file_state.h"
+#include "document/radio_doc.h"
+#include "document/rdf_file.h"
+#include "link/clone_receive.h"
+#include "link/link_session.h"
+#include "link/serial_port.h"
+#include "link/transfer_progress.h"
+#include "platform/testing/scripted_serial.h"
+#include "platform/testing/scripted_ui.h"
+
+namespace corvane {
+namespace linktest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// About what the radio sends in one 60 ms tick at 9600 baud with 11 bits a
+// byte (8N2): 52 bytes.
+inline constexpr int kBytesPerTick = 52;
+
+// A 3869-byte image with every byte value, so that misplaced bytes show.
+inline Bytes PatternImage(std::uint32_t seed = 1) {
+  Bytes image(kCloneImageSize);
+  std::uint32_t x = seed * 2654435761u + 12345u;
+  for (std::uint8_t& byte : image) {
+    x = x * 1103515245u + 12345u;
+    byte = static_cast<std::uint8_t>(x >> 16);
+  }
+  return image;
+}
+
+// The image followed by its checksum, as the radio sends it.
+inline Bytes CloneStream(const Bytes& image) {
+  Bytes stream = image;
+  stream.push_back(CloneChecksum(image.data()));
+  return stream;
+}
+
+inline Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {
+  if (from >= bytes.size()) return Bytes();
+  const std::size_t end = std::min(bytes.size(), from + count);
+  return Bytes(bytes.begin() + from, bytes.begin() + end);
+}
+
+class LinkFixture : public ::testing::Test {
+ protected:
+  LinkFixture() : serial_([this] { return ui_.now_ms(); }) {
+    AppSettings() = AppSettingsState();
+    AppSettings().Com = 1;
+    ui_.settings().Preset("Ports", "COM1", "/dev/ttyUSB0");
+    InitRadioDoc(CurrentDoc());
+    ScratchDoc() = RadioDoc();
+    Files() = FileState();
+    EXPECT_TRUE(OpenPort(nullptr, kCloneLineSettings));
+  }
+  ~LinkFixture() override { ClosePort(); }
+
+  // The radio sends `bytes` at its own pace: a tick's worth arrives, the
+  // driver notifies, the tick passes. Stops early when `dlg` ends.
+  void RadioSends(TestDialog& dlg, const Bytes& bytes,
+                  int per_tick = kBytesPerTick) {
+    for (std::size_t at = 0; at < bytes.size() && !dlg.ended();
+         at += per_tick) {
+      serial_.FeedAndNotify(Slice(bytes, at, per_tick));
+      if (!dlg.ended()) ui_.Advance(kTransferTickMs);
+    }
+  }
+  // Runs ticks until `dlg` ends, at most `max_ticks`.
+  int TicksUntilEnd(TestDialog& dlg, int max_ticks) {
+    int ticks = 0;
+    while (!dlg.ended() && ticks < max_ticks) {
+      ui_.Advance(kTransferTickMs);
+      ++ticks;
+    }
+    return ticks;
+  }
+
+  ScriptedUi ui_;
+  ScriptedSerialDriver serial_;
+};
+
+}  // namespace linktest
+}  // namespace corvane
