@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/file_commands.h"
-#include "document/bytes.h"
 #include "app/shell_fixture.h"
+#include "document/bytes.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
