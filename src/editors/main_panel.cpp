@@ -77,11 +77,12 @@ constexpr const char* kAlphaRefusal =
 constexpr const char* kAlphaCaption = "Toggle A/N Mode";
 
 // What the panel shows of the scan-stop lists and the duplex group, as the
-// last refresh or store left it.
+// last refresh or store left it; and the comment as the field gave it back.
 struct PanelShownSelections {
   int scan_stop_left = 0;
   int scan_stop_right = 0;
   int duplex = kDuplexNormalAudio;
+  std::string comment;
 };
 
 DialogContext* panel = nullptr;
@@ -117,6 +118,12 @@ std::string CutToBytes(const std::string& text, std::size_t max_bytes) {
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
     --end;
   return text.substr(0, end);
+}
+
+// The comment field's text as the document can hold it.
+std::string FieldComment(DialogContext& dlg) {
+  return CutToBytes(dlg.ItemText(kIdComment, kDocCommentMaxChars),
+                    kDocCommentMaxChars);
 }
 
 void RefreshChecks(DialogContext& dlg, const RadioDoc& doc,
@@ -276,6 +283,7 @@ void RefreshMainPanel() {
   dlg.Select(kIdScanStopRight, shown.scan_stop_right);
   RefreshChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
   dlg.SetItemText(kIdComment, DocComment(doc));
+  shown.comment = FieldComment(dlg);
   RefreshChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
 
   // Duplex value 3 has no meaning of its own and shows as off.
@@ -306,11 +314,14 @@ void StoreMainPanel() {
                 shown.scan_stop_right);
   StoreChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
 
-  const std::string comment = CutToBytes(
-      dlg.ItemText(kIdComment, kDocCommentMaxChars), kDocCommentMaxChars);
-  if (comment != DocComment(doc)) {
+  // A comment the field cannot show as it is stored (text from another
+  // character set, or one without its terminator) stays as it is until the
+  // user edits it.
+  const std::string comment = FieldComment(dlg);
+  if (comment != shown.comment && comment != DocComment(doc)) {
     std::memcpy(doc.data() + kDocCommentOffset, comment.c_str(),
                 comment.size() + 1);
+    shown.comment = comment;
     MarkModified();
   }
 

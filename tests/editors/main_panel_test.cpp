@@ -197,6 +197,23 @@ TEST_F(MainPanelTest, LongCommentNeverSplitsACharacter) {
   EXPECT_EQ(stored, text.substr(0, 78));
 }
 
+TEST_F(MainPanelTest, ACommentTheFieldCannotHoldStaysUntilEdited) {
+  // 80 characters without a terminator, as a damaged file may hold them.
+  RadioDoc doc = CurrentDoc();
+  std::memset(doc.data() + kDocCommentOffset, 'x', kDocCommentSize);
+  Show(doc);
+  StoreMainPanel();
+  EXPECT_EQ(CurrentDoc(), doc);
+  EXPECT_FALSE(Files().ModifiedFlag);
+
+  panel().Type(107, "Repaired");
+  StoreMainPanel();
+  EXPECT_STREQ(
+      reinterpret_cast<const char*>(CurrentDoc().data() + kDocCommentOffset),
+      "Repaired");
+  EXPECT_TRUE(Files().ModifiedFlag);
+}
+
 TEST_F(MainPanelTest, DuplexValueThreeShowsOff) {
   Byte(0x9E4) = 0xC0;
   RefreshMainPanel();
