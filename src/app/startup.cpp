@@ -70,7 +70,7 @@ int RunCorvane(const std::vector<std::string>& args) {
 
   const int code = ui.RunMessageLoop();
 
-  // HOOK(903): DebugLogClose();
+  // HOOK(901-903): DebugLogClose(); once the debug log window exists.
   ClosePort();
   DetachMainPanel();
   SetMainOwner(nullptr);
