@@ -68,20 +68,24 @@ void DLGPROCREADFT51::OnTimer(DialogContext& dlg, int timer_id) {
     RetryOrFail(dlg, StopLinkSession(dlg, kReceiveTimeoutMessage));
     if (ended_) return;
   }
-  ReceivePass(dlg);
+  ReceivePass(dlg, false);
 }
 
 void DLGPROCREADFT51::OnCommNotify(DialogContext& dlg, int flags) {
   if (ended_) return;
-  if ((flags & kNotifyReceived) != 0 && ReceivePass(dlg)) return;
-  if ((flags & kNotifyHangUp) != 0) {
+  const bool hung_up = (flags & kNotifyHangUp) != 0;
+  // Bytes that arrived before the port went away still count: the radio
+  // may have finished just before the cable was pulled.
+  if (((flags & kNotifyReceived) != 0 || hung_up) && ReceivePass(dlg, hung_up))
+    return;
+  if (hung_up) {
     FailPortGone(dlg, kReceiveHangUpMessage);
     return;
   }
   if ((flags & kNotifyEvent) != 0) EventCheck(dlg);
 }
 
-bool DLGPROCREADFT51::ReceivePass(DialogContext& dlg) {
+bool DLGPROCREADFT51::ReceivePass(DialogContext& dlg, bool hung_up) {
   LinkSession& s = TheLinkSession();
   SerialDriver& driver = TheSerialDriver();
   const int port = PortHandle();
@@ -101,7 +105,8 @@ bool DLGPROCREADFT51::ReceivePass(DialogContext& dlg) {
     }
   }
   if (result < 0) {
-    FailPortGone(dlg, kReceiveReadErrorMessage);
+    FailPortGone(dlg,
+                 hung_up ? kReceiveHangUpMessage : kReceiveReadErrorMessage);
     return true;
   }
 

@@ -33,8 +33,9 @@ class DLGPROCREADFT51 : public LinkDialogProc {
 
  private:
   // Reads what waits; true when it completed the image (or ended the
-  // dialog), so that no event check follows.
-  bool ReceivePass(DialogContext& dlg);
+  // dialog), so that no event check follows. `hung_up`: the driver said the
+  // port went away, which names the reason when nothing more can be read.
+  bool ReceivePass(DialogContext& dlg, bool hung_up);
   void EventCheck(DialogContext& dlg);
   void StartOfTransferError(DialogContext& dlg);
   // Asks Retry/Cancel after the link was stopped: Retry re-arms.

@@ -298,6 +298,23 @@ TEST_F(CloneReceiveTest, APortThatGoesAwayEndsTheReceiveWithTheReason) {
   }
 }
 
+// The radio finished and the cable was pulled before the last bytes were
+// read: what arrived still makes a good image.
+TEST_F(CloneReceiveTest, BytesQueuedBeforeAHangUpStillCount) {
+  const Bytes image = PatternImage(13);
+  const Bytes stream = CloneStream(image);
+  const bool ok = Receive([&](TestDialog& d) {
+    RadioSends(d, Slice(stream, 0, stream.size() - 5));
+    serial_.Feed(Slice(stream, stream.size() - 5, 5));  // below threshold
+    serial_.HangUp();
+    serial_.Notify(kNotifyHangUp);
+    EXPECT_TRUE(d.ended());
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(target_, image);
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
 TEST_F(CloneReceiveTest, APortThatCannotNotifyIsReported) {
   serial_.RefuseNotification(true);
   Bytes target(kCloneImageSize);
