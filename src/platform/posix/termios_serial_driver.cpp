@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/posix/line_error_queue.h"
 #include "platform/posix/line_mode.h"
 #include "platform/posix/parmrk_decoder.h"
 
@@ -36,11 +37,7 @@ struct TermiosSerialDriver::Port {
   std::uint64_t taken_total = 0;
   ParmrkDecoder decoder;
 
-  // Line errors of bytes not yet read, by the position just past the byte.
-  std::deque<std::pair<std::uint64_t, int>> later_errors;
-  int errors = 0;  // pending kLine* bits
-  bool error_event = false;
-  unsigned long errors_released = 0;  // grows whenever errors become pending
+  LineErrorQueue errors;
 
   bool counters_supported = true;
   bool counters_valid = false;
@@ -297,7 +294,7 @@ std::size_t TermiosSerialDriver::Pump(Port& port, bool discard_overflow) {
         port.parity ? kLineFraming | kLineParity : kLineFraming;
     for (std::size_t index : damaged)
       if (index < keep)
-        AddErrorAt(port, port.queued_total + index + 1, damage_bits);
+        port.errors.Add(port.queued_total + index + 1, damage_bits);
     port.rx.insert(port.rx.end(), data.begin(), data.begin() + keep);
     port.queued_total += keep;
     added += keep;
@@ -305,7 +302,7 @@ std::size_t TermiosSerialDriver::Pump(Port& port, bool discard_overflow) {
       // The receive queue overflowed: what did not fit is lost.
       int bits = kLineOverrun;
       if (!damaged.empty() && damaged.back() >= keep) bits |= damage_bits;
-      AddErrorAt(port, port.queued_total, bits);
+      port.errors.Add(port.queued_total, bits);
     }
     if (static_cast<std::size_t>(got) < want) break;
   }
@@ -329,31 +326,10 @@ void TermiosSerialDriver::CollectCounterErrors(Port& port) {
       bits |= kLineOverrun;
     // The counters tell no position: the error goes with the bytes queued
     // so far.
-    if (bits != 0) AddErrorAt(port, port.queued_total, bits);
+    if (bits != 0) port.errors.Add(port.queued_total, bits);
   }
   port.counters = now;
   port.counters_valid = true;
-}
-
-void TermiosSerialDriver::AddErrorAt(Port& port, std::uint64_t position,
-                                     int bits) {
-  if (position <= port.taken_total) {
-    port.errors |= bits;
-    port.error_event = true;
-    ++port.errors_released;
-  } else {
-    port.later_errors.emplace_back(position, bits);
-  }
-}
-
-void TermiosSerialDriver::ReleaseErrors(Port& port) {
-  while (!port.later_errors.empty() &&
-         port.later_errors.front().first <= port.taken_total) {
-    port.errors |= port.later_errors.front().second;
-    port.error_event = true;
-    ++port.errors_released;
-    port.later_errors.pop_front();
-  }
 }
 
 void TermiosSerialDriver::MarkHungUp(Port& port, const std::string& why) {
@@ -386,7 +362,7 @@ int TermiosSerialDriver::Read(int handle, std::uint8_t* buffer, int n) {
   std::copy_n(port->rx.begin(), count, buffer);
   port->rx.erase(port->rx.begin(), port->rx.begin() + count);
   port->taken_total += count;
-  ReleaseErrors(*port);
+  port->errors.Release(port->taken_total);
   return static_cast<int>(count);
 }
 
@@ -434,10 +410,7 @@ void TermiosSerialDriver::Flush(int handle, SerialQueue queue) {
   port->decoder.Reset();
   port->taken_total += port->rx.size();
   port->rx.clear();
-  // The errors of discarded bytes go with them.
-  while (!port->later_errors.empty() &&
-         port->later_errors.front().first <= port->taken_total)
-    port->later_errors.pop_front();
+  port->errors.Discard(port->taken_total);  // they go with their bytes
 }
 
 int TermiosSerialDriver::TakeErrors(int handle) {
@@ -445,9 +418,7 @@ int TermiosSerialDriver::TakeErrors(int handle) {
   if (port == nullptr) return 0;
   Pump(*port, false);
   CollectCounterErrors(*port);
-  const int bits = port->errors;
-  port->errors = 0;
-  return bits;
+  return port->errors.TakePending();
 }
 
 bool TermiosSerialDriver::TakeErrorEvent(int handle) {
@@ -455,9 +426,7 @@ bool TermiosSerialDriver::TakeErrorEvent(int handle) {
   if (port == nullptr) return false;
   Pump(*port, false);
   CollectCounterErrors(*port);
-  const bool event = port->error_event;
-  port->error_event = false;
-  return event;
+  return port->errors.TakeEvent();
 }
 
 bool TermiosSerialDriver::EnableNotification(int handle,
@@ -490,13 +459,13 @@ bool TermiosSerialDriver::IsHungUp(int handle) {
 void TermiosSerialDriver::OnReadable(int handle) {
   std::shared_ptr<Port> port = Find(handle);
   if (port == nullptr || port->watch_id < 0) return;
-  const unsigned long released_before = port->errors_released;
+  const unsigned long released_before = port->errors.released();
   const std::size_t added = Pump(*port, true);
   CollectCounterErrors(*port);
 
   int flags = 0;
   if (added > 0 && port->rx.size() >= port->threshold) flags |= kNotifyReceived;
-  if (port->errors_released != released_before) flags |= kNotifyEvent;
+  if (port->errors.released() != released_before) flags |= kNotifyEvent;
   if (port->hung_up && !port->hangup_reported) {
     port->hangup_reported = true;
     flags |= kNotifyHangUp;
@@ -512,14 +481,14 @@ void TermiosSerialDriver::Deliver(const std::shared_ptr<Port>& port,
   }
   port->notifying = true;
   while (flags != 0 && !port->closed && port->notify) {
-    const unsigned long released_before = port->errors_released;
+    const unsigned long released_before = port->errors.released();
     // A copy: the callback may turn notification off or on again.
     std::function<void(int)> notify = port->notify;
     notify(flags);
     flags = port->deferred_flags;
     port->deferred_flags = 0;
     // Errors of bytes the callback read become pending now; tell it.
-    if (port->errors_released != released_before) flags |= kNotifyEvent;
+    if (port->errors.released() != released_before) flags |= kNotifyEvent;
   }
   port->notifying = false;
   port->deferred_flags = 0;

@@ -8,12 +8,10 @@
 //   asserted. Close drops RTS and DTR before releasing the device.
 // - Line errors come from the tty layer's own marking (INPCK + PARMRK, see
 //   ParmrkDecoder) and, where the adapter supports it, from the TIOCGICOUNT
-//   counters (framing, overrun, parity, buffer overrun). As a UART reports
-//   the error of the byte at the head of its FIFO, an error becomes pending
-//   once the bytes received up to it have been read (or at once when nothing
-//   waits): a caller that reads a damaged first byte and then asks for errors
-//   always sees the two in that order. Discarding the receive queue discards
-//   the errors of the bytes in it.
+//   counters (framing, overrun, parity, buffer overrun). An error becomes
+//   pending once the bytes received up to it have been read (see
+//   LineErrorQueue); discarding the receive queue discards the errors of
+//   the bytes in it.
 // - Received bytes wait in a receive queue of the size given to Open; the
 //   event loop watches the device for as long as it is open, so bytes are
 //   queued (and a full queue loses the excess as an overrun) as a UART
@@ -70,10 +68,6 @@ class TermiosSerialDriver : public SerialDriver {
   // Returns how many bytes were added.
   std::size_t Pump(Port& port, bool discard_overflow);
   void CollectCounterErrors(Port& port);
-  // Records `bits` for the byte that ends at receive position `position`.
-  void AddErrorAt(Port& port, std::uint64_t position, int bits);
-  // Makes pending the errors of every byte read so far.
-  void ReleaseErrors(Port& port);
   // Stops watching and releases the device that went away.
   void MarkHungUp(Port& port, const std::string& why);
   void StopWatching(Port& port);
