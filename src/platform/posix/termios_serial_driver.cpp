@@ -461,6 +461,9 @@ void TermiosSerialDriver::OnReadable(int handle) {
   if (port == nullptr || port->watch_id < 0) return;
   const unsigned long released_before = port->errors.released();
   const std::size_t added = Pump(*port, true);
+  // Readable but nothing to read: an error condition that read() does not
+  // report; left alone it would wake the event loop for ever.
+  if (added == 0 && !port->hung_up) IsHungUp(handle);
   CollectCounterErrors(*port);
 
   int flags = 0;
