@@ -1,0 +1,60 @@
+#include "realtime_ui.h"
+
+#include <poll.h>
+
+#include <chrono>
+#include <vector>
+
+namespace corvane {
+namespace e2e {
+
+long long RealTimeUi::RealMs() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+int RealTimeUi::WatchReadable(int fd, std::function<void()> on_ready) {
+  const int id = next_id_++;
+  watches_[id] = Watch{fd, std::move(on_ready)};
+  return id;
+}
+
+void RealTimeUi::Unwatch(int watch_id) { watches_.erase(watch_id); }
+
+void RealTimeUi::PollOnce(int timeout_ms) {
+  std::vector<pollfd> fds;
+  std::vector<int> ids;
+  for (const auto& [id, watch] : watches_) {
+    fds.push_back(pollfd{watch.fd, POLLIN, 0});
+    ids.push_back(id);
+  }
+  if (poll(fds.empty() ? nullptr : fds.data(), fds.size(), timeout_ms) <= 0)
+    return;
+  for (std::size_t i = 0; i < fds.size(); ++i) {
+    if (fds[i].revents == 0) continue;
+    auto it = watches_.find(ids[i]);
+    if (it == watches_.end()) continue;  // removed by an earlier callback
+    std::function<void()> callback = it->second.on_ready;
+    callback();
+  }
+}
+
+bool RealTimeUi::RunUntil(const std::function<bool()>& done, int timeout_ms) {
+  const long long begin_real = RealMs();
+  // The manual clock resumes from where it is: it runs with real time from
+  // here on (it also moved during ModalDelay without any real wait).
+  const long long begin_clock = now_ms();
+  while (!done()) {
+    const long long elapsed = RealMs() - begin_real;
+    if (elapsed >= timeout_ms) return false;
+    const long long behind = begin_clock + elapsed - now_ms();
+    if (behind > 0) Advance(static_cast<int>(behind));
+    if (done()) break;
+    PollOnce(2);
+  }
+  return true;
+}
+
+}  // namespace e2e
+}  // namespace corvane

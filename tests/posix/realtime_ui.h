@@ -1,0 +1,37 @@
+// The scripted backend driven in real time: watched descriptors are polled
+// for real, and the manual clock follows the wall clock, so that the
+// transfer timers tick every 60 ms while the serial line really carries
+// bytes.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "platform/testing/scripted_ui.h"
+
+namespace corvane {
+namespace e2e {
+
+class RealTimeUi : public ScriptedUi {
+ public:
+  int WatchReadable(int fd, std::function<void()> on_ready) override;
+  void Unwatch(int watch_id) override;
+
+  // Runs the event loop (readable descriptors and due timers) until `done`
+  // holds or `timeout_ms` of real time passed; false on the time-out.
+  bool RunUntil(const std::function<bool()>& done, int timeout_ms);
+
+ private:
+  struct Watch {
+    int fd;
+    std::function<void()> on_ready;
+  };
+  long long RealMs() const;
+  void PollOnce(int timeout_ms);
+
+  std::map<int, Watch> watches_;
+  int next_id_ = 1;
+};
+
+}  // namespace e2e
+}  // namespace corvane
