@@ -159,7 +159,7 @@ int TermiosSerialDriver::Open(const std::string& device, int rx_queue,
   struct stat info {};
   if (stat(device.c_str(), &info) == 0 && S_ISCHR(info.st_mode)) {
     for (const auto& entry : ports_)
-      if (entry.second->rdev == info.st_rdev)
+      if (!entry.second->hung_up && entry.second->rdev == info.st_rdev)
         return fail(kSerialAlreadyOpen, "Corvane has this device open already");
   }
   const int handle = FreeHandle();
