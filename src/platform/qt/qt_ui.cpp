@@ -1,1 +1,244 @@
-// The Qt 6 backend of the platform interfaces.
+#include "platform/qt/qt_ui.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <cstdlib>
+
+#include "platform/main_owner.h"
+#include "platform/qt/help_window.h"
+#include "platform/qt/modal_delay.h"
+#include "platform/qt/qt_dialog_context.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_settings.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/single_instance.h"
+
+// The help topics are compiled into this library; a static library has to
+// register them itself.
+static void RegisterHelpResources() { Q_INIT_RESOURCE(corvane_help); }
+
+namespace corvane {
+namespace {
+
+#ifndef CORVANE_VERSION_MAJOR
+#define CORVANE_VERSION_MAJOR 1
+#endif
+#ifndef CORVANE_VERSION_MINOR
+#define CORVANE_VERSION_MINOR 0
+#endif
+
+// With CORVANE_EXIT_AFTER_SHOW=1 the program quits right after its main
+// window has first been painted: the start-up benchmark measures that.
+bool ExitAfterShow() {
+  return qEnvironmentVariable("CORVANE_EXIT_AFTER_SHOW") == QLatin1String("1");
+}
+
+}  // namespace
+
+struct QtUi::Watch {
+  QPointer<QSocketNotifier> read;
+  QPointer<QSocketNotifier> exception;
+  std::function<void()> on_ready;
+};
+
+QtUi::QtUi(int& argc, char** argv) {
+  RegisterHelpResources();
+  QApplication::setApplicationName(QStringLiteral("corvane"));
+  QApplication::setApplicationVersion(QStringLiteral("%1.%2")
+                                          .arg(CORVANE_VERSION_MAJOR)
+                                          .arg(CORVANE_VERSION_MINOR));
+  QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
+  app_ = std::make_unique<QApplication>(argc, argv);
+  // The program ends when its main window is destroyed, not when the last
+  // window closes (the help window may be the last one).
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallUi(this);
+}
+
+QtUi::~QtUi() {
+  for (auto& [id, watch] : watches_) {
+    delete watch->read.data();
+    delete watch->exception.data();
+  }
+  watches_.clear();
+  if (main_ != nullptr && MainOwner() == main_.get()) SetMainOwner(nullptr);
+  help_.reset();
+  main_.reset();
+  instance_.reset();
+  InstallUi(nullptr);
+  app_.reset();
+}
+
+bool QtUi::ActivateRunningInstance() {
+  if (instance_ == nullptr)
+    instance_ =
+        std::make_unique<SingleInstance>(SingleInstanceSocketPath(), [this] {
+          if (main_ != nullptr) main_->Raise();
+        });
+  return instance_->ActivateRunningInstance();
+}
+
+void QtUi::AddResource(DialogResource resource) {
+  extra_resources_.push_back(
+      std::make_unique<DialogResource>(std::move(resource)));
+}
+
+const DialogResource* QtUi::LookupResource(const std::string& name) const {
+  for (auto it = extra_resources_.rbegin(); it != extra_resources_.rend(); ++it)
+    if ((*it)->name == name) return it->get();
+  return FindDialogResource(name);
+}
+
+Answer QtUi::MessageBox(Window* owner, const std::string& text,
+                        const std::string& caption, Icon icon,
+                        Buttons buttons) {
+  return ShowMessageBox(WidgetOf(owner), text, caption, icon, buttons);
+}
+
+void QtUi::Beep() { QApplication::beep(); }
+
+int QtUi::RunDialog(Window* owner, const std::string& name, DialogProc& proc) {
+  const DialogResource* resource = LookupResource(name);
+  if (resource == nullptr) {
+    qWarning("corvane: no dialog resource named %s", name.c_str());
+    return -1;
+  }
+  QtDialogContext dialog(*resource, proc, owner);
+  return dialog.Run();
+}
+
+std::optional<FileChoice> QtUi::OpenFileDialog(
+    Window* owner, const FileDialogRequest& request) {
+  return RunFileDialog(WidgetOf(owner), request, FileDialogMode::kOpen);
+}
+
+std::optional<FileChoice> QtUi::SaveFileDialog(
+    Window* owner, const FileDialogRequest& request) {
+  return RunFileDialog(WidgetOf(owner), request, FileDialogMode::kSave);
+}
+
+SettingsStore& QtUi::Settings() {
+  // The path is taken when the settings are first used, so that the
+  // environment of the run decides.
+  if (settings_ == nullptr)
+    settings_ = std::make_unique<QtSettingsStore>(DefaultSettingsPath());
+  return *settings_;
+}
+
+void QtUi::Help(const HelpRequest& request) {
+  if (request.kind == HelpKind::kQuit) {
+    if (help_ != nullptr) help_->close();
+    return;
+  }
+  if (help_ == nullptr) help_ = std::make_unique<HelpWindow>();
+  switch (request.kind) {
+    case HelpKind::kContents:
+      help_->ShowContents();
+      break;
+    case HelpKind::kContext:
+      help_->ShowContext(request.context);
+      break;
+    case HelpKind::kKeywordSearch:
+      help_->ShowKeywordSearch();
+      break;
+    case HelpKind::kHowToUse:
+      help_->ShowHelpOnHelp();
+      break;
+    case HelpKind::kQuit:
+      break;
+  }
+}
+
+bool QtUi::ModalDelay(Window* /*owner*/, int ms) {
+  RunModalDelay(ms);
+  return true;
+}
+
+MainWindow* QtUi::CreateMainWindow(const MenuResource& menu,
+                                   const std::string& panel,
+                                   DialogProc& panel_proc,
+                                   MainWindowProc& proc) {
+  const DialogResource* resource = LookupResource(panel);
+  if (resource == nullptr) {
+    qWarning("corvane: no dialog resource named %s for the main panel",
+             panel.c_str());
+    placeholder_panel_ = std::make_unique<DialogResource>();
+    placeholder_panel_->name = panel;
+    resource = placeholder_panel_.get();
+  }
+  if (main_ != nullptr && MainOwner() == main_.get()) SetMainOwner(nullptr);
+  main_ = std::make_unique<QtMainWindow>(menu, *resource, panel_proc, proc,
+                                         [this] { QuitLoop(0); });
+  if (ExitAfterShow()) main_->NotifyFirstPaint([this] { QuitLoop(0); });
+  main_->InitPanel();
+  return main_.get();
+}
+
+void QtUi::QuitLoop(int code) {
+  if (quit_requested_) return;
+  quit_requested_ = true;
+  quit_code_ = code;
+  QCoreApplication::exit(code);
+}
+
+int QtUi::RunMessageLoop() {
+  // The window may be gone before the loop starts (a quit during start-up).
+  if (quit_requested_) return quit_code_;
+  const int code = QApplication::exec();
+  return quit_requested_ ? quit_code_ : code;
+}
+
+int QtUi::WatchReadable(int fd, std::function<void()> on_ready) {
+  const int id = next_watch_++;
+  auto watch = std::make_unique<Watch>();
+  watch->on_ready = std::move(on_ready);
+  watch->read = new QSocketNotifier(fd, QSocketNotifier::Read);
+  watch->exception = new QSocketNotifier(fd, QSocketNotifier::Exception);
+  for (QSocketNotifier* notifier :
+       {watch->read.data(), watch->exception.data()})
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [this, id] { OnWatchReady(id); });
+  watches_[id] = std::move(watch);
+  return id;
+}
+
+void QtUi::OnWatchReady(int watch_id) {
+  auto it = watches_.find(watch_id);
+  if (it == watches_.end()) return;
+  Watch& watch = *it->second;
+  if (InModalDelay()) {
+    // The data waits until the delay is over; the watch resumes then and
+    // reports it once.
+    watch.read->setEnabled(false);
+    watch.exception->setEnabled(false);
+    AfterModalDelay(watch.read, [this, watch_id] {
+      auto again = watches_.find(watch_id);
+      if (again == watches_.end()) return;
+      again->second->read->setEnabled(true);
+      again->second->exception->setEnabled(true);
+      OnWatchReady(watch_id);
+    });
+    return;
+  }
+  // The callback may remove this very watch.
+  std::function<void()> on_ready = watch.on_ready;
+  on_ready();
+}
+
+void QtUi::Unwatch(int watch_id) {
+  auto it = watches_.find(watch_id);
+  if (it == watches_.end()) return;
+  for (QSocketNotifier* notifier :
+       {it->second->read.data(), it->second->exception.data()}) {
+    if (notifier == nullptr) continue;
+    notifier->setEnabled(false);
+    // Never deleted inside its own signal.
+    notifier->deleteLater();
+  }
+  watches_.erase(it);
+}
+
+}  // namespace corvane

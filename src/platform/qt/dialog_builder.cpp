@@ -1,0 +1,281 @@
+#include "platform/qt/dialog_builder.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "platform/qt/layout_plan.h"
+#include "platform/qt/owner_draw_button.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/reading_order.h"
+#include "platform/qt/tab_stop_delegate.h"
+
+namespace corvane {
+namespace {
+
+bool HasLabelColumn(const ControlResource& control) {
+  return !control.label.empty() &&
+         (control.kind == ControlKind::kEdit ||
+          control.kind == ControlKind::kComboBox ||
+          control.kind == ControlKind::kDropDownList ||
+          control.kind == ControlKind::kListBox);
+}
+
+QStringList Entries(const ControlResource& control) {
+  QStringList entries;
+  for (const std::string& entry : control.entries) entries << ToQString(entry);
+  return entries;
+}
+
+QWidget* CreateControl(const ControlResource& control, QWidget* parent,
+                       FormKind kind) {
+  const QString caption = ToQString(control.caption);
+  switch (control.kind) {
+    case ControlKind::kButton:
+    case ControlKind::kDefaultButton: {
+      auto* button = new QPushButton(caption, parent);
+      // In a dialog a focused push button takes Enter, as on every desktop;
+      // the panel has no default action at all.
+      button->setAutoDefault(kind == FormKind::kDialog);
+      button->setDefault(kind == FormKind::kDialog &&
+                         control.kind == ControlKind::kDefaultButton);
+      return button;
+    }
+    case ControlKind::kCheckBox:
+      return new QCheckBox(caption, parent);
+    case ControlKind::kRadioButton:
+      return new QRadioButton(caption, parent);
+    case ControlKind::kEdit: {
+      auto* edit = new QLineEdit(parent);
+      if (control.limit > 0) edit->setMaxLength(control.limit);
+      return edit;
+    }
+    case ControlKind::kDropDownList: {
+      auto* combo = new QComboBox(parent);
+      combo->addItems(Entries(control));
+      combo->setCurrentIndex(-1);  // no choice until the procedure makes one
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      return combo;
+    }
+    case ControlKind::kComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      // Typed text stays as typed: no completion from the entries.
+      combo->setCompleter(nullptr);
+      combo->addItems(Entries(control));
+      combo->setCurrentIndex(-1);
+      combo->setEditText(QString());
+      if (control.limit > 0) combo->lineEdit()->setMaxLength(control.limit);
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      return combo;
+    }
+    case ControlKind::kListBox: {
+      auto* list = new QListWidget(parent);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      list->setUniformItemSizes(true);
+      list->setItemDelegate(new TabStopDelegate(list));
+      list->addItems(Entries(control));
+      // Room for sixteen lines, as a list of channels wants.
+      list->setMinimumHeight((list->fontMetrics().lineSpacing() + 2) * 16 +
+                             2 * list->frameWidth());
+      return list;
+    }
+    case ControlKind::kStatic:
+      return new StaticText(caption, parent);
+    case ControlKind::kGroupBox:
+      return new QGroupBox(caption, parent);
+    case ControlKind::kOwnerDrawButton: {
+      auto* button = new OwnerDrawButton(parent);
+      button->setEnabled(false);
+      return button;
+    }
+  }
+  return new QWidget(parent);
+}
+
+bool IsButton(ControlKind kind) {
+  return kind == ControlKind::kButton || kind == ControlKind::kDefaultButton;
+}
+
+bool Grows(ControlKind kind) {
+  return kind == ControlKind::kGroupBox || kind == ControlKind::kListBox;
+}
+
+struct Member {
+  const ControlResource* control;
+  QWidget* widget;
+  QLabel* label;
+};
+
+// Each column of a grid becomes two layout columns: labels, then the fields
+// they name. Controls without a label use both.
+void PlaceInGrid(QGridLayout* grid, const Member& member, int first_row,
+                 int first_col) {
+  const Cell& cell = member.control->cell;
+  const int row = std::max(cell.row, 0) - first_row;
+  const int col = 2 * (std::max(cell.col, 0) - first_col);
+  const int row_span = std::max(cell.row_span, 1);
+  const int col_span = 2 * std::max(cell.col_span, 1);
+  const ControlKind kind = member.control->kind;
+  Qt::Alignment align;
+  // A push button stays at the top of a tall row; one that spans several
+  // columns keeps its own width, centred.
+  if (IsButton(kind))
+    align = cell.col_span > 1 ? Qt::AlignTop | Qt::AlignHCenter : Qt::AlignTop;
+  if (member.label != nullptr) {
+    grid->addWidget(member.label, row, col, 1, 1,
+                    Grows(kind) ? Qt::AlignTop | Qt::AlignLeft
+                                : Qt::AlignVCenter | Qt::AlignLeft);
+    grid->addWidget(member.widget, row, col + 1, row_span, col_span - 1, align);
+  } else {
+    grid->addWidget(member.widget, row, col, row_span, col_span, align);
+  }
+}
+
+// Columns that each hold one push button and nothing else.
+bool IsButtonRow(const LayoutNode& node, const std::vector<Member>& members) {
+  for (const LayoutNode& child : node.children)
+    if (child.kind != LayoutNode::Kind::kGrid || child.cells.size() != 1 ||
+        !IsButton(members[child.cells[0]].control->kind))
+      return false;
+  return !node.children.empty();
+}
+
+QLayout* Realize(const LayoutNode& node, const std::vector<Member>& members) {
+  if (node.kind == LayoutNode::Kind::kGrid) {
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    int last_row = 0;
+    bool last_grows = false;
+    for (int index : node.cells) {
+      const Member& member = members[index];
+      PlaceInGrid(grid, member, node.first_row, node.first_col);
+      const Cell& cell = member.control->cell;
+      const int end =
+          std::max(cell.row, 0) + std::max(cell.row_span, 1) - node.first_row;
+      if (end > last_row) {
+        last_row = end;
+        last_grows = false;
+      }
+      if (end == last_row && member.control->kind == ControlKind::kListBox)
+        last_grows = true;
+    }
+    // When the block is taller than its rows, a list at the bottom takes
+    // the extra height; anything else stays at the top.
+    grid->setRowStretch(last_grows ? last_row - 1 : last_row, 1);
+    return grid;
+  }
+  if (node.kind == LayoutNode::Kind::kColumns) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    if (IsButtonRow(node, members)) {
+      // A row of push buttons: each as wide as the widest, to the right.
+      int width = 0;
+      for (const LayoutNode& child : node.children)
+        width =
+            std::max(width, members[child.cells[0]].widget->sizeHint().width());
+      row->addStretch(1);
+      for (const LayoutNode& child : node.children) {
+        QWidget* button = members[child.cells[0]].widget;
+        button->setMinimumWidth(width);
+        row->addWidget(button, 0, Qt::AlignTop);
+      }
+      return row;
+    }
+    for (const LayoutNode& child : node.children)
+      row->addLayout(Realize(child, members));
+    row->addStretch(1);  // columns keep their own widths, from the left
+    return row;
+  }
+  auto* column = new QVBoxLayout;
+  column->setContentsMargins(0, 0, 0, 0);
+  for (const LayoutNode& child : node.children)
+    column->addLayout(Realize(child, members));
+  return column;
+}
+
+// Lays out the controls of one container (the form or a group box).
+void LayOut(QWidget* container, QBoxLayout* outer,
+            const std::vector<Member>& members) {
+  std::vector<Cell> cells;
+  for (const Member& member : members) cells.push_back(member.control->cell);
+  (void)container;
+  if (!members.empty()) outer->addLayout(Realize(PlanLayout(cells), members));
+}
+
+}  // namespace
+
+QString AccessibleNameOf(const ControlResource& control) {
+  std::string name = control.accessible_name;
+  if (name.empty() && HasLabelColumn(control)) name = control.label;
+  if (name.empty()) name = control.caption;
+  if (name.empty()) name = control.label;
+  return WithoutMnemonics(ToQString(name)).trimmed();
+}
+
+BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
+                    FormKind kind) {
+  BuiltForm built;
+  std::map<int, QWidget*> containers;  // by group number; 0 is the form
+  std::map<int, std::vector<Member>> members;
+  containers[0] = form;
+
+  for (int index : ReadingOrder(resource)) {
+    const ControlResource& control = resource.controls[index];
+    const int group = LayoutGroup(resource, control);
+    auto container = containers.find(group);
+    QWidget* parent = container != containers.end() ? container->second : form;
+
+    QWidget* widget = CreateControl(control, parent, kind);
+    widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+    widget->setAccessibleName(AccessibleNameOf(control));
+    if (control.disabled) widget->setEnabled(false);
+
+    QLabel* label = nullptr;
+    if (HasLabelColumn(control)) {
+      label = new QLabel(ToQString(control.label), parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setBuddy(widget);
+    }
+    if (control.kind == ControlKind::kGroupBox &&
+        containers.count(control.id) == 0)
+      containers[control.id] = widget;
+
+    members[container != containers.end() ? group : 0].push_back(
+        Member{&control, widget, label});
+    built.reading_order.push_back(widget);
+    built.controls.emplace(control.id, BuiltControl{&control, widget, label});
+  }
+
+  auto* outer = new QVBoxLayout(form);
+  // Dialogs keep the size of their contents, as on every desktop.
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  LayOut(form, outer, members[0]);
+  for (const auto& [group, container] : containers) {
+    if (group == 0) continue;
+    auto* inner = new QVBoxLayout(container);
+    LayOut(container, inner, members[group]);
+  }
+
+  // The Tab key follows reading order.
+  QWidget* previous = nullptr;
+  for (QWidget* widget : built.reading_order) {
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+  return built;
+}
+
+}  // namespace corvane

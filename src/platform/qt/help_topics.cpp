@@ -1,0 +1,80 @@
+#include "platform/qt/help_topics.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+namespace corvane {
+
+const std::vector<HelpTopicFile>& HelpTopicFiles() {
+  static const std::vector<HelpTopicFile> files = {
+      {kHelpContentsTopic, 0},      {"getting_started.html", 0},
+      {"template.html", 0},         {"serial_port.html", 0},
+      {"clone_receive.html", 102},  {"clone_send.html", 103},
+      {"send_completed.html", 104}, {"files.html", 0},
+      {"main_panel.html", 0},       {"memory_list.html", 106},
+      {"channel_editor.html", 107}, {"vfo_call_editor.html", 111},
+      {"copy_channels.html", 112},  {"merge.html", 110},
+      {"page_codes.html", 105},     {"tx_messages.html", 101},
+      {"paging_options.html", 109}, {"autodial.html", 108},
+      {"printing.html", 0},         {kHelpOnHelpTopic, 0},
+  };
+  return files;
+}
+
+QString HelpTopicForContext(int context) {
+  if (context == 0) return QString();
+  for (const HelpTopicFile& topic : HelpTopicFiles())
+    if (topic.context == context) return QString::fromLatin1(topic.file);
+  return QString();
+}
+
+QString HelpTopicUrl(const QString& file) {
+  return QStringLiteral("qrc:/help/") + file;
+}
+
+HelpTopic ParseHelpTopic(const QString& file, const QString& html) {
+  HelpTopic topic;
+  topic.file = file;
+  static const QRegularExpression title_pattern(
+      QStringLiteral("<title>(.*?)</title>"),
+      QRegularExpression::CaseInsensitiveOption |
+          QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch title = title_pattern.match(html);
+  if (title.hasMatch())
+    topic.title = QTextDocumentFragment::fromHtml(title.captured(1))
+                      .toPlainText()
+                      .simplified();
+  if (topic.title.isEmpty()) topic.title = file;
+
+  static const QRegularExpression meta_pattern(
+      QStringLiteral(
+          "<meta\\s+name\\s*=\\s*\"keywords\"\\s+content\\s*=\\s*\"([^\"]*)\""),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch meta = meta_pattern.match(html);
+  if (meta.hasMatch()) {
+    const QString content =
+        QTextDocumentFragment::fromHtml(meta.captured(1)).toPlainText();
+    for (const QString& keyword : content.split(QLatin1Char(','))) {
+      const QString trimmed = keyword.simplified();
+      if (!trimmed.isEmpty() && !topic.keywords.contains(trimmed))
+        topic.keywords << trimmed;
+    }
+  }
+  return topic;
+}
+
+std::vector<HelpTopic> LoadHelpTopics() {
+  std::vector<HelpTopic> topics;
+  for (const HelpTopicFile& entry : HelpTopicFiles()) {
+    const QString file = QString::fromLatin1(entry.file);
+    QFile resource(QStringLiteral(":/help/") + file);
+    QString html;
+    if (resource.open(QIODevice::ReadOnly))
+      html = QString::fromUtf8(resource.readAll());
+    topics.push_back(ParseHelpTopic(file, html));
+  }
+  return topics;
+}
+
+}  // namespace corvane

@@ -1,0 +1,68 @@
+#include "platform/qt/menu_builder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/qt/qt_text.h"
+
+namespace corvane {
+namespace {
+
+void AddItems(QMenu* menu, const std::vector<MenuItemResource>& items,
+              const CommandHandler& on_command, BuiltMenu& built) {
+  for (const MenuItemResource& item : items) {
+    if (!item.items.empty()) {
+      QMenu* submenu = menu->addMenu(ToQString(item.text));
+      AddItems(submenu, item.items, on_command, built);
+    } else if (item.text.empty()) {
+      menu->addSeparator();
+    } else {
+      QAction* action = NewCommandAction(ToQString(item.text), item.command,
+                                         menu, on_command);
+      menu->addAction(action);
+      if (built.actions.count(item.command) == 0) {
+        built.actions[item.command] = action;
+        built.menus[item.command] = menu;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+QAction* NewCommandAction(const QString& text, int command, QObject* parent,
+                          const CommandHandler& on_command) {
+  auto* action = new QAction(text, parent);
+  action->setData(command);
+  // Menu items of the program carry no shortcuts of their own; mnemonics
+  // are in the text.
+  action->setMenuRole(QAction::NoRole);
+  QObject::connect(action, &QAction::triggered, action,
+                   [on_command, command] { on_command(command); });
+  return action;
+}
+
+int CommandOf(const QAction* action) {
+  return action != nullptr ? action->data().toInt() : 0;
+}
+
+BuiltMenu BuildMenuBar(QMenuBar* bar, const MenuResource& resource,
+                       const CommandHandler& on_command) {
+  BuiltMenu built;
+  for (const MenuItemResource& top : resource.menus) {
+    if (top.items.empty() && top.command != 0) {
+      // A command right on the bar.
+      QAction* action =
+          NewCommandAction(ToQString(top.text), top.command, bar, on_command);
+      bar->addAction(action);
+      built.actions.emplace(top.command, action);
+      continue;
+    }
+    QMenu* menu = bar->addMenu(ToQString(top.text));
+    AddItems(menu, top.items, on_command, built);
+  }
+  return built;
+}
+
+}  // namespace corvane

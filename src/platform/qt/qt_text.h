@@ -1,0 +1,22 @@
+// Text between the program (UTF-8 std::string) and Qt (QString).
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace corvane {
+
+// UTF-8 text; bytes that are not valid UTF-8 are taken as Latin-1, so that
+// a stray byte such as the plus-minus sign 0xB1 still shows as itself.
+QString ToQString(const std::string& text);
+std::string ToStdString(const QString& text);
+
+// The text without its mnemonic markers: "Move &Up" -> "Move Up",
+// "&&" -> "&".
+QString WithoutMnemonics(const QString& text);
+
+// The first `max_chars` characters (code points, never half a surrogate
+// pair) of `text`.
+QString FirstCharacters(const QString& text, int max_chars);
+
+}  // namespace corvane

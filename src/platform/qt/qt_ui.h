@@ -1,0 +1,84 @@
+// The platform on Qt 6 Widgets: the user interface of the program.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+class QApplication;
+class QSocketNotifier;
+
+namespace corvane {
+
+class HelpWindow;
+class QtMainWindow;
+class QtSettingsStore;
+class SingleInstance;
+
+class QtUi : public Ui {
+ public:
+  // Creates the QApplication and installs itself as TheUi().
+  QtUi(int& argc, char** argv);
+  ~QtUi() override;
+  QtUi(const QtUi&) = delete;
+  QtUi& operator=(const QtUi&) = delete;
+
+  // Single instance per user through QLocalServer: true when another
+  // Corvane already runs (it has been asked to raise its main window); the
+  // caller then ends with -1. Otherwise starts listening and returns false.
+  bool ActivateRunningInstance();
+
+  // Dialog resources known besides the program's own, looked up first
+  // (tests of generic behaviour bring their own).
+  void AddResource(DialogResource resource);
+  QtMainWindow* main_window() const { return main_.get(); }
+  // The help window once help has been asked for; null before.
+  HelpWindow* help_window() const { return help_.get(); }
+
+  // --- Ui ---
+  Answer MessageBox(Window* owner, const std::string& text,
+                    const std::string& caption, Icon icon,
+                    Buttons buttons) override;
+  void Beep() override;
+  int RunDialog(Window* owner, const std::string& name,
+                DialogProc& proc) override;
+  std::optional<FileChoice> OpenFileDialog(
+      Window* owner, const FileDialogRequest& request) override;
+  std::optional<FileChoice> SaveFileDialog(
+      Window* owner, const FileDialogRequest& request) override;
+  SettingsStore& Settings() override;
+  void Help(const HelpRequest& request) override;
+  bool ModalDelay(Window* owner, int ms) override;
+  MainWindow* CreateMainWindow(const MenuResource& menu,
+                               const std::string& panel, DialogProc& panel_proc,
+                               MainWindowProc& proc) override;
+  int RunMessageLoop() override;
+  int WatchReadable(int fd, std::function<void()> on_ready) override;
+  void Unwatch(int watch_id) override;
+
+ private:
+  struct Watch;
+  const DialogResource* LookupResource(const std::string& name) const;
+  // Ends the message loop with `code`, now or as soon as it runs.
+  void QuitLoop(int code);
+  void OnWatchReady(int watch_id);
+
+  std::unique_ptr<QApplication> app_;
+  std::unique_ptr<QtSettingsStore> settings_;
+  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<QtMainWindow> main_;
+  std::unique_ptr<SingleInstance> instance_;
+  std::vector<std::unique_ptr<DialogResource>> extra_resources_;
+  std::unique_ptr<DialogResource> placeholder_panel_;
+  std::map<int, std::unique_ptr<Watch>> watches_;
+  int next_watch_ = 1;
+  bool quit_requested_ = false;
+  int quit_code_ = 0;
+};
+
+}  // namespace corvane
