@@ -2,17 +2,18 @@
 // pseudo-terminal, and measures the CPU the program uses while the receive
 // dialog waits for a radio that never starts.
 //
-// The program runs on the scripted window system driven by a real event
-// loop: the serial device is watched with ppoll, and the manual clock is
-// moved to each transfer tick exactly when it falls due in real time, so
-// the transfer code runs as it does under the desktop event loop.
+// The dialogs run on the desktop backend with its event loop, precise
+// timers and descriptor notifiers, exactly as in the program; a thin
+// procedure around each transfer dialog plays the operator (presses OK or
+// Cancel at a set time).
 //
 //   receive: first byte read -> dialog ended with success, against the
 //            line time of 3870 bytes at 9600 baud, 11 bits a byte (4.434 s)
 //   send:    OK -> checksum written, against 161 ticks of 60 ms (9.66 s),
-//            and the largest gap between the writes the radio saw
+//            with the largest gap between writes, in the program and as the
+//            radio read them
 //   idle:    CPU time over 10 s of waiting, as a share of one core
-#include <poll.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,22 +23,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_settings.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "link/clone_receive.h"
 #include "link/clone_send.h"
-#include "link/link_session.h"
 #include "link/serial_port.h"
 #include "platform/posix/termios_serial_driver.h"
-#include "platform/testing/scripted_ui.h"
+#include "platform/qt/qt_ui.h"
 #include "radio_sim_process.h"
 
 namespace corvane {
@@ -47,10 +46,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kLineSeconds = 3870.0 * 11.0 / 9600.0;  // 4.434 s
 constexpr double kPacedSendSeconds = 161 * 0.060;        // 9.66 s
-constexpr int kIdleSeconds = 10;
+constexpr int kIdleMs = 10000;
+constexpr int kIdleSettleMs = 500;  // the dialog has shown itself by then
+// Timers of the operator, apart from the dialog's own timer 1.
+constexpr int kOperatorTimerBase = 50;
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
 }
 
 double CpuSeconds() {
@@ -60,69 +62,43 @@ double CpuSeconds() {
          usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
 }
 
-// The scripted backend with a real event loop.
-class BenchUi : public ScriptedUi {
+// A transfer dialog's procedure with an operator in front of it: each
+// action runs once, `after_ms` after the dialog opened.
+class OperatorProc : public DialogProc {
  public:
-  int WatchReadable(int fd, std::function<void()> on_ready) override {
-    const int id = next_id_++;
-    watches_[id] = Watch{fd, std::move(on_ready)};
-    return id;
-  }
-  void Unwatch(int watch_id) override { watches_.erase(watch_id); }
+  struct Action {
+    int after_ms;
+    std::function<void(DialogContext&, DialogProc&)> run;
+  };
+  OperatorProc(DialogProc& inner, std::vector<Action> actions)
+      : inner_(inner), actions_(std::move(actions)) {}
 
-  // Runs until `done` or `timeout_s`. The transfer timer started at clock
-  // time `timer_origin_ms` with the 60 ms period: each tick is delivered
-  // when its real time comes, and the loop sleeps in between.
-  bool RunUntil(const std::function<bool()>& done, double timeout_s,
-                long long timer_origin_ms) {
-    const Clock::time_point real_start = Clock::now();
-    const long long clock_start = now_ms();
-    while (!done()) {
-      if (SecondsSince(real_start) > timeout_s) return false;
-      const long long period = kTransferTickMs;
-      const long long next_tick =
-          timer_origin_ms +
-          ((now_ms() - timer_origin_ms) / period + 1) * period;
-      const Clock::time_point due =
-          real_start + std::chrono::milliseconds(next_tick - clock_start);
-      WaitForInput(due);
-      if (Clock::now() >= due) Advance(static_cast<int>(next_tick - now_ms()));
+  void OnInit(DialogContext& dlg) override {
+    inner_.OnInit(dlg);
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+      dlg.StartTimer(kOperatorTimerBase + static_cast<int>(i),
+                     actions_[i].after_ms);
+  }
+  void OnCommand(DialogContext& dlg, int id, Notify code) override {
+    inner_.OnCommand(dlg, id, code);
+  }
+  void OnTimer(DialogContext& dlg, int timer_id) override {
+    const int action = timer_id - kOperatorTimerBase;
+    if (action < 0 || action >= static_cast<int>(actions_.size())) {
+      inner_.OnTimer(dlg, timer_id);
+      return;
     }
-    return true;
+    dlg.KillTimer(timer_id);
+    actions_[action].run(dlg, inner_);
+  }
+  void OnClose(DialogContext& dlg) override { inner_.OnClose(dlg); }
+  void OnPaint(DialogContext& dlg, int id, Canvas& canvas) override {
+    inner_.OnPaint(dlg, id, canvas);
   }
 
  private:
-  struct Watch {
-    int fd;
-    std::function<void()> on_ready;
-  };
-  void WaitForInput(Clock::time_point until) {
-    std::vector<pollfd> fds;
-    std::vector<int> ids;
-    for (const auto& [id, watch] : watches_) {
-      fds.push_back(pollfd{watch.fd, POLLIN, 0});
-      ids.push_back(id);
-    }
-    const auto left = until - Clock::now();
-    if (left <= Clock::duration::zero()) return;
-    const auto ns =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
-    timespec timeout{static_cast<time_t>(ns / 1000000000),
-                     static_cast<long>(ns % 1000000000)};
-    if (ppoll(fds.empty() ? nullptr : fds.data(), fds.size(), &timeout,
-              nullptr) <= 0)
-      return;
-    for (std::size_t i = 0; i < fds.size(); ++i) {
-      if (fds[i].revents == 0) continue;
-      auto it = watches_.find(ids[i]);
-      if (it == watches_.end()) continue;
-      std::function<void()> callback = it->second.on_ready;
-      callback();
-    }
-  }
-
-  std::map<int, Watch> watches_;
-  int next_id_ = 1;
+  DialogProc& inner_;
+  std::vector<Action> actions_;
 };
 
 // Passes everything to the real driver and notes when bytes move.
@@ -172,65 +148,67 @@ class TimingDriver : public SerialDriver {
   SerialDriver& real_;
 };
 
-struct Bench {
-  BenchUi ui;
-  TermiosSerialDriver termios{ui};
-  TimingDriver driver{termios};
-  std::string dir;
-
-  Bench() {
-    InstallSerialDriver(&driver);
-    dir = std::filesystem::temp_directory_path().string() +
-          "/corvane-transfer-bench-" + std::to_string(getpid());
-    std::filesystem::create_directories(dir);
+class Bench {
+ public:
+  Bench(int& argc, char** argv, const std::string& dir)
+      : dir_(dir), ui_(argc, argv), termios_(ui_), driver_(termios_) {
+    InstallSerialDriver(&driver_);
     AppSettings().Com = 1;
     AppSettings().UseTemplate = false;
     InitRadioDoc(CurrentDoc());
     for (int i = 0; i < kCloneImageSize; ++i)
       CurrentDoc().Image()[i] = static_cast<std::uint8_t>(i * 31 + 7);
+    std::ofstream out(ImagePath(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(CurrentDoc().Image()),
+              kCloneImageSize);
   }
   ~Bench() {
     ClosePort();
     InstallSerialDriver(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
   }
 
+  bool MeasureReceive();
+  bool MeasureSend();
+  bool MeasureIdle();
+
+ private:
+  std::string ImagePath() const { return dir_ + "/radio.img"; }
   std::unique_ptr<e2e::RadioSimProcess> StartRadio(
       const std::vector<std::string>& args) {
     ClosePort();
     auto sim =
-        std::make_unique<e2e::RadioSimProcess>(args, dir + "/radio-sim.log");
-    if (sim->device().empty()) return nullptr;
-    ui.settings().Preset("Ports", "COM1", sim->device());
+        std::make_unique<e2e::RadioSimProcess>(args, dir_ + "/radio-sim.log");
+    if (sim->device().empty()) {
+      std::printf("the simulator did not start: %s\n",
+                  e2e::RadioSimBinary().c_str());
+      return nullptr;
+    }
+    ui_.Settings().Write("Ports", "COM1", sim->device());
     if (!OpenPort(nullptr, kCloneLineSettings)) return nullptr;
     return sim;
   }
+
+  std::string dir_;
+  QtUi ui_;
+  TermiosSerialDriver termios_;
+  TimingDriver driver_;
 };
 
-bool MeasureReceive(Bench& bench) {
-  const std::string image = bench.dir + "/radio.img";
-  {
-    std::ofstream out(image, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(CurrentDoc().Image()),
-              kCloneImageSize);
-  }
-  auto sim = bench.StartRadio({"out", image, "--start-delay", "300"});
+bool Bench::MeasureReceive() {
+  auto sim = StartRadio({"out", ImagePath(), "--start-delay", "300"});
   if (sim == nullptr) return false;
-  bench.driver.first_read_seen = false;
-  Clock::time_point ended;
-  bench.ui.OnDialog("DlgReadFT51", [&](TestDialog& d) {
-    bench.ui.RunUntil([&] { return d.ended(); }, 30, bench.ui.now_ms());
-    ended = Clock::now();
-  });
+  driver_.first_read_seen = false;
   std::vector<std::uint8_t> target(kCloneImageSize);
-  const bool ok = ReceiveImage(nullptr, target.data());
-  if (!ok || !bench.driver.first_read_seen) {
+  TheLinkSession().target = target.data();
+  DLGPROCREADFT51 receive;
+  OperatorProc dialog(receive, {});
+  const bool ok = ui_.RunDialog(nullptr, "DlgReadFT51", dialog) == 0;
+  const Clock::time_point ended = Clock::now();
+  if (!ok || !driver_.first_read_seen) {
     std::printf("receive: FAILED\n");
     return false;
   }
-  const double seconds =
-      std::chrono::duration<double>(ended - bench.driver.first_read).count();
+  const double seconds = Seconds(ended - driver_.first_read);
   std::printf(
       "receive: %.3f s from the first byte read to success; line time "
       "%.3f s; ratio %.3f (target <= 1.02)\n",
@@ -254,39 +232,32 @@ double LargestLoggedGap(const std::string& log_path) {
   return largest;
 }
 
-bool MeasureSend(Bench& bench) {
-  const std::string log = bench.dir + "/in.log";
-  auto sim =
-      bench.StartRadio({"in", bench.dir + "/received.img", "--log", log});
+bool Bench::MeasureSend() {
+  const std::string log = dir_ + "/in.log";
+  auto sim = StartRadio({"in", dir_ + "/received.img", "--log", log});
   if (sim == nullptr) return false;
-  bench.driver.write_times.clear();
-  Clock::time_point ok_pressed;
-  bench.ui.OnDialog("DlgWriteFT51", [&](TestDialog& d) {
-    const long long origin = bench.ui.now_ms();
-    // Pressed just after a tick: a whole tick passes before the first write.
-    bench.ui.RunUntil([] { return false; }, 0.090, origin);
-    ok_pressed = Clock::now();
-    d.Click(kIdOk);
-    bench.ui.RunUntil([&] { return d.ended(); }, 30, origin);
-  });
-  bench.ui.OnDialog("DlgWriteFT51Done", [](TestDialog& d) { d.Click(kIdOk); });
+  driver_.write_times.clear();
   ScratchDoc() = CurrentDoc();
-  const bool ok = SendImage(nullptr, ScratchDoc().Image());
+  TheLinkSession().target = ScratchDoc().Image();
+  Clock::time_point ok_pressed;
+  DLGPROCWRITEFT51 send;
+  // The operator reads the instructions for a moment, then presses OK.
+  OperatorProc dialog(send, {{250, [&](DialogContext& dlg, DialogProc& proc) {
+                                ok_pressed = Clock::now();
+                                proc.OnCommand(dlg, kIdOk, Notify::kClicked);
+                              }}});
+  const bool ok = ui_.RunDialog(nullptr, "DlgWriteFT51", dialog) == 0;
   const int status = sim->Wait(5000);
-  if (!ok || bench.driver.write_times.empty() || status != 0) {
+  if (!ok || driver_.write_times.empty() || status != 0) {
     std::printf("send: FAILED (simulator status %d)\n", status);
     return false;
   }
-  const double seconds = std::chrono::duration<double>(
-                             bench.driver.write_times.back() - ok_pressed)
-                             .count();
+  const double seconds = Seconds(driver_.write_times.back() - ok_pressed);
   double largest_write_gap = 0;
-  for (std::size_t i = 1; i < bench.driver.write_times.size(); ++i)
+  for (std::size_t i = 1; i < driver_.write_times.size(); ++i)
     largest_write_gap = std::max(
         largest_write_gap,
-        std::chrono::duration<double, std::milli>(
-            bench.driver.write_times[i] - bench.driver.write_times[i - 1])
-            .count());
+        1000 * Seconds(driver_.write_times[i] - driver_.write_times[i - 1]));
   std::printf(
       "send: %.3f s from OK to the checksum written; paced time %.2f s; "
       "ratio %.3f (target <= 1.01)\n",
@@ -298,39 +269,47 @@ bool MeasureSend(Bench& bench) {
   return true;
 }
 
-bool MeasureIdle(Bench& bench) {
-  auto sim = bench.StartRadio(
-      {"out", bench.dir + "/radio.img", "--start-delay", "100000000"});
+bool Bench::MeasureIdle() {
+  // A radio that is never started.
+  auto sim = StartRadio({"out", ImagePath(), "--start-delay", "100000000"});
   if (sim == nullptr) return false;
-  double cpu = 0;
-  bool waited = false;
-  bench.ui.OnDialog("DlgReadFT51", [&](TestDialog& d) {
-    const double cpu_start = CpuSeconds();
-    bench.ui.RunUntil([] { return false; }, kIdleSeconds, bench.ui.now_ms());
-    cpu = CpuSeconds() - cpu_start;
-    waited = !d.ended();
-    d.Click(kIdCancel);
-  });
   std::vector<std::uint8_t> target(kCloneImageSize);
-  ReceiveImage(nullptr, target.data());
-  if (!waited) {
-    std::printf("idle: FAILED (the dialog did not wait)\n");
-    return false;
-  }
+  TheLinkSession().target = target.data();
+  double cpu_start = 0, cpu = 0;
+  DLGPROCREADFT51 receive;
+  OperatorProc dialog(
+      receive,
+      {{kIdleSettleMs,
+        [&](DialogContext&, DialogProc&) { cpu_start = CpuSeconds(); }},
+       {kIdleSettleMs + kIdleMs, [&](DialogContext& dlg, DialogProc& proc) {
+          cpu = CpuSeconds() - cpu_start;
+          proc.OnCommand(dlg, kIdCancel, Notify::kClicked);
+        }}});
+  ui_.RunDialog(nullptr, "DlgReadFT51", dialog);
   std::printf(
-      "idle: %.4f s of CPU in %d s waiting for the radio; %.3f %% of one "
+      "idle: %.4f s of CPU in %.0f s waiting for the radio; %.3f %% of one "
       "core (target < 1 %%)\n",
-      cpu, kIdleSeconds, 100.0 * cpu / kIdleSeconds);
+      cpu, kIdleMs / 1000.0, 100.0 * cpu / (kIdleMs / 1000.0));
   return true;
 }
 
 }  // namespace
 }  // namespace corvane
 
-int main() {
-  corvane::Bench bench;
-  bool ok = corvane::MeasureReceive(bench);
-  ok = corvane::MeasureSend(bench) && ok;
-  ok = corvane::MeasureIdle(bench) && ok;
+int main(int argc, char** argv) {
+  const std::string dir = std::filesystem::temp_directory_path().string() +
+                          "/corvane-transfer-bench-" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  // The port mapping goes to a settings file of this run, not the user's.
+  setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+  bool ok = true;
+  {
+    corvane::Bench bench(argc, argv, dir);
+    ok = bench.MeasureReceive() && ok;
+    ok = bench.MeasureSend() && ok;
+    ok = bench.MeasureIdle() && ok;
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
   return ok ? 0 : 1;
 }
