@@ -44,6 +44,22 @@ bool IsCaptioned(ControlKind kind) {
   }
 }
 
+// The checked radio button of the exclusive group of `object`, when that is
+// an unchecked radio button.
+QRadioButton* CheckedSibling(QObject* object) {
+  auto* radio = qobject_cast<QRadioButton*>(object);
+  if (radio == nullptr || radio->isChecked() || !radio->autoExclusive() ||
+      radio->parentWidget() == nullptr)
+    return nullptr;
+  for (QRadioButton* sibling :
+       radio->parentWidget()->findChildren<QRadioButton*>(
+           QString(), Qt::FindDirectChildrenOnly))
+    if (sibling != radio && sibling->autoExclusive() && sibling->isChecked() &&
+        sibling->isEnabled())
+      return sibling;
+  return nullptr;
+}
+
 QLineEdit* EditOf(QWidget* widget) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
@@ -168,6 +184,14 @@ void QtDialogContext::Deliver(int id, Notify code) {
 bool QtDialogContext::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Tab into a group of radio buttons lands on its checked button.
+    if (event->type() == QEvent::FocusIn &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+      if (QRadioButton* checked = CheckedSibling(watched)) {
+        checked->setFocus(reason);
+        return false;
+      }
+    }
     // A drop-down opening, or another window coming to the front, does not
     // move the focus between the dialog's controls.
     if (reason != Qt::PopupFocusReason &&

@@ -170,24 +170,32 @@ MainWindow* QtUi::CreateMainWindow(const MenuResource& menu,
     resource = placeholder_panel_.get();
   }
   if (main_ != nullptr && MainOwner() == main_.get()) SetMainOwner(nullptr);
+  // A new window is a new run of the message loop.
+  quit_requested_ = false;
   main_ = std::make_unique<QtMainWindow>(menu, *resource, panel_proc, proc,
                                          [this] { QuitLoop(0); });
-  if (ExitAfterShow()) main_->NotifyFirstPaint([this] { QuitLoop(0); });
+  // The benchmark's run ends even in a message box shown during start-up.
+  if (ExitAfterShow())
+    main_->NotifyFirstPaint([this] { QuitLoop(0, /*end_every_loop=*/true); });
   main_->InitPanel();
   return main_.get();
 }
 
-void QtUi::QuitLoop(int code) {
+void QtUi::QuitLoop(int code, bool end_every_loop) {
   if (quit_requested_) return;
   quit_requested_ = true;
   quit_code_ = code;
-  QCoreApplication::exit(code);
+  // Qt's exit also ends every later modal loop at once until the next
+  // exec(): only a loop that runs is told, unless the run is to end now.
+  if (loop_running_ || end_every_loop) QCoreApplication::exit(code);
 }
 
 int QtUi::RunMessageLoop() {
   // The window may be gone before the loop starts (a quit during start-up).
   if (quit_requested_) return quit_code_;
+  loop_running_ = true;
   const int code = QApplication::exec();
+  loop_running_ = false;
   return quit_requested_ ? quit_code_ : code;
 }
 

@@ -65,7 +65,7 @@ class QtUi : public Ui {
   struct Watch;
   const DialogResource* LookupResource(const std::string& name) const;
   // Ends the message loop with `code`, now or as soon as it runs.
-  void QuitLoop(int code);
+  void QuitLoop(int code, bool end_every_loop = false);
   void OnWatchReady(int watch_id);
 
   std::unique_ptr<QApplication> app_;
@@ -78,6 +78,7 @@ class QtUi : public Ui {
   std::map<int, std::unique_ptr<Watch>> watches_;
   int next_watch_ = 1;
   bool quit_requested_ = false;
+  bool loop_running_ = false;
   int quit_code_ = 0;
 };
 

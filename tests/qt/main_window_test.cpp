@@ -1,0 +1,191 @@
+// The main window: its menu from the resource, the panel as the whole client
+// area at a fixed size, the close box and Exit through the program, and the
+// message loop that ends when the program destroys the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/qt/qt_main_window.h"
+#include "qt_test_support.h"
+
+namespace corvane {
+namespace {
+
+struct RecordingMainProc : MainWindowProc {
+  std::vector<int> commands;
+  int close_requests = 0;
+  void OnCommand(int command) override { commands.push_back(command); }
+  void OnCloseRequest() override { ++close_requests; }
+};
+
+DialogResource CentredResource() {
+  DialogResource d;
+  d.name = "QtCentred";
+  d.caption = "Centred";
+  ControlResource ok;
+  ok.id = kIdOk;
+  ok.kind = ControlKind::kDefaultButton;
+  ok.caption = "OK";
+  d.controls.push_back(ok);
+  return d;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    panel_proc_.on_init = [this](QtDialogContext&) { ++panel_inits_; };
+    window_ = static_cast<QtMainWindow*>(TestUi().CreateMainWindow(
+        MainMenuResource(), "DlgMain", panel_proc_, main_proc_));
+  }
+  void TearDown() override {
+    if (!window_->destroyed()) window_->Destroy();
+  }
+  void ShowWindow() {
+    window_->Show();
+    ShowAndActivate(window_->frame());
+  }
+
+  RecordingProc panel_proc_;
+  RecordingMainProc main_proc_;
+  QtMainWindow* window_ = nullptr;
+  int panel_inits_ = 0;
+};
+
+TEST_F(MainWindowTest, ClientAreaHoldsThePanelExactly) {
+  EXPECT_EQ(panel_inits_, 1);  // the panel initialises with the window
+  ShowWindow();
+  MainFrame* frame = window_->frame();
+  QWidget* panel = window_->panel_widget();
+  EXPECT_EQ(frame->centralWidget(), panel);
+  const int menu_height = frame->menuBar()->height();
+  EXPECT_GT(menu_height, 0);
+  // Nothing of the panel is cut, and nothing is left over.
+  EXPECT_EQ(panel->size(), panel->sizeHint());
+  EXPECT_EQ(panel->geometry(),
+            QRect(QPoint(0, menu_height), panel->sizeHint()));
+  EXPECT_EQ(frame->size(),
+            QSize(panel->width(), menu_height + panel->height()));
+  // No sizing border and no maximize box.
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+  for (const auto& [id, control] : window_->panel().form().controls)
+    EXPECT_TRUE(panel->rect().contains(QRect(
+        control.widget->mapTo(panel, QPoint(0, 0)), control.widget->size())))
+        << id;
+}
+
+TEST_F(MainWindowTest, FocusGoesToThePanelWhereEnterAndEscapeDoNothing) {
+  ShowWindow();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(window_->panel_widget()->isAncestorOf(focus));
+  PressKey(focus, Qt::Key_Return);
+  PressKey(focus, Qt::Key_Escape);
+  EXPECT_TRUE(panel_proc_.events.empty());
+  EXPECT_EQ(panel_proc_.closes, 0);
+  EXPECT_TRUE(main_proc_.commands.empty());
+  EXPECT_TRUE(window_->frame()->isVisible());
+}
+
+TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
+  window_->InsertMenuItem(101, "&1 List Doc", 902);
+  window_->InsertMenuItem(101, "&2 Reference Copy", 901);
+  window_->InsertMenuItem(101, "&3 Reference Compare", 903);
+  QMenu* file = window_->frame()->menuBar()->actions().first()->menu();
+  ASSERT_NE(file, nullptr);
+  QStringList texts;
+  for (QAction* action : file->actions())
+    texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  EXPECT_EQ(texts,
+            (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Print",
+                         "-", "&1 List Doc", "&2 Reference Copy",
+                         "&3 Reference Compare", "E&xit"}));
+
+  window_->EnableMenuItem(6, false);
+  EXPECT_FALSE(window_->IsMenuItemEnabled(6));
+  EXPECT_TRUE(window_->IsMenuItemEnabled(7));
+  EXPECT_FALSE(window_->IsMenuItemEnabled(4242));  // no such item
+  window_->EnableMenuItem(6, true);
+  EXPECT_TRUE(window_->IsMenuItemEnabled(6));
+
+  window_->ActionFor(901)->trigger();
+  window_->ActionFor(112)->trigger();  // in the Memory menu
+  window_->ActionFor(110)->trigger();  // in the VFO submenu
+  window_->ActionFor(101)->trigger();  // Exit goes to the program
+  EXPECT_EQ(main_proc_.commands, (std::vector<int>{901, 112, 110, 101}));
+  EXPECT_EQ(main_proc_.close_requests, 0);
+  EXPECT_FALSE(window_->destroyed());
+}
+
+TEST_F(MainWindowTest, CloseBoxAsksAndTheLoopEndsWhenTheWindowIsDestroyed) {
+  ShowWindow();
+  window_->SetTitle("Corvane - bank.rdf");
+  EXPECT_EQ(window_->Title(), "Corvane - bank.rdf");
+  EXPECT_EQ(window_->frame()->windowTitle(),
+            QStringLiteral("Corvane - bank.rdf"));
+
+  window_->frame()->close();
+  Settle(5);
+  EXPECT_EQ(main_proc_.close_requests, 1);
+  EXPECT_TRUE(window_->frame()->isVisible());  // the program said nothing yet
+
+  QTimer::singleShot(10, [this] { window_->Destroy(); });
+  EXPECT_EQ(TestUi().RunMessageLoop(), 0);
+  EXPECT_TRUE(window_->destroyed());
+  EXPECT_FALSE(window_->frame()->isVisible());
+  EXPECT_EQ(window_->TopWidget(), nullptr);
+}
+
+TEST_F(MainWindowTest, DialogsCentreOverThePanelBelowTheMenu) {
+  TestUi().AddResource(CentredResource());
+  ShowWindow();
+  window_->frame()->move(120, 80);
+  Settle(5);
+  RecordingProc proc;
+  proc.on_init = [](QtDialogContext& dlg) { dlg.CenterOverOwner(); };
+  QPoint at;
+  QSize outer;
+  RunScripted(
+      "QtCentred", proc,
+      [&](QtDialogContext& dlg) {
+        at = dlg.FormWidget()->pos();
+        outer = dlg.FormWidget()->frameGeometry().size();
+        dlg.End(0);
+      },
+      window_);
+  QWidget* panel = window_->panel_widget();
+  const QPoint corner = panel->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(at, QPoint(corner.x() + panel->width() / 2 - outer.width() / 2,
+                       corner.y() + panel->height() / 2 - outer.height() / 2));
+}
+
+TEST(MainWindowStartup, QuitsAfterTheFirstPaintWhenAskedTo) {
+  qputenv("CORVANE_EXIT_AFTER_SHOW", "1");
+  RecordingProc panel_proc;
+  RecordingMainProc main_proc;
+  MainWindow* window = TestUi().CreateMainWindow(MainMenuResource(), "DlgMain",
+                                                 panel_proc, main_proc);
+  qunsetenv("CORVANE_EXIT_AFTER_SHOW");
+  window->Show();
+  bool timed_out = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timed_out = true;
+    window->Destroy();
+  });
+  guard.start(5000);
+  EXPECT_EQ(TestUi().RunMessageLoop(), 0);
+  EXPECT_FALSE(timed_out);
+  EXPECT_EQ(main_proc.close_requests, 0);
+}
+
+}  // namespace
+}  // namespace corvane

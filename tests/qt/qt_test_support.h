@@ -1,0 +1,78 @@
+// Shared pieces of the Qt backend tests: the one QtUi of the test run, a
+// procedure that records what it is told, and user input as Qt events.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/qt/qt_dialog_context.h"
+#include "platform/qt/qt_ui.h"
+
+class QWidget;
+
+namespace corvane {
+
+// The backend of the test run (offscreen, settings in a scratch directory).
+QtUi& TestUi();
+
+// Records every notification; the hooks let a test act at each step.
+class RecordingProc : public DialogProc {
+ public:
+  struct Event {
+    int id;
+    Notify code;
+    bool operator==(const Event& other) const {
+      return id == other.id && code == other.code;
+    }
+  };
+
+  std::function<void(QtDialogContext&)> on_init;
+  std::function<void(QtDialogContext&, int, Notify)> on_command;
+  std::function<void(QtDialogContext&, int)> on_timer;
+  std::function<void(QtDialogContext&, int, Canvas&)> on_paint;
+  // Without a hook, OnClose ends the dialog with -1 as every dialog does.
+  std::function<void(QtDialogContext&)> on_close;
+
+  void OnInit(DialogContext& dlg) override;
+  void OnCommand(DialogContext& dlg, int id, Notify code) override;
+  void OnTimer(DialogContext& dlg, int timer_id) override;
+  void OnClose(DialogContext& dlg) override;
+  void OnPaint(DialogContext& dlg, int id, Canvas& canvas) override;
+
+  std::vector<Event> events;
+  std::vector<int> timer_ticks;
+  int paints = 0;
+  int closes = 0;
+};
+
+// Runs dialog `name` modally; `script` runs once the dialog's own event loop
+// is running (and must end the dialog). Returns the dialog's result.
+int RunScripted(const std::string& name, RecordingProc& proc,
+                std::function<void(QtDialogContext&)> script,
+                Window* owner = nullptr);
+
+// Shows a dialog that is not run modally, makes it the active window and
+// lets it settle.
+void ShowAndActivate(QWidget* window);
+
+// User input delivered as the window system would.
+void PressKey(QWidget* target, int key,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString& text = QString());
+void TypeText(QWidget* target, const QString& text);
+// A key that goes through the shortcut map first, as Alt+letter does.
+void PressShortcut(QWidget* target, int key, Qt::KeyboardModifiers modifiers);
+void ClickAt(QWidget* target, QPoint position);
+void ClickCentre(QWidget* target);
+void DoubleClickAt(QWidget* target, QPoint position);
+// Processes pending events for about `ms` milliseconds.
+void Settle(int ms = 20);
+
+// Text without its mnemonic markers, written out again for the tests.
+QString Unmarked(const std::string& caption);
+
+}  // namespace corvane

@@ -1,0 +1,89 @@
+// The settings file: $XDG_CONFIG_HOME/corvane/corvane.ini, one section per
+// settings section, keys as written, values kept as plain text.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "platform/qt/qt_settings.h"
+#include "qt_test_support.h"
+
+namespace corvane {
+namespace {
+
+QString Read(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(file.readAll());
+}
+
+TEST(Settings, LiveInTheUsersConfigDirectory) {
+  TestUi();
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", "/tmp/corvane-config-test");
+  EXPECT_EQ(DefaultSettingsPath(),
+            QStringLiteral("/tmp/corvane-config-test/corvane/corvane.ini"));
+  // Unset, empty or relative: the default ~/.config.
+  for (const char* value : {"", "relative/config"}) {
+    qputenv("XDG_CONFIG_HOME", value);
+    EXPECT_EQ(
+        DefaultSettingsPath(),
+        QDir::homePath() + QStringLiteral("/.config/corvane/corvane.ini"));
+  }
+  qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST(Settings, WritesAreKeptAtOnceAndReadBack) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/corvane/corvane.ini";
+  {
+    QtSettingsStore store(path);
+    EXPECT_FALSE(store.Contains("Corvane", "Com"));
+    EXPECT_EQ(store.Read("Corvane", "Com", "0"), "0");
+    store.Write("Corvane", "Com", "2");
+    store.Write("Corvane", "DataDir", "/home/op/radio, old");
+    store.Write("Corvane", "TemplateFile", "@my radio.rdf");
+    store.Write("Ports", "COM2", "/dev/ttyUSB0");
+    // On disk before the store goes away.
+    const QString text = Read(path);
+    EXPECT_TRUE(text.contains("[Corvane]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[Ports]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Com=2")) << text.toStdString();
+    EXPECT_TRUE(text.contains("COM2=/dev/ttyUSB0")) << text.toStdString();
+  }
+  QtSettingsStore again(path);
+  EXPECT_TRUE(again.Contains("Corvane", "Com"));
+  EXPECT_EQ(again.Read("Corvane", "Com", "0"), "2");
+  EXPECT_EQ(again.Read("Corvane", "DataDir", ""), "/home/op/radio, old");
+  EXPECT_EQ(again.Read("Corvane", "TemplateFile", ""), "@my radio.rdf");
+  EXPECT_EQ(again.Read("Ports", "COM2", ""), "/dev/ttyUSB0");
+  // Keys are case-sensitive, and sections keep their keys apart.
+  EXPECT_FALSE(again.Contains("Corvane", "COM"));
+  EXPECT_FALSE(again.Contains("Ports", "Com"));
+  EXPECT_EQ(again.Read("Corvane", "com", "absent"), "absent");
+}
+
+TEST(Settings, ReadsAFileWrittenByHand) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/corvane.ini";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "[Corvane]\nCom=-3\nAllowAnyFrequency=1\nDataDir=/data/a,b\n"
+      "TemplateFile=/data/x, y.rdf\nUseTemplate=\n");
+  file.close();
+  QtSettingsStore store(path);
+  EXPECT_EQ(store.Read("Corvane", "Com", "0"), "-3");
+  EXPECT_EQ(store.Read("Corvane", "AllowAnyFrequency", "X"), "1");
+  // Unquoted commas are the text that was typed.
+  EXPECT_EQ(store.Read("Corvane", "DataDir", ""), "/data/a,b");
+  EXPECT_EQ(store.Read("Corvane", "TemplateFile", ""), "/data/x, y.rdf");
+  // Present but empty is not absent.
+  EXPECT_TRUE(store.Contains("Corvane", "UseTemplate"));
+  EXPECT_EQ(store.Read("Corvane", "UseTemplate", "X"), "");
+}
+
+}  // namespace
+}  // namespace corvane
