@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QListWidget>
 #include <QWidget>
-#include <memory>
 #include <vector>
 
 #include "document/radio_doc.h"
@@ -18,6 +17,7 @@
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/tab_stop_delegate.h"
 #include "platform/resources/resources.h"
+#include "qt_test_support.h"
 
 namespace corvane {
 namespace {
@@ -45,20 +45,7 @@ std::vector<int> InkColumns(const QImage& image, const QRect& rect,
 
 class MemoryListColumnsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (QApplication::instance() == nullptr) {
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-      ui_ = std::make_unique<QtUi>(argc_, argv_);
-    }
-  }
-  void TearDown() override { ui_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[32] = "memory_list_columns_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QtUi> ui_;
+  void SetUp() override { TestUi(); }
 };
 
 TEST_F(MemoryListColumnsTest, HeadingWordsStartWhereTheColumnsStart) {
