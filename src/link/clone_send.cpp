@@ -216,6 +216,8 @@ void DLGPROCWRITEFT51DONE::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (code != Notify::kClicked) return;
   if (id == kIdOk)
     dlg.End(0);
+  else if (id == kIdCancel)  // Escape leaves the box as its close box does
+    dlg.End(-1);
   else if (id == kIdHelp)
     TheUi().Help({HelpKind::kContext, kHelpSendCompleted});
 }

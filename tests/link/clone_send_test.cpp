@@ -130,6 +130,30 @@ TEST_F(CloneSendTest, PacesTheImageAndChecksumOneWritePerTick) {
             (std::vector<std::string>{"DlgWriteFT51", "DlgWriteFT51Done"}));
 }
 
+// The completion box is read and dismissed: OK, Escape and the close box
+// all end it.
+TEST_F(CloneSendTest, CompletionBoxEndsWithOkEscapeOrTheCloseBox) {
+  struct Case {
+    const char* way;
+    void (*leave)(TestDialog&);
+    int result;
+  };
+  const Case cases[] = {
+      {"OK", [](TestDialog& d) { d.Click(kIdOk); }, 0},
+      {"Escape", [](TestDialog& d) { d.PressEscape(); }, -1},
+      {"close box", [](TestDialog& d) { d.PressClose(); }, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    ui_.OnDialog("DlgWriteFT51Done", [&c](TestDialog& d) {
+      c.leave(d);
+      EXPECT_TRUE(d.ended());
+    });
+    DLGPROCWRITEFT51DONE proc;
+    EXPECT_EQ(ui_.RunDialog(nullptr, "DlgWriteFT51Done", proc), c.result);
+  }
+}
+
 TEST_F(CloneSendTest, PacingTable) {
   EXPECT_EQ(SendChunkSize(0), 7);
   EXPECT_EQ(SendChunkSize(7), 16);
