@@ -40,46 +40,35 @@ void DLGPROCREADFT51::OnInit(DialogContext& dlg) {
 }
 
 void DLGPROCREADFT51::OnCommand(DialogContext& dlg, int id, Notify code) {
-  if (code != Notify::kClicked || ended_) return;
+  if (code != Notify::kClicked || ended()) return;
   if (id == kIdCancel) {
-    StopLinkSession(dlg, nullptr);
-    Finish(dlg, -1);
+    OnClose(dlg);
   } else if (id == kIdHelp) {
     TheUi().Help({HelpKind::kContext, kHelpCloneReceive});
   }
 }
 
-void DLGPROCREADFT51::OnClose(DialogContext& dlg) {
-  if (ended_) return;
-  StopLinkSession(dlg, nullptr);
-  Finish(dlg, -1);
-}
-
-void DLGPROCREADFT51::OnPaint(DialogContext& /*dlg*/, int id, Canvas& canvas) {
-  if (id == kProgressControlId) ProgressPaint(canvas);
-}
-
 void DLGPROCREADFT51::OnTimer(DialogContext& dlg, int timer_id) {
-  if (timer_id != kTransferTimerId || ended_) return;
+  if (timer_id != kTransferTimerId || ended()) return;
   LinkSession& s = TheLinkSession();
   // The time-out only counts once the radio has started sending: before
   // that the operator may take as long as needed to start it.
   if (s.TransferCount != 0 && --s.TimeoutTicks == 0) {
     RetryOrFail(dlg, StopLinkSession(dlg, kReceiveTimeoutMessage));
-    if (ended_) return;
+    if (ended()) return;
   }
   ReceivePass(dlg, false);
 }
 
 void DLGPROCREADFT51::OnCommNotify(DialogContext& dlg, int flags) {
-  if (ended_) return;
+  if (ended()) return;
   const bool hung_up = (flags & kNotifyHangUp) != 0;
   // Bytes that arrived before the port went away still count: the radio
   // may have finished just before the cable was pulled.
   if (((flags & kNotifyReceived) != 0 || hung_up) && ReceivePass(dlg, hung_up))
     return;
   if (hung_up) {
-    FailPortGone(dlg, kReceiveHangUpMessage);
+    FailTransfer(dlg, kReceiveHangUpMessage);
     return;
   }
   if ((flags & kNotifyEvent) != 0) EventCheck(dlg);
@@ -105,7 +94,7 @@ bool DLGPROCREADFT51::ReceivePass(DialogContext& dlg, bool hung_up) {
     }
   }
   if (result < 0) {
-    FailPortGone(dlg,
+    FailTransfer(dlg,
                  hung_up ? kReceiveHangUpMessage : kReceiveReadErrorMessage);
     return true;
   }
@@ -113,7 +102,7 @@ bool DLGPROCREADFT51::ReceivePass(DialogContext& dlg, bool hung_up) {
   if (image_read == 0 && checksum_read == 0) {
     if (driver.TakeErrors(port) != 0 && s.TransferCount < kStartOfTransferBytes)
       StartOfTransferError(dlg);
-    return ended_;
+    return ended();
   }
 
   s.TimeoutTicks = kTransferTimeoutTicks;
@@ -150,18 +139,6 @@ void DLGPROCREADFT51::StartOfTransferError(DialogContext& dlg) {
 
 void DLGPROCREADFT51::RetryOrFail(DialogContext& dlg, bool retry) {
   if (!retry || !StartLinkSession(dlg, *this)) Finish(dlg, -1);
-}
-
-void DLGPROCREADFT51::FailPortGone(DialogContext& dlg, const char* message) {
-  StopLinkSession(dlg, nullptr);
-  TheUi().MessageBox(&dlg, message, kCommErrorCaption, Icon::kError,
-                     Buttons::kOk);
-  Finish(dlg, -1);
-}
-
-void DLGPROCREADFT51::Finish(DialogContext& dlg, int result) {
-  ended_ = true;
-  dlg.End(result);
 }
 
 bool ReceiveImage(Window* owner, std::uint8_t* target) {

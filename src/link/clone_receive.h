@@ -27,8 +27,6 @@ class DLGPROCREADFT51 : public LinkDialogProc {
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
   void OnTimer(DialogContext& dlg, int timer_id) override;
-  void OnClose(DialogContext& dlg) override;
-  void OnPaint(DialogContext& dlg, int id, Canvas& canvas) override;
   void OnCommNotify(DialogContext& dlg, int flags) override;
 
  private:
@@ -40,10 +38,6 @@ class DLGPROCREADFT51 : public LinkDialogProc {
   void StartOfTransferError(DialogContext& dlg);
   // Asks Retry/Cancel after the link was stopped: Retry re-arms.
   void RetryOrFail(DialogContext& dlg, bool retry);
-  void FailPortGone(DialogContext& dlg, const char* message);
-  void Finish(DialogContext& dlg, int result);
-
-  bool ended_ = false;
 };
 
 // Receives one image into `target` (3869 bytes) with DlgReadFT51 over

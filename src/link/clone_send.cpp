@@ -63,7 +63,7 @@ void DLGPROCWRITEFT51::OnInit(DialogContext& dlg) {
 }
 
 void DLGPROCWRITEFT51::OnCommand(DialogContext& dlg, int id, Notify code) {
-  if (code != Notify::kClicked || ended_) return;
+  if (code != Notify::kClicked || ended()) return;
   switch (id) {
     case kIdOk:
       if (!sending_) OnOk(dlg);
@@ -82,29 +82,14 @@ void DLGPROCWRITEFT51::OnCommand(DialogContext& dlg, int id, Notify code) {
   }
 }
 
-void DLGPROCWRITEFT51::OnClose(DialogContext& dlg) {
-  if (ended_) return;
-  StopLinkSession(dlg, nullptr);
-  Finish(dlg, -1);
-}
-
-void DLGPROCWRITEFT51::OnPaint(DialogContext& /*dlg*/, int id, Canvas& canvas) {
-  if (id == kProgressControlId) ProgressPaint(canvas);
-}
-
 void DLGPROCWRITEFT51::OnCommNotify(DialogContext& dlg, int flags) {
-  if (ended_) return;
+  if (ended()) return;
   const int port = PortHandle();
   // The radio sends nothing while it listens: whatever arrives is noise.
   if ((flags & kNotifyReceived) != 0)
     TheSerialDriver().Flush(port, SerialQueue::kReceive);
   if ((flags & kNotifyEvent) != 0) TheSerialDriver().TakeErrorEvent(port);
-  if ((flags & kNotifyHangUp) != 0) {
-    StopLinkSession(dlg, nullptr);
-    TheUi().MessageBox(&dlg, kSendHangUpMessage, kCommErrorCaption,
-                       Icon::kError, Buttons::kOk);
-    Finish(dlg, -1);
-  }
+  if ((flags & kNotifyHangUp) != 0) FailTransfer(dlg, kSendHangUpMessage);
 }
 
 void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
@@ -160,7 +145,7 @@ void DLGPROCWRITEFT51::OnBrowse(DialogContext& dlg) {
 }
 
 void DLGPROCWRITEFT51::OnTimer(DialogContext& dlg, int timer_id) {
-  if (timer_id == kTransferTimerId && sending_ && !ended_) SendTick(dlg);
+  if (timer_id == kTransferTimerId && sending_ && !ended()) SendTick(dlg);
 }
 
 void DLGPROCWRITEFT51::SendTick(DialogContext& dlg) {
@@ -185,7 +170,7 @@ void DLGPROCWRITEFT51::SendTick(DialogContext& dlg) {
   const int taken = TheSerialDriver().Write(
       PortHandle(), unsent_.data(), static_cast<int>(unsent_.size()), &reason);
   if (taken < 0) {
-    FailWrite(dlg, reason);
+    FailTransfer(dlg, SendWriteFailedMessage(reason));
     return;
   }
   unsent_.erase(unsent_.begin(),
@@ -194,20 +179,6 @@ void DLGPROCWRITEFT51::SendTick(DialogContext& dlg) {
     StopLinkSession(dlg, nullptr);
     Finish(dlg, 0);
   }
-}
-
-void DLGPROCWRITEFT51::FailWrite(DialogContext& dlg,
-                                 const std::string& reason) {
-  StopLinkSession(dlg, nullptr);
-  TheUi().MessageBox(&dlg, SendWriteFailedMessage(reason), kCommErrorCaption,
-                     Icon::kError, Buttons::kOk);
-  Finish(dlg, -1);
-}
-
-void DLGPROCWRITEFT51::Finish(DialogContext& dlg, int result) {
-  ended_ = true;
-  sending_ = false;
-  dlg.End(result);
 }
 
 void DLGPROCWRITEFT51DONE::OnInit(DialogContext& dlg) { dlg.CenterOverOwner(); }

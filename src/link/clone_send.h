@@ -32,20 +32,15 @@ class DLGPROCWRITEFT51 : public LinkDialogProc {
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
   void OnTimer(DialogContext& dlg, int timer_id) override;
-  void OnClose(DialogContext& dlg) override;
-  void OnPaint(DialogContext& dlg, int id, Canvas& canvas) override;
   void OnCommNotify(DialogContext& dlg, int flags) override;
 
  private:
   void OnOk(DialogContext& dlg);
   void OnBrowse(DialogContext& dlg);
   void SendTick(DialogContext& dlg);
-  void FailWrite(DialogContext& dlg, const std::string& reason);
-  void Finish(DialogContext& dlg, int result);
 
   bool use_template_at_open_ = true;
   bool sending_ = false;
-  bool ended_ = false;
   bool checksum_queued_ = false;
   // Bytes of the current write that the port has not taken yet; they go
   // out first at the next tick, so that the stream stays exact.

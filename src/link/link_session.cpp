@@ -55,6 +55,29 @@ bool StartLinkSession(DialogContext& dialog, LinkDialogProc& proc) {
   return true;
 }
 
+void LinkDialogProc::OnClose(DialogContext& dlg) {
+  if (ended_) return;
+  StopLinkSession(dlg, nullptr);
+  Finish(dlg, -1);
+}
+
+void LinkDialogProc::OnPaint(DialogContext& /*dlg*/, int id, Canvas& canvas) {
+  if (id == kProgressControlId) ProgressPaint(canvas);
+}
+
+void LinkDialogProc::Finish(DialogContext& dlg, int result) {
+  ended_ = true;
+  dlg.End(result);
+}
+
+void LinkDialogProc::FailTransfer(DialogContext& dlg,
+                                  const std::string& message) {
+  StopLinkSession(dlg, nullptr);
+  TheUi().MessageBox(&dlg, message, kCommErrorCaption, Icon::kError,
+                     Buttons::kOk);
+  Finish(dlg, -1);
+}
+
 bool StopLinkSession(DialogContext& dialog, const char* message) {
   dialog.KillTimer(kTransferTimerId);
   TheSerialDriver().EnableNotification(PortHandle(), {}, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/dialog.h"
 
@@ -23,9 +24,24 @@ inline constexpr const char* kCannotAccessPortMessage =
 
 // A transfer dialog procedure: besides its dialog messages it receives the
 // serial driver's notifications (kNotify* flags) while its link is armed.
+// It draws the progress bar in control 101; the close box disarms the link
+// and ends the dialog with failure.
 class LinkDialogProc : public DialogProc {
  public:
   virtual void OnCommNotify(DialogContext& dlg, int flags) = 0;
+  void OnClose(DialogContext& dlg) override;
+  void OnPaint(DialogContext& dlg, int id, Canvas& canvas) override;
+
+ protected:
+  // Whether the dialog has ended; messages that still arrive are ignored.
+  bool ended() const { return ended_; }
+  void Finish(DialogContext& dlg, int result);
+  // The port failed under the transfer: disarms, shows `message` (OK, error
+  // icon, "Communications Error") and ends the dialog with failure.
+  void FailTransfer(DialogContext& dlg, const std::string& message);
+
+ private:
+  bool ended_ = false;
 };
 
 struct LinkSession {
