@@ -55,8 +55,8 @@ void DLGPROCWRITEFT51::OnInit(DialogContext& dlg) {
   dlg.CenterOverOwner();
   ProgressStart(dlg, kProgressControlId, kTransferProgressRange);
   dlg.SetItemText(kTemplateLabel, TemplateLabel(AppSettings().TemplateFile));
-  use_template_at_open_ = AppSettings().UseTemplate;
-  dlg.SetChecked(kUseTemplateCheck, use_template_at_open_);
+  use_template_stored_ = AppSettings().UseTemplate;
+  dlg.SetChecked(kUseTemplateCheck, use_template_stored_);
   sending_ = false;
   TheLinkSession().checksum = 0;
   if (!StartLinkSession(dlg, *this)) Finish(dlg, -1);
@@ -95,10 +95,10 @@ void DLGPROCWRITEFT51::OnCommNotify(DialogContext& dlg, int flags) {
 void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
   AppSettingsState& settings = AppSettings();
   settings.UseTemplate = dlg.IsChecked(kUseTemplateCheck);
-  if (settings.UseTemplate != use_template_at_open_) {
+  if (settings.UseTemplate != use_template_stored_) {
     TheUi().Settings().Write(kSettingsSection, "UseTemplate",
                              settings.UseTemplate ? "1" : "0");
-    use_template_at_open_ = settings.UseTemplate;
+    use_template_stored_ = settings.UseTemplate;
   }
 
   if (settings.UseTemplate) {

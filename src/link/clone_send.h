@@ -39,7 +39,10 @@ class DLGPROCWRITEFT51 : public LinkDialogProc {
   void OnBrowse(DialogContext& dlg);
   void SendTick(DialogContext& dlg);
 
-  bool use_template_at_open_ = true;
+  // What the settings file holds for "UseTemplate": the value at opening,
+  // then what each OK wrote back, so that a second OK after a template
+  // problem never leaves the file saying otherwise than the check box.
+  bool use_template_stored_ = true;
   bool sending_ = false;
   bool checksum_queued_ = false;
   // Bytes of the current write that the port has not taken yet; they go

@@ -229,6 +229,28 @@ TEST_F(CloneSendTest, UseTemplateIsWrittenBackOnlyWhenChangedAtOk) {
   }
 }
 
+// OK refused for want of a template, then OK again with the box switched
+// back: the settings file follows the box each time.
+TEST_F(CloneSendTest, UseTemplateWriteBackFollowsEveryOk) {
+  AppSettings().UseTemplate = false;
+  AppSettings().TemplateFile = "";
+  MemorySettings& settings = ui_.settings();
+  Send([&](TestDialog& d) {
+    d.Click(kUseTemplate);
+    d.Click(kIdOk);  // "No template file specified."
+    EXPECT_TRUE(d.IsEnabled(kIdOk));
+    d.Click(kUseTemplate);
+    d.Click(kIdOk);  // sends without the template
+    EXPECT_FALSE(d.IsEnabled(kIdOk));
+    d.Click(kIdCancel);
+  });
+  std::vector<std::string> written;
+  for (const MemorySettings::WriteRecord& w : settings.writes())
+    if (w.key == "UseTemplate") written.push_back(w.value);
+  EXPECT_EQ(written, (std::vector<std::string>{"1", "0"}));
+  EXPECT_FALSE(AppSettings().UseTemplate);
+}
+
 TEST_F(CloneSendTest, MissingOrBadTemplateKeepsTheDialogOpen) {
   AppSettings().UseTemplate = true;
   AppSettings().TemplateFile = "";
