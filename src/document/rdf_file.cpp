@@ -204,11 +204,14 @@ bool WriteRadioFile(Window* owner, const std::string& path) {
   const std::string target = ResolveSaveTarget(path);
 
   // A file that is replaced keeps its permission bits; a new one gets the
-  // usual ones for a file the user creates.
+  // usual ones for a file the user creates. A file the user may not write
+  // (a read-only radio file kept as a reference) is refused as opening it
+  // for writing would be, although the rename below could replace it.
   struct stat info;
   mode_t mode = 0666 & ~CurrentUmask();
   if (::stat(target.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) {
+    if (!S_ISREG(info.st_mode) ||
+        ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
       ShowFileError(owner, WithArgument("Cannot create file:\n%s", path));
       return false;
     }

@@ -24,6 +24,7 @@ using testfiles::Bytes;
 using testfiles::DocBytes;
 using testfiles::PatternDoc;
 using testfiles::ReadFileBytes;
+using testfiles::RunAsOrdinaryUser;
 using testfiles::TempDir;
 using testfiles::WriteFileBytes;
 
@@ -224,19 +225,39 @@ TEST_F(RdfSaveTest, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
   }
 }
 
-TEST_F(RdfSaveTest, AReadOnlyDirectoryKeepsThePreviousFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  const std::string path = dir_.File("radio.rdf");
-  WriteFileBytes(path, kPreviousFile);
-  ASSERT_EQ(::chmod(dir_.path().c_str(), 0500), 0);
+// What the user may not write is refused before anything is written, even
+// where the directory would let a renamed file replace it.
+TEST_F(RdfSaveTest, AFileOrFolderTheUserMayNotWriteKeepsThePreviousFile) {
+  struct Case {
+    const char* name;
+    mode_t directory_mode;
+    mode_t file_mode;
+  };
+  for (const Case& c : {Case{"ReadOnlyDirectory", 0555, 0644},
+                        Case{"ReadOnlyFileInWritableDirectory", 0777, 0444}}) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.File("radio.rdf");
+    WriteFileBytes(path, kPreviousFile);
+    ASSERT_EQ(::chmod(path.c_str(), c.file_mode), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), c.directory_mode), 0);
 
-  EXPECT_FALSE(WriteRadioFile(&owner_, path));
+    // 0: refused with the right message; 1: saved; 2: another message.
+    const int outcome = RunAsOrdinaryUser([&] {
+      const std::size_t before = ui_.messages().size();
+      if (WriteRadioFile(&owner_, path)) return 1;
+      const bool told =
+          ui_.messages().size() == before + 1 &&
+          ui_.messages().back().text == "Cannot create file:\n" + path;
+      return told ? 0 : 2;
+    });
 
-  ::chmod(dir_.path().c_str(), 0700);
-  ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot create file:\n" + path);
-  EXPECT_EQ(ReadFileBytes(path), kPreviousFile);
-  EXPECT_EQ(dir_.Entries(), std::vector<std::string>{"radio.rdf"});
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(ReadFileBytes(path), kPreviousFile);
+    EXPECT_EQ(ModeOf(path), c.file_mode);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"radio.rdf"});
+  }
 }
 
 }  // namespace

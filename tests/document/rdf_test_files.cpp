@@ -1,8 +1,10 @@
 #include "rdf_test_files.h"
 
 #include <dirent.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,6 +78,26 @@ Bytes ReadFileBytes(const std::string& path) {
 
 Bytes DocBytes(const RadioDoc& doc) {
   return Bytes(doc.bytes.begin(), doc.bytes.end());
+}
+
+int RunAsOrdinaryUser(const std::function<int()>& body) {
+  if (::geteuid() != 0) return body();
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setegid(kNobody) != 0 ||
+        ::seteuid(kNobody) != 0) {
+      ::_exit(255);
+    }
+    ::_exit(body() & 0x7F);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) == 255) {
+    return -1;
+  }
+  return WEXITSTATUS(status);
 }
 
 RadioDoc PatternDoc(std::uint32_t seed) {

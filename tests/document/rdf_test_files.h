@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ void WriteFileBytes(const std::string& path, const Bytes& bytes);
 // The content of a regular file; empty for anything else or no file.
 Bytes ReadFileBytes(const std::string& path);
 Bytes DocBytes(const RadioDoc& doc);
+
+// Runs `body` with the rights of an ordinary user and returns its result:
+// directly when the tests run as one, else in a child process that gives up
+// root first (root may write where a user may not). The child ends without
+// running destructors; -1 tells that it could not be run as such a user.
+int RunAsOrdinaryUser(const std::function<int()>& body);
 
 // A document with every byte set from a fixed pseudo-random sequence except
 // the header fields a valid file must carry.
