@@ -139,47 +139,41 @@ TEST_F(CloneTransferE2eTest, GetDataReceivesTheRadiosImage) {
                "APRS    ");
 }
 
-TEST_F(CloneTransferE2eTest, SendDeliversTheImageAndChecksum) {
-  struct Case {
-    bool use_template;
-  };
-  for (const Case c : {Case{false}, Case{true}}) {
-    SCOPED_TRACE(c.use_template);
-    const RadioDoc doc = NamedRadio();
-    CurrentDoc() = doc;
-    Bytes expected = ImageOf(doc);
-    if (c.use_template) {
-      RadioDoc template_doc;
-      InitRadioDoc(template_doc);
-      for (int i = 0; i < kCloneImageSize; ++i)
-        template_doc.Image()[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 13));
-      WriteFile(Path("template.rdf"), template_doc.data(), kRadioDocSize);
-      AppSettings().TemplateFile = Path("template.rdf");
-      ApplyTemplate(expected.data(), template_doc.Image());
-      ASSERT_NE(expected, ImageOf(doc));
-    }
-    AppSettings().UseTemplate = c.use_template;
-    const std::string received = Path("received.img");
-    const std::string log = Path("in.log");
-    StartRadio({"in", received, "--log", log});
+// One whole send at the real pace (about 10 s): the template merge, the
+// pacing and the checksum as the radio gets them. A send without the
+// template is the same path and is covered by the scripted tests.
+TEST_F(CloneTransferE2eTest, SendDeliversTheMergedImageAndChecksum) {
+  const RadioDoc doc = NamedRadio();
+  CurrentDoc() = doc;
+  RadioDoc template_doc;
+  InitRadioDoc(template_doc);
+  for (int i = 0; i < kCloneImageSize; ++i)
+    template_doc.Image()[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 13));
+  WriteFile(Path("template.rdf"), template_doc.data(), kRadioDocSize);
+  AppSettings().TemplateFile = Path("template.rdf");
+  AppSettings().UseTemplate = true;
+  Bytes expected = ImageOf(doc);
+  ApplyTemplate(expected.data(), template_doc.Image());
+  ASSERT_NE(expected, ImageOf(doc));
+  const std::string received = Path("received.img");
+  const std::string log = Path("in.log");
+  StartRadio({"in", received, "--log", log});
 
-    ui_.OnDialog("DlgWriteFT51", [this](TestDialog& d) {
-      d.Click(kIdOk);
-      EXPECT_TRUE(ui_.RunUntil([&] { return d.ended(); }, kSendTimeoutMs));
-    });
-    ui_.OnDialog("DlgWriteFT51Done", [](TestDialog& d) { d.Click(kIdOk); });
-    SendDataCommand();
+  ui_.OnDialog("DlgWriteFT51", [this](TestDialog& d) {
+    d.Click(kIdOk);
+    EXPECT_TRUE(ui_.RunUntil([&] { return d.ended(); }, kSendTimeoutMs));
+  });
+  ui_.OnDialog("DlgWriteFT51Done", [](TestDialog& d) { d.Click(kIdOk); });
+  SendDataCommand();
 
-    // The simulator exits once it has the image and the checksum byte, and
-    // says whether the checksum matched the bytes it got.
-    EXPECT_EQ(sim_->Wait(5000), 0);
-    EXPECT_NE(sim_->Output().find("checksum ok"), std::string::npos);
-    EXPECT_EQ(ReadFile(received), expected);
-    EXPECT_EQ(LoggedBytes(log), kCloneImageSize + 1);
-    EXPECT_EQ(CurrentDoc(), doc);
-    EXPECT_TRUE(ui_.messages().empty());
-    ClosePort();
-  }
+  // The simulator exits once it has the image and the checksum byte, and
+  // says whether the checksum matched the bytes it got.
+  EXPECT_EQ(sim_->Wait(5000), 0);
+  EXPECT_NE(sim_->Output().find("checksum ok"), std::string::npos);
+  EXPECT_EQ(ReadFile(received), expected);
+  EXPECT_EQ(LoggedBytes(log), kCloneImageSize + 1);
+  EXPECT_EQ(CurrentDoc(), doc);
+  EXPECT_TRUE(ui_.messages().empty());
 }
 
 TEST_F(CloneTransferE2eTest, CancelledSendDeliversLessAndShowsNoCompletion) {
@@ -228,7 +222,7 @@ TEST_F(CloneTransferE2eTest, SendCutByTheCableIsReported) {
   const RadioDoc doc = NamedRadio();
   CurrentDoc() = doc;
   AppSettings().UseTemplate = false;
-  StartRadio({"in", Path("received.img"), "--hangup-after", "1000"});
+  StartRadio({"in", Path("received.img"), "--hangup-after", "200"});
   ui_.Answer(Answer::kOk);
   ui_.OnDialog("DlgWriteFT51", [this](TestDialog& d) {
     d.Click(kIdOk);
