@@ -120,8 +120,7 @@ std::uint8_t* ChannelRecordAt(RadioDoc& doc, Side side, int channel) {
 
 const std::uint8_t* ChannelRecordAt(const RadioDoc& doc, Side side,
                                     int channel) {
-  const int slot = SlotOfChannel(doc, side, channel);
-  return slot == 0 ? nullptr : ImageAt(doc, RecordOffset(side, slot));
+  return ChannelRecordAt(const_cast<RadioDoc&>(doc), side, channel);
 }
 
 std::string ChannelLabel(const RadioDoc& doc, Side side, int channel) {
@@ -158,9 +157,7 @@ std::uint8_t* AlphaTagAt(RadioDoc& doc, Side side, int channel) {
 }
 
 const std::uint8_t* AlphaTagAt(const RadioDoc& doc, Side side, int channel) {
-  const int slot = SlotOfChannel(doc, side, channel);
-  if (slot == 0 || !IsAlphaMode(doc)) return nullptr;
-  return ImageAt(doc, TagOffset(side, slot));
+  return AlphaTagAt(const_cast<RadioDoc&>(doc), side, channel);
 }
 
 void ReadAlphaTag(const RadioDoc& doc, Side side, int channel, char* out) {

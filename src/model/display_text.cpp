@@ -15,6 +15,11 @@ int DisplayCodeOf(char c) {
   return -1;
 }
 
+// Character shown for a display code; codes above 59 have none.
+char DisplayCharOf(std::uint8_t code) {
+  return code < kDisplayAlphabetSize ? kDisplayAlphabet[code] : '?';
+}
+
 char FoldToUpper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -24,8 +29,7 @@ char FoldToUpper(char c) {
 void DecodeDisplayText(char* out, const std::uint8_t* codes, int count) {
   int written = 0;
   for (; written < count; ++written) {
-    const std::uint8_t code = codes[written];
-    out[written] = code < kDisplayAlphabetSize ? kDisplayAlphabet[code] : '?';
+    out[written] = DisplayCharOf(codes[written]);
   }
   out[written] = '\0';
 }
@@ -65,9 +69,7 @@ char HexDigitChar(int value) { return "0123456789ABCDEF"[value & 0x0F]; }
 
 std::string DecodeDisplayText(const std::uint8_t* codes, int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) {
-    text += codes[i] < kDisplayAlphabetSize ? kDisplayAlphabet[codes[i]] : '?';
-  }
+  for (int i = 0; i < count; ++i) text += DisplayCharOf(codes[i]);
   return text;
 }
 
