@@ -35,6 +35,8 @@ TEST(ParseFrequency, ReadsMegahertzKilohertzAndBareNumbers) {
            ParseCase{"+146.52", 14652000},
            ParseCase{"12.5 kHz", 1200},  // a kHz fraction is ignored
            ParseCase{"600 kHz", 60000},
+           // The 'K' is looked for first: it means kilohertz even after 'M'.
+           ParseCase{"1.5mk", 100},
            ParseCase{"", 0},
            ParseCase{"-146.52", 0},
            ParseCase{"146.-5", 0},
