@@ -143,6 +143,7 @@ class TimingDriver : public SerialDriver {
                           int rx_threshold) override {
     return real_.EnableNotification(handle, std::move(notify), rx_threshold);
   }
+  bool IsHungUp(int handle) override { return real_.IsHungUp(handle); }
 
  private:
   SerialDriver& real_;
