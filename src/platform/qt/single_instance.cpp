@@ -1,13 +1,15 @@
 #include "platform/qt/single_instance.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
+#include <cerrno>
 
 namespace corvane {
 namespace {
@@ -31,9 +33,21 @@ bool PeerIsThisUser(qintptr descriptor) {
 }  // namespace
 
 QString SingleInstanceSocketPath() {
-  QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (dir.isEmpty() || !QFileInfo(dir).isDir()) dir = QDir::tempPath();
-  return dir + QStringLiteral("/corvane-%1.socket").arg(getuid());
+  const QString name = QStringLiteral("corvane-%1.socket").arg(getuid());
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+    return runtime + QLatin1Char('/') + name;
+  // Without a runtime directory: one of this user's own in /tmp.
+  return QDir::tempPath() + QStringLiteral("/corvane-%1/").arg(getuid()) + name;
+}
+
+bool IsPrivateDirectory(const QString& dir) {
+  const QByteArray path = QFile::encodeName(dir);
+  if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat info {};
+  if (lstat(path.constData(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+         (info.st_mode & 077) == 0;
 }
 
 SingleInstance::SingleInstance(QString socket_path,
@@ -63,24 +77,37 @@ bool SingleInstance::AskRunningInstance() {
   return true;
 }
 
-bool SingleInstance::ActivateRunningInstance() {
-  // Two starts at the same moment must not both decide to be the first.
-  QLockFile lock(socket_path_ + QStringLiteral(".lock"));
-  lock.setStaleLockTime(10000);
-  const bool locked = lock.tryLock(3000);
-
-  if (AskRunningInstance()) return true;
-
+bool SingleInstance::Listen() {
   if (server_ == nullptr) {
     server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this,
             &SingleInstance::OnConnection);
   }
-  // Nobody answered: a socket file left by a crashed run is removed.
+  // Plain bind, which refuses a name in use. (Qt's access options bind
+  // elsewhere and rename over the name, replacing a running instance's
+  // socket.) The directory keeps other users out.
+  return server_->listen(socket_path_);
+}
+
+bool SingleInstance::ActivateRunningInstance() {
+  // Only in a directory no one else can write to: elsewhere a stranger
+  // could answer for Corvane, or take its name.
+  if (!IsPrivateDirectory(QFileInfo(socket_path_).absolutePath())) {
+    qWarning(
+        "corvane: %s is not a private directory; other copies of the "
+        "program are not looked for",
+        qPrintable(QFileInfo(socket_path_).absolutePath()));
+    return false;
+  }
+  // The first start takes the socket at once: of two starts at the same
+  // moment only one can.
+  if (Listen()) return false;
+  if (AskRunningInstance()) return true;
+  // Nobody answered: the socket was left by a run that ended without
+  // removing it. (A socket of another user's is not removed, and this
+  // instance then runs without the check.)
   QLocalServer::removeServer(socket_path_);
-  server_->listen(socket_path_);
-  if (locked) lock.unlock();
+  Listen();
   return false;
 }
 

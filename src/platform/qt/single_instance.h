@@ -11,9 +11,13 @@ class QLocalServer;
 
 namespace corvane {
 
-// The socket path: $XDG_RUNTIME_DIR (else the temporary directory), named
-// with the user id.
+// The socket path, named with the user id: in $XDG_RUNTIME_DIR, else in a
+// directory of this user's own under the temporary directory.
 QString SingleInstanceSocketPath();
+
+// True when `dir` exists (it is made when missing) as a directory of this
+// user that nobody else may enter.
+bool IsPrivateDirectory(const QString& dir);
 
 class SingleInstance : public QObject {
   Q_OBJECT
@@ -29,6 +33,7 @@ class SingleInstance : public QObject {
   bool listening() const;
 
  private:
+  bool Listen();
   bool AskRunningInstance();
   void OnConnection();
 
