@@ -99,7 +99,7 @@ DialogResource NoDefaultResource() {
   DialogResource d;
   d.name = "QtNoDefault";
   d.caption = "No default";
-  ControlResource value = Control(kName, ControlKind::kEdit, "", {0, 0});
+  ControlResource value = Control(kName, ControlKind::kEdit, "12.5", {0, 0});
   value.label = "Value";
   d.controls.push_back(value);
   d.controls.push_back(Control(kIdOk, ControlKind::kButton, "OK", {1, 0}));
@@ -356,6 +356,7 @@ TEST_F(DialogBehaviour, EnterPressesTheDefaultButtonAndEscapeSendsCancel) {
 TEST_F(DialogBehaviour, EnterWithoutADefaultButtonSendsCommandOne) {
   RecordingProc proc;
   RunScripted("QtNoDefault", proc, [&](QtDialogContext& dlg) {
+    EXPECT_EQ(dlg.ItemText(kName), "12.5");  // the resource's first text
     dlg.Focus(kName);
     PressKey(dlg.Control(kName), Qt::Key_Return);
     dlg.End(0);

@@ -56,6 +56,8 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit(parent);
       if (control.limit > 0) edit->setMaxLength(control.limit);
+      // The resource's text is the field's first content.
+      edit->setText(caption);
       return edit;
     }
     case ControlKind::kDropDownList: {
@@ -98,6 +100,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
     case ControlKind::kOwnerDrawButton: {
       auto* button = new OwnerDrawButton(parent);
       button->setEnabled(false);
+      button->setWindowTitle(caption);  // its text, which it never shows
       return button;
     }
   }

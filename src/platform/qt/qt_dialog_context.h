@@ -50,6 +50,8 @@ class QtDialogContext : public QObject,
 
   // --- QtWindow ---
   QWidget* TopWidget() const override;
+  // The dialog, or the panel (not the main window around it).
+  QWidget* ClientWidget() const override { return form_; }
 
   // --- DialogContext ---
   const DialogResource& Resource() const override { return resource_; }

@@ -20,15 +20,16 @@
 // register them itself.
 static void RegisterHelpResources() { Q_INIT_RESOURCE(corvane_help); }
 
-namespace corvane {
-namespace {
-
+// The build gives the program's version; a build without it says 1.0.
 #ifndef CORVANE_VERSION_MAJOR
 #define CORVANE_VERSION_MAJOR 1
 #endif
 #ifndef CORVANE_VERSION_MINOR
 #define CORVANE_VERSION_MINOR 0
 #endif
+
+namespace corvane {
+namespace {
 
 // With CORVANE_EXIT_AFTER_SHOW=1 the program quits right after its main
 // window has first been painted: the start-up benchmark measures that.
