@@ -65,7 +65,7 @@ int RunCorvane(const std::vector<std::string>& args) {
   NewDocument();
   CommandLineOpen(args);
   if (AppSettings().UseTemplate && AppSettings().TemplateFile.empty())
-    ui.MessageBox(window, kTemplateHint, kProductName, Icon::kInformation,
+    ui.MessageBox(window, kTemplateHint, kProductName, Icon::kNone,
                   Buttons::kOk);
 
   const int code = ui.RunMessageLoop();

@@ -91,6 +91,8 @@ TEST_F(StartupTest, FirstRunShowsTheNewDocumentAndTheTemplateHint) {
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text, kTemplateHint);
   EXPECT_EQ(ui.messages()[0].caption, "Corvane");
+  EXPECT_EQ(ui.messages()[0].icon, Icon::kNone);
+  EXPECT_EQ(ui.messages()[0].buttons, Buttons::kOk);
   EXPECT_EQ(ui.messages()[0].owner, &window);
 
   EXPECT_EQ(ui.settings().Read(kSettingsSection, "AllowAnyFrequency", ""), "0");
