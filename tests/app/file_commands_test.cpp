@@ -386,7 +386,9 @@ TEST_F(FileCommandsTest, OpenRepairsSplinterFlagsWhenAutoSplinterFixIsOn) {
             "Frequency synthesizer values corrupted by previous software "
             "version have been corrected");
   EXPECT_EQ(ui.messages()[0].icon, Icon::kNone);
+  EXPECT_EQ(ui.messages()[0].buttons, Buttons::kOk);
   EXPECT_EQ(ui.messages()[0].caption, "Corvane");
+  EXPECT_EQ(ui.messages()[0].owner, window);
   EXPECT_EQ(SplinterFlag(ChannelRecordAt(CurrentDoc(), Side::kLeft, 1)), 3);
   EXPECT_TRUE(Files().ModifiedFlag);
   EXPECT_EQ(window->Title(), "Corvane - old.rdf");

@@ -293,7 +293,11 @@ TEST_F(MainPanelTest, AlphaModeOffFreesChannels36To55AndMovesTheScanLimits) {
     Program(doc, side, 1, "ONE");
     SetHasAlphaTag(ChannelRecordAt(doc, side, 1), true);
     Program(doc, side, 35, "LAST");
-    for (int k = 0; k < 4; ++k) Program(doc, side, 36 + k, "LIM");
+    // The scan-limit channels keep their records whole, HasAlphaTag too.
+    for (int k = 0; k < 4; ++k) {
+      Program(doc, side, 36 + k, "LIM");
+      SetHasAlphaTag(ChannelRecordAt(doc, side, 36 + k), true);
+    }
   }
   Show(doc);
   std::vector<std::vector<std::uint8_t>> limits;
@@ -338,10 +342,20 @@ TEST_F(MainPanelTest, AlphaModeOffFreesChannels36To55AndMovesTheScanLimits) {
   }
 }
 
-TEST_F(MainPanelTest, AlphaModeOnIsRefusedWhileChannel40IsProgrammed) {
+// A channel of the 59-channel numbering that A/N mode would give up.
+struct BlockingChannel {
+  Side side;
+  int channel;
+};
+
+class AlphaModeRefusal : public MainPanelTest,
+                         public ::testing::WithParamInterface<BlockingChannel> {
+};
+
+TEST_P(AlphaModeRefusal, LeavesTheDocumentAndTheBoxAsTheyWere) {
   RadioDoc doc = CurrentDoc();
   SetField(ImageByte(doc, kAlphaModeByte), kAlphaModeMask, 0);
-  Program(doc, Side::kRight, 40);
+  Program(doc, GetParam().side, GetParam().channel);
   Show(doc);
   ASSERT_FALSE(panel().IsChecked(127));
 
@@ -354,6 +368,7 @@ TEST_F(MainPanelTest, AlphaModeOnIsRefusedWhileChannel40IsProgrammed) {
             "Move or clear Memory Channels 36 to 55 first.");
   EXPECT_EQ(box.caption, "Toggle A/N Mode");
   EXPECT_EQ(box.icon, Icon::kError);
+  EXPECT_EQ(box.buttons, Buttons::kOk);
   EXPECT_EQ(box.owner, window);
   EXPECT_FALSE(panel().IsChecked(127));
   EXPECT_EQ(CurrentDoc(), doc);
@@ -361,6 +376,12 @@ TEST_F(MainPanelTest, AlphaModeOnIsRefusedWhileChannel40IsProgrammed) {
   StoreMainPanel();
   EXPECT_EQ(CurrentDoc(), doc);
 }
+
+INSTANTIATE_TEST_SUITE_P(Channels, AlphaModeRefusal,
+                         ::testing::Values(BlockingChannel{Side::kLeft, 36},
+                                           BlockingChannel{Side::kRight, 40},
+                                           BlockingChannel{Side::kLeft, 55},
+                                           BlockingChannel{Side::kRight, 55}));
 
 TEST_F(MainPanelTest, AlphaModeOnWritesTagsFromTheNames) {
   RadioDoc doc = CurrentDoc();
