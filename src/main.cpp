@@ -1,7 +1,5 @@
 // The Corvane program: the Qt user interface, the termios serial driver,
 // and the run of the application shell.
-#if __has_include("platform/qt/qt_ui.h")
-
 #include <string>
 #include <vector>
 
@@ -27,14 +25,3 @@ int main(int argc, char** argv) {
   corvane::InstallUi(nullptr);
   return code;
 }
-
-#else  // until the Qt user interface is part of the program
-
-#include <cstdio>
-
-int main() {
-  std::fputs("Corvane: the main window is not built yet.\n", stderr);
-  return 1;
-}
-
-#endif
