@@ -26,39 +26,61 @@ constexpr const char* kTemplateHint =
     "is create a template file.\n"
     "Select Help|Contents for instructions.";
 
-// The menu as the user sees it, submenus flattened, separators as "Menu/".
-const std::vector<std::string> kMenu = {
-    "&File/&New",
-    "&File/&Open...",
-    "&File/&Save",
-    "&File/Save &As...",
-    "&File/&Print",
-    "&File/",
-    "&File/E&xit",
-    "&Radio/&Get data from...",
-    "&Radio/&Send data to...",
-    "&Radio/&Com port setup...",
-    "&Memory/&Left bank...",
-    "&Memory/&Right bank...",
-    "&Memory/&Merge from...",
-    "&Memory/",
-    "&Memory/&VFO/Left A...",
-    "&Memory/&VFO/Left B...",
-    "&Memory/&VFO/Right A...",
-    "&Memory/&VFO/Right B...",
-    "&Memory/&Call/&Left...",
-    "&Memory/&Call/&Right",
-    "&Paging/&Left Code memories...",
-    "&Paging/&Right Code memories...",
-    "&Paging/&TX Messages...",
-    "&Paging/&Options...",
-    "&Autodial/&View...",
-    "&Help/&Contents",
-    "&Help/&Search for Help on...",
-    "&Help/&How to Use Help",
-    "&Help/",
-    "&Help/&About...",
+// The menu as the user sees it, submenus flattened, separators as "Menu/",
+// with the command number of every item (0 for separators).
+struct MenuLine {
+  std::string path;
+  int command;
 };
+
+const std::vector<MenuLine> kMenu = {
+    {"&File/&New", 4},
+    {"&File/&Open...", 5},
+    {"&File/&Save", 6},
+    {"&File/Save &As...", 7},
+    {"&File/&Print", 8},
+    {"&File/", 0},
+    {"&File/E&xit", 101},
+    {"&Radio/&Get data from...", 105},
+    {"&Radio/&Send data to...", 106},
+    {"&Radio/&Com port setup...", 107},
+    {"&Memory/&Left bank...", 112},
+    {"&Memory/&Right bank...", 118},
+    {"&Memory/&Merge from...", 113},
+    {"&Memory/", 0},
+    {"&Memory/&VFO/Left A...", 108},
+    {"&Memory/&VFO/Left B...", 109},
+    {"&Memory/&VFO/Right A...", 110},
+    {"&Memory/&VFO/Right B...", 111},
+    {"&Memory/&Call/&Left...", 119},
+    {"&Memory/&Call/&Right", 120},
+    {"&Paging/&Left Code memories...", 114},
+    {"&Paging/&Right Code memories...", 121},
+    {"&Paging/&TX Messages...", 115},
+    {"&Paging/&Options...", 116},
+    {"&Autodial/&View...", 117},
+    {"&Help/&Contents", 102},
+    {"&Help/&Search for Help on...", 103},
+    {"&Help/&How to Use Help", 104},
+    {"&Help/", 0},
+    {"&Help/&About...", 1},
+};
+
+std::vector<std::string> MenuPaths(const std::vector<MenuLine>& lines) {
+  std::vector<std::string> paths;
+  for (const MenuLine& line : lines) paths.push_back(line.path);
+  return paths;
+}
+
+void FlattenMenu(const std::vector<MenuItemResource>& items,
+                 const std::string& prefix, std::vector<MenuLine>& out) {
+  for (const MenuItemResource& item : items) {
+    if (item.items.empty())
+      out.push_back({prefix + item.text, item.command});
+    else
+      FlattenMenu(item.items, prefix + item.text + "/", out);
+  }
+}
 
 class StartupTest : public ShellTest {
  protected:
@@ -86,7 +108,7 @@ TEST_F(StartupTest, FirstRunShowsTheNewDocumentAndTheTemplateHint) {
   EXPECT_TRUE(window.shown());
   EXPECT_TRUE(window.destroyed());
   EXPECT_EQ(window.Title(), "Corvane - NONAME.RDF");
-  EXPECT_EQ(window.MenuTexts(), kMenu);
+  EXPECT_EQ(window.MenuTexts(), MenuPaths(kMenu));
 
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text, kTemplateHint);
@@ -116,10 +138,18 @@ TEST_F(StartupTest, TemplateHintOnlyWhenTheTemplateIsOnButNotSet) {
   EXPECT_TRUE(off.messages().empty());
 }
 
+TEST(MainMenu, EveryItemCarriesItsCommandNumber) {
+  std::vector<MenuLine> built;
+  FlattenMenu(MainMenuResource().menus, "", built);
+  ASSERT_EQ(built.size(), kMenu.size());
+  for (std::size_t i = 0; i < kMenu.size(); ++i)
+    EXPECT_EQ(built[i].command, kMenu[i].command) << kMenu[i].path;
+}
+
 TEST_F(StartupTest, DebugSwitchAddsTheDebugItemsBeforeExit) {
   NoTemplateHint();
   Run({"--debug"});
-  std::vector<std::string> expected = kMenu;
+  std::vector<std::string> expected = MenuPaths(kMenu);
   const auto exit = std::find(expected.begin(), expected.end(), "&File/E&xit");
   expected.insert(exit, {"&File/&1 List Doc", "&File/&2 Reference Copy",
                          "&File/&3 Reference Compare"});
