@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "editors/entry_text.h"
 #include "editors/memory_list.h"
 #include "platform/resources/memory_list_controls.h"
 #include "platform/ui.h"
@@ -160,8 +161,7 @@ void PasteListChannels(DialogContext& list, Side side) {
                 kChannelCommentSize);
     if (IsAlphaMode(doc)) {
       // A text of all 8 characters has no NUL in its entry: pass it cut.
-      const std::string alpha(entry.alpha.data(),
-                              strnlen(entry.alpha.data(), kAlphaTextSize));
+      const std::string alpha = EntryText(entry.alpha.data(), kAlphaTextSize);
       WriteAlphaTag(doc, side, k, alpha.c_str());
     }
     RefreshMemoryListLine(list, doc, side, k);

@@ -11,6 +11,7 @@
 #include "document/radio_doc.h"
 #include "document/scratch_edit.h"
 #include "editors/channel_editors.h"
+#include "editors/entry_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/display_text.h"
@@ -88,15 +89,6 @@ void CheckPageMode(DialogContext& dlg, int mode) {
   if (mode < 0 || mode >= kPageModeCount) mode = 0;
   for (int m = 0; m < kPageModeCount; ++m)
     dlg.SetChecked(kPageButtons[m], m == mode);
-}
-
-// A document text entry as a string, never reading past its room.
-std::string EntryText(const char* entry, int room) {
-  if (entry == nullptr) return std::string();
-  const void* end = std::memchr(entry, '\0', room);
-  const std::size_t length =
-      end ? static_cast<const char*>(end) - entry : static_cast<size_t>(room);
-  return std::string(entry, length);
 }
 
 std::string UpperAscii(std::string text) {
@@ -423,8 +415,9 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
   bool changed = false;
 
   SetHasAlphaTag(work, false);
-  std::string alpha =
-      UpperAscii(dlg.ItemText(kEditAlpha).substr(0, kAlphaFieldChars));
+  // The document holds 8 bytes of name: cut there, between characters.
+  std::string alpha = UpperAscii(
+      CutToBytes(dlg.ItemText(kEditAlpha, kAlphaFieldChars), kAlphaFieldChars));
   if (IsBlankText(alpha)) alpha.clear();
   if (alpha != EntryText(AlphaTextAt(doc, index), kAlphaTextSize)) {
     changed = true;
@@ -448,7 +441,8 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
       changed = true;
   }
 
-  const std::string comment = dlg.ItemText(kEditComment, kCommentFieldChars);
+  const std::string comment = CutToBytes(
+      dlg.ItemText(kEditComment, kCommentFieldChars), kCommentFieldChars);
   if (comment != EntryText(ChannelCommentAt(doc, index), kChannelCommentSize)) {
     SetChannelComment(doc, index, comment);
     changed = true;

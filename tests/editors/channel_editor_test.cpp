@@ -306,6 +306,49 @@ TEST_F(ChannelEditorTest, CommentIsStoredAndChangesTheChannel) {
   EXPECT_EQ(testsupport::CommentOf(ScratchDoc(), kR, 2), "club repeater");
 }
 
+struct StoredTextCase {
+  const char* name;
+  int field;
+  std::string typed;
+  std::string stored;
+};
+
+TEST_F(ChannelEditorTest, NamesAndCommentsAreStoredAsWholeCharacters) {
+  // The entries hold 8 and 31 bytes; a character that does not fit whole is
+  // left out rather than stored in half.
+  const std::string ae = "\xC3\x84", oe = "\xC3\xB6";
+  const std::string thirty(30, 'x');
+  const StoredTextCase cases[] = {
+      {"NameFits", 103, "k" + oe + "ln", "K" + oe + "LN"},
+      {"NameEndsInAWideCharacter", 103, "ABCDEFG" + ae, "ABCDEFG"},
+      {"CommentFits", 123, "Relais K" + oe + "ln", "Relais K" + oe + "ln"},
+      {"CommentEndsInAWideCharacter", 123, thirty + oe, thirty},
+  };
+  for (const StoredTextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    testsupport::SetAlphaMode(ScratchDoc(), false);  // the name as typed
+    Program(ScratchDoc(), kL, 2, 14652000);
+    EXPECT_EQ(Edit(kL, 2,
+                   [&](TestDialog& d) {
+                     d.Type(c.field, c.typed);
+                     d.Click(1);
+                   }),
+              1);
+    const std::string stored =
+        c.field == 103 ? testsupport::AlphaTextOf(ScratchDoc(), kL, 2)
+                       : testsupport::CommentOf(ScratchDoc(), kL, 2);
+    EXPECT_EQ(stored, c.stored);
+    // Opened again, the field shows what was stored and OK changes nothing.
+    EXPECT_EQ(Edit(kL, 2,
+                   [&](TestDialog& d) {
+                     EXPECT_EQ(d.ItemText(c.field), c.stored);
+                     d.Click(1);
+                   }),
+              0);
+  }
+}
+
 struct AmCase {
   Side side;
   bool programmed;
