@@ -75,6 +75,44 @@ TEST_F(ChannelEditorTest, ChoosingAShiftFromTheListRecomputesTransmit) {
   });
 }
 
+struct RecomputeCase {
+  const char* name;
+  int shift_button;
+  const char *receive, *shift, *transmit;  // typed; null: left as it was
+  const char *shown_receive, *shown_transmit;
+};
+
+TEST_F(ChannelEditorTest, LeavingReceiveRecomputesBothFrequencyFields) {
+  const RecomputeCase cases[] = {
+      {"Simplex", 107, "146.52", nullptr, nullptr, "146.520", "146.520"},
+      {"Minus", 108, "146.52", "600 kHz", nullptr, "146.520", "145.920"},
+      {"HalfStepRoundsUp", 109, "146.52025", "1 MHz", nullptr, "146.5205",
+       "147.5205"},
+      {"BelowZeroFallsBackToReceive", 108, "4.000", "5 MHz", nullptr, "4.000",
+       "4.000"},
+      {"Above999MHzFallsBackToReceive", 109, "998.000", "5 MHz", nullptr,
+       "998.000", "998.000"},
+      {"SeparateTxAsTyped", 110, "146.52", nullptr, "445", "146.520",
+       "445.000"},
+      {"NoReceiveMeansNoTransmit", 110, "", nullptr, "147.000", "", ""},
+      {"SeparateTxEmptyStaysEmpty", 110, "146.52", nullptr, "", "146.520", ""},
+      {"UnreadableReceiveIsEmpty", 109, "abc", "600 kHz", nullptr, "", ""},
+  };
+  for (const RecomputeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Edit(kL, 2, [&](TestDialog& d) {
+      d.Click(c.shift_button);
+      if (c.shift != nullptr) d.Type(121, c.shift);
+      if (c.transmit != nullptr) d.Type(104, c.transmit);
+      d.Type(105, c.receive);
+      d.Leave(105);
+      EXPECT_EQ(d.ItemText(105), c.shown_receive);
+      EXPECT_EQ(d.ItemText(104), c.shown_transmit);
+      d.Click(2);
+    });
+  }
+}
+
 TEST_F(ChannelEditorTest, TxFrequencyIsStoredInOffsetOrTx) {
   const int result = Edit(kL, 2, [](TestDialog& d) {
     EXPECT_FALSE(d.IsEnabled(104));
@@ -480,6 +518,20 @@ TEST_F(ChannelEditorTest, OpeningShowsTheRecordFieldByField) {
                 c.record.size());
     EXPECT_EQ(EditVfoOrCall(kL, kSelectorVfoB), -1);
   }
+}
+
+TEST_F(ChannelEditorTest, OkStoresValuesTheRadioDoesNotUseAsShown) {
+  // Tone mode 3, tone index 45, step 7 and page mode 5 are shown as no tone,
+  // 67.0 Hz, 50 kHz and no page; OK stores what was shown.
+  Program(ScratchDoc(), kL, 2, 14652000,
+          WithFields(14652000, 60000, 0, 3, 45, 7, 5, 0x01));
+  EXPECT_EQ(Edit(kL, 2, [](TestDialog& d) { d.Click(1); }), 1);
+  const Record r = RecordOf(ScratchDoc(), kL, 2);
+  EXPECT_EQ(ToneMode(r.data()), 0);
+  EXPECT_EQ(ToneIndex(r.data()), 0);
+  EXPECT_EQ(StepIndex(r.data()), 6);
+  EXPECT_EQ(PageMode(r.data()), 0);
+  EXPECT_EQ(CarriedBits(r.data()), CarriedBits(CarriedBitsRecord().data()));
 }
 
 TEST_F(ChannelEditorTest, SavingAnEditedRecordKeepsEveryCarriedBit) {
