@@ -1,11 +1,13 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <cstdlib>
 
 #include "platform/main_owner.h"
+#include "platform/qt/app_icon.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/modal_delay.h"
 #include "platform/qt/qt_dialog_context.h"
@@ -53,6 +55,7 @@ QtUi::QtUi(int& argc, char** argv) {
                                           .arg(CORVANE_VERSION_MINOR));
   QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
   app_ = std::make_unique<QApplication>(argc, argv);
+  QApplication::setWindowIcon(CorvaneIcon());
   // The program ends when its main window is destroyed, not when the last
   // window closes (the help window may be the last one).
   QApplication::setQuitOnLastWindowClosed(false);
