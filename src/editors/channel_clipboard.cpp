@@ -69,13 +69,9 @@ void DLGPROCCOPYMANY::OnCommand(DialogContext& dlg, int id, Notify code) {
     case kIdCancel:
       dlg.End(-1);
       break;
-    case kIdHelp: {
-      HelpRequest request;
-      request.kind = HelpKind::kContext;
-      request.context = kHelpCopyChannels;
-      TheUi().Help(request);
+    case kIdHelp:
+      TheUi().Help({HelpKind::kContext, kHelpCopyChannels});
       break;
-    }
     default:
       break;
   }
@@ -89,11 +85,8 @@ int AskCopyRange(Window* owner, CopyRequest& request) {
 void CopyListChannels(DialogContext& list, Side side, bool ask_range) {
   RadioDoc& doc = ScratchDoc();
   const int count_on_side = ChannelCount(doc);
-  const int sel = list.Selection(kListChannels);
-  if (sel < 0 || sel >= count_on_side) {
-    TheUi().Beep();
-    return;
-  }
+  const int sel = SelectionOrBeep(list, 0, count_on_side);
+  if (sel < 0) return;
   CopyRequest request;
   request.start = request.end = sel + 1;
   request.skip_free = true;
@@ -138,12 +131,13 @@ void CopyListChannels(DialogContext& list, Side side, bool ask_range) {
 void PasteListChannels(DialogContext& list, Side side) {
   RadioDoc& doc = ScratchDoc();
   const int count_on_side = ChannelCount(doc);
-  const int sel = list.Selection(kListChannels);
   const ChannelClipboardContents& clipboard = ChannelClipboard();
-  if (sel < 0 || sel >= count_on_side || clipboard.count == 0) {
+  if (clipboard.count == 0) {
     TheUi().Beep();
     return;
   }
+  const int sel = SelectionOrBeep(list, 0, count_on_side);
+  if (sel < 0) return;
   list.SetRedraw(kListChannels, false);
   // Entries that run past the last channel are dropped.
   for (int i = 0, k = sel + 1; i < clipboard.count && k <= count_on_side;

@@ -97,13 +97,6 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
-void ShowHelp(int context) {
-  HelpRequest request;
-  request.kind = HelpKind::kContext;
-  request.context = context;
-  TheUi().Help(request);
-}
-
 }  // namespace
 
 DLGPROCEDITMEMORY::DLGPROCEDITMEMORY(Side side, int selector)
@@ -304,7 +297,8 @@ void DLGPROCEDITMEMORY::OnCommand(DialogContext& dlg, int id, Notify code) {
     }
     case kIdHelp:
       if (code == Notify::kClicked)
-        ShowHelp(IsMemory() ? kHelpMemoryEditor : kHelpVfoEditor);
+        TheUi().Help({HelpKind::kContext,
+                      IsMemory() ? kHelpMemoryEditor : kHelpVfoEditor});
       return;
     case kIdCancel:
       if (code == Notify::kClicked) dlg.End(-1);

@@ -1,10 +1,11 @@
 // The memory channel list: commands on ScratchDoc, committed by OK.
 #include "editors/memory_list.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
-#include "document/file_state.h"
+#include "document/scratch_edit.h"
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_editors.h"
@@ -28,43 +29,15 @@ constexpr const char* kCancelQuestion =
 constexpr const char* kInsertQuestion =
     "Memory channel %d is active and will be deleted\nProceed?";
 
-const char* ShiftMark(int mode) {
-  switch (mode) {
-    case kShiftMinus:
-      return "-";
-    case kShiftPlus:
-      return "+";
-    case kShiftSeparateTx:
-      return "\xC2\xB1";  // plus-minus sign: a separate transmit frequency
-    default:
-      return "";
-  }
-}
+// Column marks indexed by the record field; other values show nothing. A
+// separate transmit frequency is marked with the plus-minus sign.
+constexpr const char* kShiftMarks[] = {"", "-", "+", "\xC2\xB1"};
+constexpr const char* kPageMarks[] = {"", "P", "TP", "C", "B"};
+constexpr const char* kToneMarks[] = {"", "E", "ED"};
 
-const char* PageMark(int mode) {
-  switch (mode) {
-    case 1:
-      return "P";
-    case 2:
-      return "TP";
-    case 3:
-      return "C";
-    case 4:
-      return "B";
-    default:
-      return "";
-  }
-}
-
-const char* ToneMark(int mode) {
-  switch (mode) {
-    case 1:
-      return "E";
-    case 2:
-      return "ED";
-    default:
-      return "";
-  }
+template <std::size_t N>
+const char* Mark(const char* const (&marks)[N], int value) {
+  return value >= 0 && value < static_cast<int>(N) ? marks[value] : "";
 }
 
 int LastRegularChannel(const RadioDoc& doc) {
@@ -89,16 +62,23 @@ std::string MemoryListLine(const RadioDoc& doc, Side side, int channel) {
   std::string line = label;
   line += '\t';
   line += FormatFrequency(RxFrequency(record));
-  line += ShiftMark(ShiftMode(record));
+  line += Mark(kShiftMarks, ShiftMode(record));
   line += '\t';
-  line += PageMark(PageMode(record));
+  line += Mark(kPageMarks, PageMode(record));
   line += '\t';
-  line += ToneMark(ToneMode(record));
+  line += Mark(kToneMarks, ToneMode(record));
   line += '\t';
   line += SkipScan(record) ? "S" : "";
   line += '\t';
   line += alpha;
   return line;
+}
+
+int SelectionOrBeep(DialogContext& list, int first, int end) {
+  const int sel = list.Selection(kListChannels);
+  if (sel >= first && sel < end) return sel;
+  TheUi().Beep();
+  return -1;
 }
 
 void RefreshMemoryListLine(DialogContext& dlg, const RadioDoc& doc, Side side,
@@ -180,24 +160,17 @@ void DLGPROCLISTMEMORY::OnCommand(DialogContext& dlg, int id, Notify code) {
     case kIdCancel:
       OnCancel(dlg);
       break;
-    case kIdHelp: {
-      HelpRequest request;
-      request.kind = HelpKind::kContext;
-      request.context = kHelpMemoryList;
-      TheUi().Help(request);
+    case kIdHelp:
+      TheUi().Help({HelpKind::kContext, kHelpMemoryList});
       break;
-    }
     default:
       break;
   }
 }
 
 void DLGPROCLISTMEMORY::EditSelected(DialogContext& dlg) {
-  const int sel = dlg.Selection(kListChannels);
-  if (sel < 0 || sel >= ChannelCount(ScratchDoc())) {
-    TheUi().Beep();
-    return;
-  }
+  const int sel = SelectionOrBeep(dlg, 0, ChannelCount(ScratchDoc()));
+  if (sel < 0) return;
   const int ch = sel + 1;
   if (EditMemoryChannel(&dlg, side_, ch) > 0) {
     RefreshMemoryListLine(dlg, ScratchDoc(), side_, ch);
@@ -205,58 +178,49 @@ void DLGPROCLISTMEMORY::EditSelected(DialogContext& dlg) {
   }
 }
 
-void DLGPROCLISTMEMORY::MoveUp(DialogContext& dlg) {
-  const int sel = dlg.Selection(kListChannels);
-  if (sel < 1 || sel >= ChannelCount(ScratchDoc())) {
-    TheUi().Beep();
-    return;
-  }
-  const int ch = sel + 1;
+void DLGPROCLISTMEMORY::SwapWithNext(DialogContext& dlg, int channel,
+                                     int select_pos) {
   dlg.SetRedraw(kListChannels, false);
-  SwapChannels(ScratchDoc(), side_, ch - 1, ch);
-  RefreshMemoryListLine(dlg, ScratchDoc(), side_, ch - 1);
-  RefreshMemoryListLine(dlg, ScratchDoc(), side_, ch);
-  dlg.Select(kListChannels, sel - 1);
+  SwapChannels(ScratchDoc(), side_, channel, channel + 1);
+  RefreshMemoryListLine(dlg, ScratchDoc(), side_, channel);
+  RefreshMemoryListLine(dlg, ScratchDoc(), side_, channel + 1);
+  dlg.Select(kListChannels, select_pos);
   dlg.SetRedraw(kListChannels, true);
 }
 
+void DLGPROCLISTMEMORY::MoveUp(DialogContext& dlg) {
+  const int sel = SelectionOrBeep(dlg, 1, ChannelCount(ScratchDoc()));
+  if (sel >= 0) SwapWithNext(dlg, sel, sel - 1);  // channels sel and sel + 1
+}
+
 void DLGPROCLISTMEMORY::MoveDown(DialogContext& dlg) {
-  const int sel = dlg.Selection(kListChannels);
-  if (sel < 0 || sel >= ChannelCount(ScratchDoc()) - 1) {
-    TheUi().Beep();
-    return;
-  }
-  const int ch = sel + 1;
-  dlg.SetRedraw(kListChannels, false);
-  SwapChannels(ScratchDoc(), side_, ch, ch + 1);
-  RefreshMemoryListLine(dlg, ScratchDoc(), side_, ch);
-  RefreshMemoryListLine(dlg, ScratchDoc(), side_, ch + 1);
-  dlg.Select(kListChannels, sel + 1);
-  dlg.SetRedraw(kListChannels, true);
+  const int sel = SelectionOrBeep(dlg, 0, ChannelCount(ScratchDoc()) - 1);
+  if (sel >= 0) SwapWithNext(dlg, sel + 1, sel + 1);
 }
 
 void DLGPROCLISTMEMORY::Clear(DialogContext& dlg) {
   // Every line can be cleared, U2 included: the channel editor frees it too.
-  const int sel = dlg.Selection(kListChannels);
-  if (sel < 0 || sel >= ChannelCount(ScratchDoc())) {
-    TheUi().Beep();
-    return;
-  }
+  const int sel = SelectionOrBeep(dlg, 0, ChannelCount(ScratchDoc()));
+  if (sel < 0) return;
   const int ch = sel + 1;
   ClearChannel(ScratchDoc(), side_, ch);
   RefreshMemoryListLine(dlg, ScratchDoc(), side_, ch);
   dlg.Select(kListChannels, sel);
 }
 
+void DLGPROCLISTMEMORY::FillKeepingTop(DialogContext& dlg, int select_channel,
+                                       int top) {
+  Fill(dlg, select_channel);
+  dlg.SetTopIndex(kListChannels, top);
+}
+
 void DLGPROCLISTMEMORY::InsertBlank(DialogContext& dlg) {
   RadioDoc& doc = ScratchDoc();
-  const int sel = dlg.Selection(kListChannels);
   const int last = LastRegularChannel(doc);
+  // Only regular channels: the scan-limit channels never move.
+  const int sel = SelectionOrBeep(dlg, 0, last);
+  if (sel < 0) return;
   const int ch = sel + 1;
-  if (sel < 0 || ch > last) {
-    TheUi().Beep();
-    return;
-  }
   const int top = dlg.TopIndex(kListChannels);
   if (IsChannelProgrammed(doc, side_, last)) {
     char question[96];
@@ -265,24 +229,19 @@ void DLGPROCLISTMEMORY::InsertBlank(DialogContext& dlg) {
   }
   for (int k = last; k > ch; --k) CopyChannel(doc, side_, k, k - 1);
   ClearChannel(doc, side_, ch);
-  Fill(dlg, ch);
-  dlg.SetTopIndex(kListChannels, top);
+  FillKeepingTop(dlg, ch, top);
 }
 
 void DLGPROCLISTMEMORY::Delete(DialogContext& dlg) {
   RadioDoc& doc = ScratchDoc();
-  const int sel = dlg.Selection(kListChannels);
   const int last = LastRegularChannel(doc);
+  const int sel = SelectionOrBeep(dlg, 0, last);
+  if (sel < 0) return;
   const int ch = sel + 1;
-  if (sel < 0 || ch > last) {
-    TheUi().Beep();
-    return;
-  }
   const int top = dlg.TopIndex(kListChannels);
   for (int k = ch; k < last; ++k) CopyChannel(doc, side_, k, k + 1);
   ClearChannel(doc, side_, last);
-  Fill(dlg, ch);
-  dlg.SetTopIndex(kListChannels, top);
+  FillKeepingTop(dlg, ch, top);
 }
 
 void DLGPROCLISTMEMORY::OtherSide(DialogContext& dlg) {
@@ -310,13 +269,7 @@ void DLGPROCLISTMEMORY::OnOk(DialogContext& dlg) {
   // to channel 1 on either: the Side shown is checked first, then the other.
   if (!CheckFirstChannel(dlg, side_)) return;
   if (!CheckFirstChannel(dlg, corvane::OtherSide(side_))) return;
-  RadioDoc& scratch = ScratchDoc();
-  if (scratch != CurrentDoc()) {
-    RefreshOperatingChannels(scratch);
-    CurrentDoc() = scratch;
-    Files().ModifiedFlag = true;
-  }
-  dlg.End(0);
+  dlg.End(0);  // ShowMemoryList commits the working copy
 }
 
 void DLGPROCLISTMEMORY::OnCancel(DialogContext& dlg) {
@@ -325,9 +278,14 @@ void DLGPROCLISTMEMORY::OnCancel(DialogContext& dlg) {
 }
 
 void ShowMemoryList(Side side) {
-  ScratchDoc() = CurrentDoc();
-  DLGPROCLISTMEMORY proc(side);
-  TheUi().RunDialog(MainOwner(), "DlgListMemory", proc);
+  // OK ends the list with 0: a changed working copy gets its operating
+  // channels rebuilt and replaces CurrentDoc.
+  ScratchEdit(
+      [side](RadioDoc&) {
+        DLGPROCLISTMEMORY proc(side);
+        return TheUi().RunDialog(MainOwner(), "DlgListMemory", proc);
+      },
+      RefreshOperatingChannels);
 }
 
 }  // namespace corvane

@@ -17,6 +17,9 @@ inline constexpr int kMemoryListTabStops[] = {18, 60, 74, 88, 100};
 // label, frequency and shift mark, page, tone, skip and alpha tag between
 // tabs.
 std::string MemoryListLine(const RadioDoc& doc, Side side, int channel);
+// The list's selected position when it lies in [first, end); otherwise a
+// beep, the answer of every list command whose condition fails, and -1.
+int SelectionOrBeep(DialogContext& list, int first, int end);
 // Replaces the line of `channel` (list position channel - 1).
 void RefreshMemoryListLine(DialogContext& dlg, const RadioDoc& doc, Side side,
                            int channel);
@@ -34,9 +37,12 @@ class DLGPROCLISTMEMORY : public DialogProc {
   void SetSideTitle(DialogContext& dlg);
   void Fill(DialogContext& dlg, int select_channel);
   void EditSelected(DialogContext& dlg);
+  // Exchanges `channel` with the next one and selects `select_pos`.
+  void SwapWithNext(DialogContext& dlg, int channel, int select_pos);
   void MoveUp(DialogContext& dlg);
   void MoveDown(DialogContext& dlg);
   void Clear(DialogContext& dlg);
+  void FillKeepingTop(DialogContext& dlg, int select_channel, int top);
   void InsertBlank(DialogContext& dlg);
   void Delete(DialogContext& dlg);
   void OtherSide(DialogContext& dlg);
