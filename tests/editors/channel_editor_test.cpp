@@ -448,6 +448,38 @@ TEST_F(ChannelEditorTest, NewChannelProposesWhatWasLastSavedForUhf) {
   });
 }
 
+struct BandDefaultsCase {
+  const char* receive;
+  int last_band;
+  const char *shift, *transmit;
+  int step;
+};
+
+TEST_F(ChannelEditorTest, BandDefaultsFollowTheTypedReceiveElseTheLastBand) {
+  const BandDefaultsCase cases[] = {
+      {"146.52", kBandUhf, "600 kHz", "147.120", 0},
+      {"446.0", kBandVhf, "5 MHz", "451.000", 5},
+      {"200", kBandUhf, "5 MHz", "205.000", 5},  // in neither band
+      {"200", kBandVhf, "600 kHz", "200.600", 0},
+      {"", kBandUhf, "5 MHz", "", 5},
+  };
+  for (const BandDefaultsCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.receive << " last " << c.last_band);
+    BandDefaults().last_band = c.last_band;
+    Edit(kL, 2, [&](TestDialog& d) {
+      d.Click(109);      // Plus
+      d.Type(121, "1");  // a shift the defaults replace
+      d.Choose(122, 3);
+      d.Type(105, c.receive);
+      d.Click(125);
+      EXPECT_EQ(d.ItemText(121), c.shift);
+      EXPECT_EQ(d.ItemText(104), c.transmit);
+      EXPECT_EQ(d.Selection(122), c.step);
+      d.Click(2);
+    });
+  }
+}
+
 TEST_F(ChannelEditorTest, OkWithoutAChangeReturnsZeroAndKeepsDefaults) {
   Program(ScratchDoc(), kL, 2, 14652000);
   const RadioDoc before = ScratchDoc();
