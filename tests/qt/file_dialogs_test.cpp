@@ -67,11 +67,11 @@ TEST(FileDialogs, FiltersAreWrittenAsQtReadsThem) {
   EXPECT_EQ(NameFilters(request), QStringList{"*.txt (*.txt)"});
 }
 
-TEST(FileDialogs, EmptyOrMissingDirectoryStartsInTheHomeDirectory) {
+TEST(FileDialogs, EmptyOrMissingDirectoryStartsInTheCurrentDirectory) {
   FileDialogRequest request = RadioFileRequest("Open");
-  EXPECT_EQ(StartDirectory(request), QDir::homePath());
+  EXPECT_EQ(StartDirectory(request), QDir::currentPath());
   request.initial_dir = "/no/such/directory/here";
-  EXPECT_EQ(StartDirectory(request), QDir::homePath());
+  EXPECT_EQ(StartDirectory(request), QDir::currentPath());
   QTemporaryDir dir;
   request.initial_dir = dir.path().toStdString();
   EXPECT_EQ(StartDirectory(request), dir.path());
@@ -112,11 +112,12 @@ TEST(FileDialogs, OpenTakesAnExistingFileOrNothing) {
   EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
   EXPECT_EQ(seen.accept, QFileDialog::AcceptOpen);
 
-  // Cancelled: no choice. With no directory given, it starts at home.
+  // Cancelled: no choice. With no directory given, it starts in the
+  // current directory.
   request.initial_dir.clear();
   choice = Choose(request, FileDialogMode::kOpen, QString(), seen);
   EXPECT_FALSE(choice.has_value());
-  EXPECT_EQ(seen.directory, QDir::homePath());
+  EXPECT_EQ(seen.directory, QDir::currentPath());
 }
 
 }  // namespace

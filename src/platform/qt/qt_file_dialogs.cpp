@@ -21,9 +21,14 @@ QStringList NameFilters(const FileDialogRequest& request) {
   return filters;
 }
 
+// The folder a file dialog opens in: the one asked for, else the current
+// directory (where a new document is named when no data directory is
+// set), else the home directory.
 QString StartDirectory(const FileDialogRequest& request) {
   const QString dir = ToQString(request.initial_dir);
   if (!dir.isEmpty() && QFileInfo(dir).isDir()) return dir;
+  const QString current = QDir::currentPath();
+  if (QFileInfo(current).isDir()) return current;
   return QDir::homePath();
 }
 
