@@ -1,43 +1,28 @@
 // DlgCopyMany: the range of channels that "Copy..." copies.
 #include "platform/dialog.h"
 #include "platform/resources/memory_list_controls.h"
+#include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
 
-ControlResource Control(int id, ControlKind kind, const char* caption,
-                        Cell cell) {
-  ControlResource control;
-  control.id = id;
-  control.kind = kind;
-  control.caption = caption;
-  control.cell = cell;
-  return control;
-}
+// A range field holds a channel number of up to five digits.
+constexpr int kChannelFieldChars = 5;
 
 DialogResource Build() {
-  using K = ControlKind;
   DialogResource dlg;
   dlg.name = "DlgCopyMany";
   dlg.caption = "Copy Memory Channels";
-
-  ControlResource start = Control(kEditCopyStart, K::kEdit, "", {0, 0});
-  start.label = "Start";
-  start.limit = 5;
-  dlg.controls.push_back(start);
-  ControlResource end = Control(kEditCopyEnd, K::kEdit, "", {1, 0});
-  end.label = "To";
-  end.limit = 5;
-  dlg.controls.push_back(end);
-  dlg.controls.push_back(
-      Control(kCheckSkipUnused, K::kCheckBox, "Skip unused channels", {2, 0}));
-  dlg.controls.push_back(Control(kCheckCut, K::kCheckBox,
-                                 "Cut (clear channels after copy)", {3, 0}));
-
-  dlg.controls.push_back(Control(kIdOk, K::kDefaultButton, "OK", {0, 1}));
-  dlg.controls.push_back(Control(kIdCancel, K::kButton, "Cancel", {1, 1}));
-  dlg.controls.push_back(Control(kIdHelp, K::kButton, "Help", {2, 1}));
+  dlg.controls = {
+      Edit(kEditCopyStart, "Start", {0, 0}, kChannelFieldChars),
+      Edit(kEditCopyEnd, "To", {1, 0}, kChannelFieldChars),
+      CheckBox(kCheckSkipUnused, "Skip unused channels", {2, 0}),
+      CheckBox(kCheckCut, "Cut (clear channels after copy)", {3, 0}),
+      DefaultButton(kIdOk, "OK", {0, 1}),
+      Button(kIdCancel, "Cancel", {1, 1}),
+      Button(kIdHelp, "Help", {2, 1}),
+  };
   return dlg;
 }
 
