@@ -11,6 +11,7 @@
 #include "document/bytes.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "editors/entry_text.h"
 #include "editors/general_settings_bits.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
@@ -109,15 +110,6 @@ std::string DocComment(const RadioDoc& doc) {
          text[length] != '\0')
     ++length;
   return std::string(text, length);
-}
-
-// `text` cut to at most `max_bytes`, never inside a UTF-8 character.
-std::string CutToBytes(const std::string& text, std::size_t max_bytes) {
-  if (text.size() <= max_bytes) return text;
-  std::size_t end = max_bytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-    --end;
-  return text.substr(0, end);
 }
 
 // The comment field's text as the document can hold it.
