@@ -16,6 +16,7 @@
 #include "model/channel_slots.h"
 #include "model/display_text.h"
 #include "model/frequency.h"
+#include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/resources/channel_editor_controls.h"
 #include "platform/ui.h"

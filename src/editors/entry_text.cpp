@@ -13,14 +13,4 @@ std::string EntryText(const char* entry, int room) {
   return std::string(entry, length);
 }
 
-std::string CutToBytes(const std::string& text, std::size_t max_bytes) {
-  if (text.size() <= max_bytes) return text;
-  std::size_t end = max_bytes;
-  // Step back over continuation bytes to the start of the character that
-  // does not fit.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-    --end;
-  return text.substr(0, end);
-}
-
 }  // namespace corvane

@@ -11,10 +11,10 @@
 #include "document/bytes.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
-#include "editors/entry_text.h"
 #include "editors/general_settings_bits.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 

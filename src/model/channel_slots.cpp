@@ -10,13 +10,14 @@
 #include "model/channel_record.h"
 #include "model/clone_image_layout.h"
 #include "model/display_text.h"
+#include "model/utf8_text.h"
 
 namespace corvane {
 namespace {
 
 inline constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2
-inline constexpr int kAlphaTextMaxChars = kAlphaTextSize - 1;
-inline constexpr int kCommentMaxChars = kChannelCommentSize - 1;
+inline constexpr int kAlphaTextMaxBytes = kAlphaTextSize - 1;
+inline constexpr int kCommentMaxBytes = kChannelCommentSize - 1;
 
 bool IsValidSide(Side side) {
   return side == Side::kLeft || side == Side::kRight;
@@ -85,13 +86,14 @@ std::uint8_t* DocBytes(RadioDoc& doc, int offset) {
   return doc.data() + offset;
 }
 
-// Stores `text` cut to `max_chars` and a NUL at `entry`; the bytes after the
-// NUL keep what they held, as an edit field's text write leaves them.
-void StoreCutText(char* entry, const std::string& text, int max_chars) {
-  const std::size_t length =
-      std::min(std::strlen(text.c_str()), static_cast<std::size_t>(max_chars));
-  std::memcpy(entry, text.c_str(), length);
-  entry[length] = '\0';
+// Stores `text` (up to its first NUL) cut to `max_bytes` between characters
+// and a NUL at `entry`; the bytes after the NUL keep what they held, as an
+// edit field's text write leaves them.
+void StoreCutText(char* entry, const std::string& text, int max_bytes) {
+  const std::string kept =
+      CutToBytes(text.c_str(), static_cast<std::size_t>(max_bytes));
+  std::memcpy(entry, kept.data(), kept.size());
+  entry[kept.size()] = '\0';
 }
 
 }  // namespace
@@ -344,13 +346,13 @@ const char* ChannelCommentAt(const RadioDoc& doc, int channel_index) {
 
 void SetAlphaText(RadioDoc& doc, int channel_index, const std::string& text) {
   char* entry = AlphaTextAt(doc, channel_index);
-  if (entry != nullptr) StoreCutText(entry, text, kAlphaTextMaxChars);
+  if (entry != nullptr) StoreCutText(entry, text, kAlphaTextMaxBytes);
 }
 
 void SetChannelComment(RadioDoc& doc, int channel_index,
                        const std::string& text) {
   char* entry = ChannelCommentAt(doc, channel_index);
-  if (entry != nullptr) StoreCutText(entry, text, kCommentMaxChars);
+  if (entry != nullptr) StoreCutText(entry, text, kCommentMaxBytes);
 }
 
 }  // namespace corvane

@@ -60,7 +60,8 @@ char* AlphaTextAt(RadioDoc& doc, int channel_index);  // 9 bytes
 const char* AlphaTextAt(const RadioDoc& doc, int channel_index);
 char* ChannelCommentAt(RadioDoc& doc, int channel_index);  // 32 bytes
 const char* ChannelCommentAt(const RadioDoc& doc, int channel_index);
-// Stores `text` cut to the entry's room (8 or 31 characters) and a NUL.
+// Stores `text` cut to the entry's room (8 or 31 bytes, never inside a
+// UTF-8 character) and a NUL.
 void SetAlphaText(RadioDoc& doc, int channel_index, const std::string& text);
 void SetChannelComment(RadioDoc& doc, int channel_index,
                        const std::string& text);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "model/utf8_text.h"
+
 namespace corvane {
 namespace {
 
@@ -37,9 +39,12 @@ void DecodeDisplayText(char* out, const std::uint8_t* codes, int count) {
 void EncodeDisplayText(std::uint8_t* out, const char* text, int count) {
   const char* next = text;
   for (int position = 0; position < count; ++position) {
-    char c = ' ';
-    if (*next != '\0') c = *next++;
-    const int code = DisplayCodeOf(FoldToUpper(c));
+    // One character is one UTF-8 sequence: a letter such as "Ü" takes one
+    // place on the display, as a space, and the rest of the name stays put.
+    int code = kDisplaySpace;
+    const int length = Utf8CharLength(next);
+    if (length == 1) code = DisplayCodeOf(FoldToUpper(*next));
+    next += length;
     out[position] = static_cast<std::uint8_t>(code < 0 ? kDisplaySpace : code);
   }
 }

@@ -16,7 +16,9 @@ inline constexpr std::uint8_t kDisplaySpace = 36;
 // codes above 59 decode as '?'.
 void DecodeDisplayText(char* out, const std::uint8_t* codes, int count);
 // Writes exactly `count` codes; short texts are padded with spaces, letters
-// folded to upper case, characters outside the alphabet become spaces.
+// folded to upper case, characters outside the alphabet become spaces. The
+// text is UTF-8: a character of several bytes, a stray continuation byte and
+// a byte that starts no sequence each take one place, as a space.
 void EncodeDisplayText(std::uint8_t* out, const char* text, int count);
 bool IsDisplayChar(char c);
 bool IsBlankText(const char* text);

@@ -361,6 +361,39 @@ TEST(DocumentTexts, SettersCutToTheEntryAndKeepBytesAfterTheTerminator) {
   EXPECT_EQ(doc.bytes[DocCommentOffset(6)], 0);
 }
 
+// Names hold 8 bytes and comments 31: a character of several UTF-8 bytes
+// that does not fit whole is left out, never stored in part.
+TEST(DocumentTexts, SettersCutBetweenUtf8Characters) {
+  const std::string c30(30, 'c');
+  struct Case {
+    void (*set)(RadioDoc&, int, const std::string&);
+    int offset;
+    int room;
+    std::string text;
+    std::string stored;  // what the entry holds up to its NUL
+  };
+  const Case cases[] = {
+      {SetAlphaText, DocAlphaTextOffset(5), 9, "ABCDEFGÜ", "ABCDEFG"},
+      {SetAlphaText, DocAlphaTextOffset(5), 9, "€€€", "€€"},
+      {SetAlphaText, DocAlphaTextOffset(5), 9, "ÄÖÜÉ", "ÄÖÜÉ"},
+      {SetAlphaText, DocAlphaTextOffset(5), 9, "ABCDEF📻", "ABCDEF"},
+      {SetChannelComment, DocCommentOffset(5), 32, c30 + "é", c30},
+      {SetChannelComment, DocCommentOffset(5), 32, c30 + "c€", c30 + "c"},
+      {SetChannelComment, DocCommentOffset(5), 32, "c" + c30 + "é", "c" + c30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RadioDoc doc = NewDoc();
+    std::memset(doc.data() + c.offset, '#', c.room);
+    c.set(doc, 5, c.text);
+    const char* entry = reinterpret_cast<const char*>(doc.data() + c.offset);
+    EXPECT_EQ(std::string(entry), c.stored);
+    // The bytes after the terminator keep what they held.
+    for (int i = static_cast<int>(c.stored.size()) + 1; i < c.room; ++i)
+      EXPECT_EQ(entry[i], '#') << i;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Swap, copy and clear carry everything a channel owns.
 

@@ -57,7 +57,20 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"a@\\;z", 5, {10, 59, 55, 56, 35, 0xEE}},
         EncodeCase{"", 3, {36, 36, 36, 0xEE}},
         // Nothing at all for a count of 0.
-        EncodeCase{"ABC", 0, {0xEE}}));
+        EncodeCase{"ABC", 0, {0xEE}},
+        // A character of several UTF-8 bytes takes one place, as a space,
+        // and the rest of the name keeps its places.
+        EncodeCase{"Ü1", 3, {36, 1, 36, 0xEE}},
+        EncodeCase{"€AB", 4, {36, 10, 11, 36, 0xEE}},
+        EncodeCase{"📻Z", 3, {36, 35, 36, 0xEE}},
+        EncodeCase{"ÄÖÜABCDEFGH", 8, {36, 36, 36, 10, 11, 12, 13, 14, 0xEE}},
+        // A stray continuation byte, also one after a whole character, is
+        // one place; so are a lead byte whose sequence breaks off early and
+        // a byte that starts no sequence.
+        EncodeCase{"\x80Z", 3, {36, 35, 36, 0xEE}},
+        EncodeCase{"é\xA9Y", 4, {36, 36, 34, 36, 0xEE}},
+        EncodeCase{"\xE2\x82X", 3, {36, 33, 36, 0xEE}},
+        EncodeCase{"\xFFW", 2, {36, 32, 0xEE}}));
 
 TEST(DecodeDisplayText, MapsCodesAndMarksUnknownOnes) {
   const std::uint8_t codes[] = {59, 60, 255, 36, 0, 35, 46, 10};
