@@ -5,32 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "channel_test_support.h"
-#include "editors/channel_editors.h"
 #include "model/display_text.h"
 
 namespace corvane {
 namespace {
 
-using testsupport::CarriedBits;
-using testsupport::CarriedBitsRecord;
-using testsupport::ChannelEditingTest;
-using testsupport::Program;
-using testsupport::Record;
-using testsupport::RecordOf;
+using namespace testsupport;
 
-constexpr Side kL = Side::kLeft;
-constexpr Side kR = Side::kRight;
-constexpr const char* kList = "DlgListMemory";
 constexpr const char* kCopyMany = "DlgCopyMany";
-
-constexpr int kLines = 101;
-constexpr int kOk = 106;
-constexpr int kCopyOne = 108;
-constexpr int kOtherSide = 109;
-constexpr int kPaste = 110;
-constexpr int kCopyRange = 111;
-
-std::int32_t RxOf(int ch) { return 14400000 + 2500 * ch; }
 
 class ChannelClipboardTest : public ChannelEditingTest {
  protected:
@@ -44,11 +26,6 @@ class ChannelClipboardTest : public ChannelEditingTest {
     for (int ch = first; ch <= last; ++ch)
       Program(CurrentDoc(), side, ch, RxOf(ch), CarriedBitsRecord(),
               "N" + std::to_string(ch), "c" + std::to_string(ch));
-  }
-
-  void RunList(Side side, const ScriptedUi::DialogScript& script) {
-    ui.OnDialog(kList, script);
-    ShowMemoryList(side);
   }
 
   // Answers the range dialog with the given fields.

@@ -12,16 +12,8 @@
 namespace corvane {
 namespace {
 
-using testsupport::CarriedBits;
-using testsupport::CarriedBitsRecord;
-using testsupport::ChannelEditingTest;
-using testsupport::Program;
-using testsupport::Record;
-using testsupport::RecordOf;
+using namespace testsupport;
 
-constexpr Side kL = Side::kLeft;
-constexpr Side kR = Side::kRight;
-constexpr const char* kEditMemory = "DlgEditMemory";
 constexpr const char* kEditVfo = "DlgEditVfo";
 
 class ChannelEditorTest : public ChannelEditingTest {

@@ -14,6 +14,7 @@
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "editors/channel_clipboard.h"
+#include "editors/channel_editors.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
@@ -24,6 +25,29 @@ namespace corvane {
 namespace testsupport {
 
 using Record = std::array<std::uint8_t, kChannelRecordSize>;
+
+inline constexpr Side kL = Side::kLeft;
+inline constexpr Side kR = Side::kRight;
+
+// The dialogs the tests drive, by resource name.
+inline constexpr const char* kList = "DlgListMemory";
+inline constexpr const char* kEditMemory = "DlgEditMemory";
+
+// Controls of the memory list.
+inline constexpr int kLines = 101;
+inline constexpr int kDelete = 102;
+inline constexpr int kMoveUp = 103;
+inline constexpr int kMoveDown = 104;
+inline constexpr int kInsertBlank = 105;
+inline constexpr int kOk = 106;
+inline constexpr int kClear = 107;
+inline constexpr int kCopyOne = 108;
+inline constexpr int kOtherSide = 109;
+inline constexpr int kPaste = 110;
+inline constexpr int kCopyRange = 111;
+
+// A receive frequency of its own for every channel: 144 MHz + 25 kHz x ch.
+inline std::int32_t RxOf(int ch) { return 14400000 + 2500 * ch; }
 
 // A record with every carried bit set: byte 8 bit 7, byte 9 bits 6-7,
 // byte 10 bits 3-7, byte 11 bits 0-3 and 7, byte 12 bits 3, 6, 7 and
@@ -94,6 +118,12 @@ class ChannelEditingTest : public ::testing::Test {
     BandLimits() = kDefaultBandLimits;
     ChannelClipboard() = ChannelClipboardContents{};
     RememberedSkipUnused() = false;
+  }
+
+  // Opens the memory list of `side` with `script` answering it.
+  void RunList(Side side, const ScriptedUi::DialogScript& script) {
+    ui.OnDialog(kList, script);
+    ShowMemoryList(side);
   }
 
   ScriptedUi ui;

@@ -6,37 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "channel_test_support.h"
-#include "editors/channel_editors.h"
 #include "model/display_text.h"
 
 namespace corvane {
 namespace {
 
-using testsupport::CarriedBits;
-using testsupport::CarriedBitsRecord;
-using testsupport::ChannelEditingTest;
-using testsupport::Program;
-using testsupport::Record;
-using testsupport::RecordOf;
-
-constexpr Side kL = Side::kLeft;
-constexpr Side kR = Side::kRight;
-constexpr const char* kList = "DlgListMemory";
-constexpr const char* kEditMemory = "DlgEditMemory";
-
-// List commands.
-constexpr int kLines = 101;
-constexpr int kDelete = 102;
-constexpr int kMoveUp = 103;
-constexpr int kMoveDown = 104;
-constexpr int kInsertBlank = 105;
-constexpr int kOk = 106;
-constexpr int kClear = 107;
-constexpr int kOtherSide = 109;
-constexpr int kPaste = 110;
-
-// A receive frequency of its own for every channel: 144 MHz + 25 kHz x ch.
-std::int32_t RxOf(int ch) { return 14400000 + 2500 * ch; }
+using namespace testsupport;
 
 class MemoryListTest : public ChannelEditingTest {
  protected:
@@ -47,11 +22,6 @@ class MemoryListTest : public ChannelEditingTest {
     for (int ch = 1; ch <= 59; ++ch)
       Program(CurrentDoc(), kL, ch, RxOf(ch), CarriedBitsRecord(),
               "N" + std::to_string(ch), "comment " + std::to_string(ch));
-  }
-
-  void RunList(Side side, const ScriptedUi::DialogScript& script) {
-    ui.OnDialog(kList, script);
-    ShowMemoryList(side);
   }
 };
 
