@@ -84,16 +84,6 @@ void KeepDataDirectory(const std::optional<std::string>& dir) {
   AppSettings().DataDir = *dir;
 }
 
-FileDialogRequest RadioFileRequest(const char* title) {
-  FileDialogRequest request;
-  request.title = title;
-  request.filters = {{"Radio Files (*.rdf)", "*.rdf"},
-                     {"All files (*.*)", "*.*"}};
-  request.initial_dir = AppSettings().DataDir;
-  request.default_ext = kRadioFileExtension;
-  return request;
-}
-
 // The document is now the one in `path`, saved as it stands.
 void TieToFile(const std::string& path, const std::string& title) {
   FileState& files = Files();
@@ -127,6 +117,16 @@ std::string AbsolutePath(const std::string& name) {
 }
 
 }  // namespace
+
+FileDialogRequest RadioFileRequest(const char* title) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filters = {{"Radio Files (*.rdf)", "*.rdf"},
+                     {"All files (*.*)", "*.*"}};
+  request.initial_dir = AppSettings().DataDir;
+  request.default_ext = kRadioFileExtension;
+  return request;
+}
 
 void NewDocument() {
   InitRadioDoc(CurrentDoc());

@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/ui.h"
 
 namespace corvane {
+
+// A file dialog request for radio files titled `title`: radio files or all
+// files, starting in the data directory, ".rdf" added to a bare name.
+FileDialogRequest RadioFileRequest(const char* title);
 
 void NewDocument();
 // Stores the panel and, if the document is modified, asks to save it.

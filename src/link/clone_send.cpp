@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/app_settings.h"
+#include "app/file_commands.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "editors/main_panel.h"
@@ -128,12 +129,7 @@ void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
 }
 
 void DLGPROCWRITEFT51::OnBrowse(DialogContext& dlg) {
-  FileDialogRequest request;
-  request.title = kTemplateChooserTitle;
-  request.filters = {{"Radio Files (*.rdf)", "*.rdf"},
-                     {"All files (*.*)", "*.*"}};
-  request.initial_dir = AppSettings().DataDir;
-  request.default_ext = "rdf";
+  FileDialogRequest request = RadioFileRequest(kTemplateChooserTitle);
   request.must_exist = true;
   const std::optional<FileChoice> choice =
       TheUi().OpenFileDialog(&dlg, request);
