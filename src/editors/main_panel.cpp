@@ -11,6 +11,7 @@
 #include "document/bytes.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "editors/entry_text.h"
 #include "editors/general_settings_bits.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
@@ -103,13 +104,9 @@ void MarkModified() { Files().ModifiedFlag = true; }
 int ScanStopIndex(int value) { return value == 0 ? 0 : value - 1; }
 
 std::string DocComment(const RadioDoc& doc) {
-  const char* text =
-      reinterpret_cast<const char*>(doc.data() + kDocCommentOffset);
-  std::size_t length = 0;
-  while (length < static_cast<std::size_t>(kDocCommentSize) &&
-         text[length] != '\0')
-    ++length;
-  return std::string(text, length);
+  return EntryText(
+      reinterpret_cast<const char*>(doc.data() + kDocCommentOffset),
+      kDocCommentSize);
 }
 
 // The comment field's text as the document can hold it.
