@@ -56,5 +56,9 @@ bool RealTimeUi::RunUntil(const std::function<bool()>& done, int timeout_ms) {
   return true;
 }
 
+void RealTimeUi::RunFor(int ms) {
+  RunUntil([] { return false; }, ms);
+}
+
 }  // namespace e2e
 }  // namespace corvane

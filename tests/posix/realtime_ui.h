@@ -4,6 +4,7 @@
 // bytes.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 
@@ -19,7 +20,10 @@ class RealTimeUi : public ScriptedUi {
 
   // Runs the event loop (readable descriptors and due timers) until `done`
   // holds or `timeout_ms` of real time passed; false on the time-out.
-  bool RunUntil(const std::function<bool()>& done, int timeout_ms);
+  bool RunUntil(const std::function<bool()>& done, int timeout_ms = 2000);
+  // Runs the event loop for `ms` of real time.
+  void RunFor(int ms);
+  std::size_t watch_count() const { return watches_.size(); }
 
  private:
   struct Watch {

@@ -14,75 +14,17 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/testing/scripted_ui.h"
+#include "realtime_ui.h"
 
 namespace corvane {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
-
-// The scripted backend with a real event loop for the watched descriptors.
-class PollingUi : public ScriptedUi {
- public:
-  int WatchReadable(int fd, std::function<void()> on_ready) override {
-    const int id = next_id_++;
-    watches_[id] = Watch{fd, std::move(on_ready)};
-    return id;
-  }
-  void Unwatch(int watch_id) override { watches_.erase(watch_id); }
-
-  // Dispatches readable events until `done` holds or `timeout_ms` passed.
-  bool RunUntil(const std::function<bool()>& done, int timeout_ms = 2000) {
-    const Clock::time_point end =
-        Clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!done()) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            end - Clock::now())
-                            .count();
-      if (left <= 0) return false;
-      RunOnce(static_cast<int>(std::min<long long>(left, 10)));
-    }
-    return true;
-  }
-  void RunFor(int ms) {
-    RunUntil([] { return false; }, ms);
-  }
-  std::size_t watch_count() const { return watches_.size(); }
-
- private:
-  struct Watch {
-    int fd;
-    std::function<void()> on_ready;
-  };
-  void RunOnce(int timeout_ms) {
-    std::vector<pollfd> fds;
-    std::vector<int> ids;
-    for (const auto& [id, watch] : watches_) {
-      fds.push_back(pollfd{watch.fd, POLLIN, 0});
-      ids.push_back(id);
-    }
-    if (fds.empty()) {
-      poll(nullptr, 0, timeout_ms);
-      return;
-    }
-    if (poll(fds.data(), fds.size(), timeout_ms) <= 0) return;
-    for (std::size_t i = 0; i < fds.size(); ++i) {
-      if (fds[i].revents == 0) continue;
-      auto it = watches_.find(ids[i]);
-      if (it == watches_.end()) continue;  // removed by an earlier callback
-      std::function<void()> callback = it->second.on_ready;
-      callback();
-    }
-  }
-  std::map<int, Watch> watches_;
-  int next_id_ = 1;
-};
 
 class PtyTest : public ::testing::Test {
  protected:
@@ -144,7 +86,8 @@ class PtyTest : public ::testing::Test {
 
   int master_ = -1;
   std::string device_;
-  PollingUi ui_;
+  // The scripted backend with a real event loop for the watched descriptors.
+  e2e::RealTimeUi ui_;
   TermiosSerialDriver driver_{ui_};
 };
 
