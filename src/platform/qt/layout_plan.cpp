@@ -47,22 +47,24 @@ std::vector<std::vector<int>> Cut(const std::vector<Cell>& cells,
   return parts;
 }
 
-Span Rows(const std::vector<Cell>& cells, const std::vector<int>& members) {
+// The extent of `members` along an axis; `start` and `stop` give a cell's.
+template <typename Start, typename Stop>
+Span Extent(const std::vector<Cell>& cells, const std::vector<int>& members,
+            Start start, Stop stop) {
   Span span{1 << 30, 0};
   for (int index : members) {
-    span.first = std::min(span.first, Row(cells[index]));
-    span.end = std::max(span.end, RowEnd(cells[index]));
+    span.first = std::min(span.first, start(cells[index]));
+    span.end = std::max(span.end, stop(cells[index]));
   }
   return span;
 }
 
+Span Rows(const std::vector<Cell>& cells, const std::vector<int>& members) {
+  return Extent(cells, members, Row, RowEnd);
+}
+
 Span Cols(const std::vector<Cell>& cells, const std::vector<int>& members) {
-  Span span{1 << 30, 0};
-  for (int index : members) {
-    span.first = std::min(span.first, Col(cells[index]));
-    span.end = std::max(span.end, ColEnd(cells[index]));
-  }
-  return span;
+  return Extent(cells, members, Col, ColEnd);
 }
 
 std::vector<std::vector<int>> ColumnParts(const std::vector<Cell>& cells,
