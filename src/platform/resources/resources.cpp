@@ -4,16 +4,9 @@ namespace corvane {
 
 std::vector<const DialogResource*> AllDialogResources() {
   return {
-      &DlgMain(),
-      &DlgAbout(),
-      &DlgEditMemory(),
-      &DlgEditVfo(),
-      &DlgListMemory(),
-      &DlgCopyMany(),
-      &DlgSetupPort(),
-      &DlgReadFT51(),
-      &DlgWriteFT51(),
-      &DlgWriteFT51Done(),
+      &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
+      &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
+      &DlgWriteFT51(),  &DlgWriteFT51Done(),
   };
 }
 
