@@ -13,6 +13,7 @@
 #include "link/serial_port.h"
 #include "link/template_fields.h"
 #include "link/transfer_progress.h"
+#include "model/clone_image_layout.h"
 #include "platform/main_owner.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
@@ -31,7 +32,7 @@ constexpr int kTemplateLabel = 104;
 // from the general settings at 0x7E7 on 56 bytes a tick.
 constexpr int kLeadChunk = 7;
 constexpr int kSideBlockChunk = 16;
-constexpr int kSettingsStart = 0x7E7;
+constexpr int kSettingsStart = kGeneral1Offset;
 constexpr int kTailChunk = 56;
 
 constexpr const char* kSendHangUpMessage =
