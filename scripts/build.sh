@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds Corvane in build/. Quiet unless something goes wrong.
+# CORVANE_JOBS sets how many compilers run at once (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 log=$(mktemp)
@@ -10,7 +11,7 @@ if [ ! -f build/CMakeCache.txt ]; then
     exit 1
   fi
 fi
-if ! cmake --build build --parallel "$(nproc)" >"$log" 2>&1; then
+if ! cmake --build build --parallel "${CORVANE_JOBS:-$(nproc)}" >"$log" 2>&1; then
   cat "$log"
   exit 1
 fi

@@ -36,6 +36,13 @@ inline constexpr int kCmdPageCodesRight = 121;
 inline constexpr int kCmdReferenceCopy = 901;
 inline constexpr int kCmdListDoc = 902;
 inline constexpr int kCmdReferenceCompare = 903;
+// Commands Corvane adds to the radio program's menu, numbered apart from it.
+inline constexpr int kCmdPrintPreview = 201;
+inline constexpr int kCmdExportCsv = 202;
+inline constexpr int kCmdImportCsv = 203;
+inline constexpr int kCmdUndo = 204;
+inline constexpr int kCmdRedo = 205;
+inline constexpr int kCmdOpenBackup = 206;
 
 // Runs a menu command. A command whose feature the program does not have
 // yet does nothing (its menu item is disabled).
