@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app_settings.h"
+#include "app/file_commands.h"
 #include "app/command_dispatch.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
@@ -104,6 +105,9 @@ class ShellWindowProc : public MainWindowProc {
  public:
   void OnCommand(int command) override { DispatchCommand(command); }
   void OnCloseRequest() override { RequestClose(); }
+  void OnOpenFileRequest(const std::string& path) override {
+    OpenHandedOverFile(path);
+  }
 };
 
 // Fresh run-long state and a scripted backend; `CreateWindow` adds the
