@@ -11,12 +11,13 @@
 
 #include "app/app_settings.h"
 #include "app/command_line.h"
+#include "app/radio_files.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
-#include "document/rdf_file.h"
 #include "editors/main_panel.h"
 #include "model/channel_record.h"
 #include "model/frequency.h"
+#include "model/new_document.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 
