@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/app_settings.h"
-#include "app/file_commands.h"
 #include "app/command_dispatch.h"
+#include "app/file_commands.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
