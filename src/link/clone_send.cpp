@@ -6,6 +6,7 @@
 
 #include "app/app_settings.h"
 #include "app/file_commands.h"
+#include "app/radio_files.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "editors/main_panel.h"

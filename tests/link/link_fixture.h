@@ -12,11 +12,11 @@
 #include "app/app_settings.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
-#include "document/rdf_file.h"
 #include "link/clone_receive.h"
 #include "link/link_session.h"
 #include "link/serial_port.h"
 #include "link/transfer_progress.h"
+#include "model/new_document.h"
 #include "platform/testing/scripted_serial.h"
 #include "platform/testing/scripted_ui.h"
 
