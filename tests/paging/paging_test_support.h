@@ -10,8 +10,8 @@
 
 #include "document/file_state.h"
 #include "document/radio_doc.h"
-#include "document/rdf_file.h"
 #include "model/clone_image_layout.h"
+#include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 
 namespace corvane {
