@@ -8,6 +8,7 @@
 
 #include "platform/main_owner.h"
 #include "platform/qt/app_icon.h"
+#include "platform/qt/edit_field_accessible.h"
 #include "platform/qt/handed_over_files.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/modal_delay.h"
@@ -60,6 +61,8 @@ QtUi::QtUi(int& argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setWindowIcon(CorvaneIcon());
+  // Edit fields answer screen readers through an interface of their own.
+  EditFieldAccessible::Install();
   // The program ends when its main window is destroyed, not when the last
   // window closes (the help window may be the last one).
   QApplication::setQuitOnLastWindowClosed(false);
