@@ -283,6 +283,9 @@ class TestMainWindow : public MainWindow {
   // any while a modal dialog is open, and trying fails the test.
   void Command(int command);
   void Close();  // the window's close box (not while a dialog is open)
+  // A later start of the program hands over the file `path` (not while a
+  // dialog is open: the real backend holds it back until none is).
+  void HandOverFile(const std::string& path);
   bool destroyed() const { return destroyed_; }
   bool shown() const { return shown_; }
   // Menu item texts in order, with submenus flattened ("&File/&New"); a
