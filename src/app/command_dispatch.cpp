@@ -11,6 +11,7 @@
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
+#include "paging/paging_editors.h"
 #include "platform/main_owner.h"
 
 namespace corvane {
@@ -42,6 +43,8 @@ void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
+void PageCodesRight() { OpenPageCodes(Side::kRight); }
 
 // Print (8) does not store the panel; Send (106) stores it itself.
 constexpr CommandEntry kCommands[] = {
@@ -63,8 +66,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdVfoRightB, true, VfoRightB},
     {kCmdCallLeft, true, CallLeft},
     {kCmdCallRight, true, CallRight},
-    {kCmdPageCodesLeft, true, nullptr},
-    {kCmdPageCodesRight, true, nullptr},
+    {kCmdPageCodesLeft, true, PageCodesLeft},
+    {kCmdPageCodesRight, true, PageCodesRight},
     {kCmdTxMessages, true, nullptr},
     {kCmdPagingOptions, true, nullptr},
     {kCmdAutodial, true, nullptr},
