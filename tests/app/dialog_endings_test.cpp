@@ -14,6 +14,7 @@
 #include "editors/channel_editors.h"
 #include "link/clone_send.h"
 #include "link/link_fixture.h"
+#include "paging/paging_editors.h"
 #include "platform/resources/resources.h"
 
 namespace corvane {
@@ -38,6 +39,8 @@ const std::map<std::string, std::function<void()>>& Openers() {
       {"DlgSetupPort", [] { SetupPort(nullptr, kCloneLineSettings); }},
       {"DlgReadFT51", [] { ReceiveImage(nullptr, ScratchDoc().Image()); }},
       {"DlgWriteFT51", [] { SendImage(nullptr, ScratchDoc().Image()); }},
+      {"DlgPageCodes", [] { OpenPageCodes(Side::kLeft); }},
+      {"DlgTxMsg", [] { OpenTxMessages(); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;
