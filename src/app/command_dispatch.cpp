@@ -45,6 +45,7 @@ void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
+void TxMessages() { OpenTxMessages(); }
 
 // Print (8) does not store the panel; Send (106) stores it itself.
 constexpr CommandEntry kCommands[] = {
@@ -68,7 +69,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdCallRight, true, CallRight},
     {kCmdPageCodesLeft, true, PageCodesLeft},
     {kCmdPageCodesRight, true, PageCodesRight},
-    {kCmdTxMessages, true, nullptr},
+    {kCmdTxMessages, true, TxMessages},
     {kCmdPagingOptions, true, nullptr},
     {kCmdAutodial, true, nullptr},
     {kCmdHelpContents, false, HelpContents},

@@ -81,6 +81,8 @@ class TestDialog : public DialogContext {
   bool ended() const { return ended_; }
   int result() const { return result_; }
   Window* owner() const { return owner_; }
+  // The procedure the dialog runs, for tests that look at its state.
+  DialogProc& proc() const { return proc_; }
   int focus() const { return focus_; }
   bool redraw_on(int id) const;
   std::vector<int> tab_stops(int id) const;
