@@ -18,6 +18,8 @@ const DialogResource& DlgReadFT51();       // clone receive, resource 14
 const DialogResource& DlgWriteFT51();      // clone send, resource 16
 const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
 
+const DialogResource& DlgPrinting();  // progress of a print job
+
 const DialogResource& DlgMain();   // main settings panel, resource 7
 const DialogResource& DlgAbout();  // About box
 const MenuResource& MainMenu();    // menu bar of the main window
