@@ -24,7 +24,8 @@ void PrintingFailed(const char* text) {
 }
 
 // The progress dialog: any command it gets (Cancel, Enter, Escape) cancels
-// the job. Its close box does nothing, as its Close item is disabled.
+// the job; focus changes are no commands. Its close box does nothing, as
+// its Close item is disabled.
 class DLGPROCPRINTING : public DialogProc {
  public:
   DLGPROCPRINTING(bool& cancelled, std::string document_name)
@@ -34,8 +35,8 @@ class DLGPROCPRINTING : public DialogProc {
     dlg.SetItemText(kPrintingFileText, "Printing " + document_name_);
     dlg.Focus(kIdCancel);
   }
-  void OnCommand(DialogContext& /*dlg*/, int /*id*/, Notify /*code*/) override {
-    cancelled_ = true;
+  void OnCommand(DialogContext& /*dlg*/, int /*id*/, Notify code) override {
+    if (code == Notify::kClicked) cancelled_ = true;
   }
   void OnClose(DialogContext& /*dlg*/) override {}
 
