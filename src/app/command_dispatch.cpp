@@ -11,6 +11,7 @@
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
+#include "paging/paging_editors.h"
 #include "platform/main_owner.h"
 #include "printing/print_job.h"
 
@@ -45,6 +46,8 @@ void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
 void Print() { PrintCommand(); }
 void PrintPreview() { PrintPreviewCommand(); }
+void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
+void PageCodesRight() { OpenPageCodes(Side::kRight); }
 
 // Print (8) and its preview do not store the panel; Send (106) stores it
 // itself.
@@ -68,8 +71,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdVfoRightB, true, VfoRightB},
     {kCmdCallLeft, true, CallLeft},
     {kCmdCallRight, true, CallRight},
-    {kCmdPageCodesLeft, true, nullptr},
-    {kCmdPageCodesRight, true, nullptr},
+    {kCmdPageCodesLeft, true, PageCodesLeft},
+    {kCmdPageCodesRight, true, PageCodesRight},
     {kCmdTxMessages, true, nullptr},
     {kCmdPagingOptions, true, nullptr},
     {kCmdAutodial, true, nullptr},
