@@ -48,6 +48,7 @@ void Print() { PrintCommand(); }
 void PrintPreview() { PrintPreviewCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
+void TxMessages() { OpenTxMessages(); }
 
 // Print (8) and its preview do not store the panel; Send (106) stores it
 // itself.
@@ -73,7 +74,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdCallRight, true, CallRight},
     {kCmdPageCodesLeft, true, PageCodesLeft},
     {kCmdPageCodesRight, true, PageCodesRight},
-    {kCmdTxMessages, true, nullptr},
+    {kCmdTxMessages, true, TxMessages},
     {kCmdPagingOptions, true, nullptr},
     {kCmdAutodial, true, nullptr},
     {kCmdHelpContents, false, HelpContents},

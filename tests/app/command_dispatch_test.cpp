@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCase{kCmdCallLeft, "DlgEditVfo"},
                       EditorCase{kCmdCallRight, "DlgEditVfo"},
                       EditorCase{kCmdPageCodesLeft, "DlgPageCodes"},
-                      EditorCase{kCmdPageCodesRight, "DlgPageCodes"}));
+                      EditorCase{kCmdPageCodesRight, "DlgPageCodes"},
+                      EditorCase{kCmdTxMessages, "DlgTxMsg"}));
 
 TEST_F(CommandDispatchTest, HelpAndAboutLeaveThePanelUnstored) {
   ui.OnDialog("DlgAbout", [](TestDialog& d) { d.Click(1); });
