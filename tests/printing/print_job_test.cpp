@@ -94,7 +94,7 @@ TEST_F(PrintJobTest, HalvesOfTheResolutionRoundTowardZero) {
   printer.spec().dpi_x = 301;
   printer.spec().dpi_y = 203;
   printer.spec().page_height = 203 + 3 * 20;  // 3 lines a page
-  printer.spec().metrics = std::nullopt;  // 20 dots a line
+  printer.spec().metrics = std::nullopt;      // 20 dots a line
   printer.NextPrintDialog(1);
   DispatchCommand(kCmdPrint);
   ASSERT_FALSE(printer.pages().empty());
