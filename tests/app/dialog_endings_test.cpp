@@ -50,8 +50,12 @@ const std::map<std::string, std::function<void()>>& Openers() {
   return openers;
 }
 
-// The main panel is part of the main window: it never ends.
-bool IsPanel(const std::string& name) { return name == "DlgMain"; }
+// Windows that are no modal dialog: the main panel is part of the main
+// window and never ends; the print progress window is opened and closed by
+// its print job, and its Cancel only marks the job cancelled on a click.
+bool IsPanel(const std::string& name) {
+  return name == "DlgMain" || name == "DlgPrinting";
+}
 
 TEST(DialogEndings, EveryRegisteredDialogIsInTheTable) {
   for (const DialogResource* resource : AllDialogResources()) {
