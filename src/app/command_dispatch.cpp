@@ -1,11 +1,14 @@
 // One table of every menu command: whether it first writes the main panel
-// into CurrentDoc, and what it runs. A command without a handler belongs to
-// a feature the program does not have yet; its menu item stays disabled
-// until its handler is entered here.
+// into CurrentDoc, what it runs, and the name of the undo step its change
+// of CurrentDoc makes. A command without a handler belongs to a feature the
+// program does not have yet; its menu item stays disabled until its handler
+// is entered here.
 #include "app/command_dispatch.h"
 
 #include "app/about_box.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
 #include "link/clone_commands.h"
@@ -20,6 +23,9 @@ struct CommandEntry {
   int command;
   bool stores_panel;  // StoreMainPanel before the command runs
   void (*run)();      // null: not available yet
+  // Name of the undo step of a change the command makes, unless the
+  // editor describes it more closely ("Edit Left Memory Channel 2").
+  const char* step = "Change";
 };
 
 void Exit() { RequestClose(); }
@@ -31,6 +37,8 @@ void HelpContents() { TheUi().Help({HelpKind::kContents, 0}); }
 void HelpSearch() { TheUi().Help({HelpKind::kKeywordSearch, 0}); }
 void HelpHowToUse() { TheUi().Help({HelpKind::kHowToUse, 0}); }
 
+void Undo() { UndoCommand(); }
+void Redo() { RedoCommand(); }
 void GetData() { GetDataCommand(); }
 void SendData() { SendDataCommand(); }
 void PortSetup() { SetupPort(MainOwner(), kCloneLineSettings); }
@@ -51,23 +59,25 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSaveAs, false, SaveAs},
     {kCmdPrint, false, nullptr},
     {kCmdExit, false, Exit},
-    {kCmdGetData, false, GetData},
+    {kCmdUndo, false, Undo},
+    {kCmdRedo, false, Redo},
+    {kCmdGetData, false, GetData, "Get Data"},
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
-    {kCmdLeftBank, true, LeftBank},
-    {kCmdRightBank, true, RightBank},
-    {kCmdMerge, true, nullptr},
-    {kCmdVfoLeftA, true, VfoLeftA},
-    {kCmdVfoLeftB, true, VfoLeftB},
-    {kCmdVfoRightA, true, VfoRightA},
-    {kCmdVfoRightB, true, VfoRightB},
-    {kCmdCallLeft, true, CallLeft},
-    {kCmdCallRight, true, CallRight},
-    {kCmdPageCodesLeft, true, nullptr},
-    {kCmdPageCodesRight, true, nullptr},
-    {kCmdTxMessages, true, nullptr},
-    {kCmdPagingOptions, true, nullptr},
-    {kCmdAutodial, true, nullptr},
+    {kCmdLeftBank, true, LeftBank, "Memory Channels"},
+    {kCmdRightBank, true, RightBank, "Memory Channels"},
+    {kCmdMerge, true, nullptr, "Merge"},
+    {kCmdVfoLeftA, true, VfoLeftA, "Edit Left VFO A"},
+    {kCmdVfoLeftB, true, VfoLeftB, "Edit Left VFO B"},
+    {kCmdVfoRightA, true, VfoRightA, "Edit Right VFO A"},
+    {kCmdVfoRightB, true, VfoRightB, "Edit Right VFO B"},
+    {kCmdCallLeft, true, CallLeft, "Edit Left Call Channel"},
+    {kCmdCallRight, true, CallRight, "Edit Right Call Channel"},
+    {kCmdPageCodesLeft, true, nullptr, "Left Page Codes"},
+    {kCmdPageCodesRight, true, nullptr, "Right Page Codes"},
+    {kCmdTxMessages, true, nullptr, "TX Messages"},
+    {kCmdPagingOptions, true, nullptr, "Paging Options"},
+    {kCmdAutodial, true, nullptr, "Autodial Memories"},
     {kCmdHelpContents, false, HelpContents},
     {kCmdHelpSearch, false, HelpSearch},
     {kCmdHelpHowToUse, false, HelpHowToUse},
@@ -93,8 +103,15 @@ bool IsCommandAvailable(int command) {
 void DispatchCommand(int command) {
   const CommandEntry* entry = FindCommand(command);
   if (entry == nullptr || entry->run == nullptr) return;
-  if (entry->stores_panel) StoreMainPanel();
-  entry->run();
+  {
+    ChangeScope scope(entry->step);
+    if (entry->stores_panel) StoreMainPanel();
+    entry->run();
+    // Whatever the command changed in CurrentDoc and did not record itself
+    // (a direct write such as the merge's) is one step of its own.
+    RecordChange();
+  }
+  RefreshEditMenu();
 }
 
 void DisableUnavailableCommands(MainWindow& window) {

@@ -11,6 +11,8 @@
 
 #include "app/app_settings.h"
 #include "app/command_line.h"
+#include "app/edit_commands.h"
+#include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
@@ -29,6 +31,7 @@ constexpr const char* kOpenTitle = "Open Radio File";
 constexpr const char* kSaveTitle = "Save Radio File";
 constexpr const char* kSaveQuestion =
     "%s has been changed.\nSave file before closing?";
+constexpr const char* kSplinterStepName = "Synthesizer Repair";
 constexpr const char* kSplinterRepaired =
     "Frequency synthesizer values corrupted by previous software version "
     "have been corrected";
@@ -130,6 +133,7 @@ FileDialogRequest RadioFileRequest(const char* title) {
 
 void NewDocument() {
   InitRadioDoc(CurrentDoc());
+  ResetDocumentHistory();
   FileState& files = Files();
   files.FileTitle = kUntitledName;
   files.FilePath = JoinPath(AppSettings().DataDir, files.FileTitle);
@@ -169,11 +173,14 @@ void OpenCommand() {
   // passed.
   if (!LoadRadioFile(owner, ScratchDoc(), choice->path)) return;
   CurrentDoc() = ScratchDoc();
+  ResetDocumentHistory();
   TieToFile(choice->path, choice->title);
   KeepDataDirectory(DirectoryOf(choice->path));
 
   if (AppSettings().AutoSplinterFix && RepairSplinterFlags(CurrentDoc())) {
     Files().ModifiedFlag = true;
+    // Undoing the repair gives back the file as it is on disk.
+    RecordChange(kSplinterStepName);
     TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
                        Buttons::kOk);
   }
@@ -184,6 +191,7 @@ bool SaveCommand() {
   if (Files().UntitledFlag) return SaveAsCommand();
   BuildChannelSummary(CurrentDoc());
   if (!WriteRadioFile(MainOwner(), Files().FilePath)) return false;
+  MarkDocumentSaved();
   Files().ModifiedFlag = false;
   Files().UntitledFlag = false;
   return true;
@@ -202,6 +210,7 @@ bool SaveAsCommand() {
       TheUi().SaveFileDialog(owner, request);
   if (!choice) return false;
   if (!WriteRadioFile(owner, choice->path)) return false;
+  MarkDocumentSaved();
   TieToFile(choice->path, choice->title);
   KeepDataDirectory(DirectoryOf(choice->path));
   return true;
@@ -209,6 +218,7 @@ bool SaveAsCommand() {
 
 void UpdateTitle() {
   RefreshMainPanel();
+  RefreshEditMenu();
   if (MainWindow* window = TheMainWindow())
     window->SetTitle(std::string(kProductName) + " - " + Files().FileTitle);
 }
@@ -222,6 +232,7 @@ void CommandLineOpen(const std::vector<std::string>& args) {
   if (path.empty()) return;
   if (!LoadRadioFile(MainOwner(), ScratchDoc(), path)) return;
   CurrentDoc() = ScratchDoc();
+  ResetDocumentHistory();
   TieToFile(path, LastComponent(path));
   KeepDataDirectory(DirectoryOf(path));
 }

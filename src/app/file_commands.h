@@ -21,6 +21,7 @@ void NewCommand();
 void OpenCommand();
 bool SaveCommand();
 bool SaveAsCommand();
+// Shows CurrentDoc: the panel, the Edit menu and the caption.
 void UpdateTitle();
 // Opens the file named among the program arguments (after the switches).
 void CommandLineOpen(const std::vector<std::string>& args);

@@ -1,6 +1,7 @@
 #include "link/clone_receive.h"
 
 #include "app/file_commands.h"
+#include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
@@ -15,6 +16,8 @@
 
 namespace corvane {
 namespace {
+
+constexpr const char* kReceiveStepName = "Get Data";
 
 constexpr int kHelpCloneReceive = 102;
 // Line errors while fewer bytes than this arrived restart the count: they
@@ -171,6 +174,8 @@ void GetDataCommand() {
       if (text != nullptr) ReadAlphaTag(doc, side, channel, text);
     }
   }
+  // The received image is one undo step from the new document.
+  RecordChange(kReceiveStepName);
   RefreshMainPanel();
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/app_settings.h"
 #include "app/command_dispatch.h"
+#include "app/edit_commands.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
@@ -120,6 +121,7 @@ class ShellTest : public ::testing::Test {
     SetMainOwner(nullptr);
   }
   ~ShellTest() override {
+    SetPanelEditHandler(nullptr);
     DetachMainPanel();
     SetMainOwner(nullptr);
   }
@@ -128,6 +130,7 @@ class ShellTest : public ::testing::Test {
     MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
                                              MainPanelProc(), window_proc);
     SetMainOwner(window);
+    ConnectEditMenu();
     return *ui.main_window();
   }
   TestDialog& panel() { return ui.main_window()->panel(); }

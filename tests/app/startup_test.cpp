@@ -41,6 +41,8 @@ const std::vector<MenuLine> kMenu = {
     {"&File/&Print", 8},
     {"&File/", 0},
     {"&File/E&xit", 101},
+    {"&Edit/&Undo", 204},
+    {"&Edit/&Redo", 205},
     {"&Radio/&Get data from...", 105},
     {"&Radio/&Send data to...", 106},
     {"&Radio/&Com port setup...", 107},
