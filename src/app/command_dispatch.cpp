@@ -14,6 +14,7 @@
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
+#include "paging/paging_editors.h"
 #include "platform/main_owner.h"
 
 namespace corvane {
@@ -50,6 +51,8 @@ void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
+void PageCodesRight() { OpenPageCodes(Side::kRight); }
 
 // Print (8) does not store the panel; Send (106) stores it itself.
 constexpr CommandEntry kCommands[] = {
@@ -73,8 +76,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdVfoRightB, true, VfoRightB, "Edit Right VFO B"},
     {kCmdCallLeft, true, CallLeft, "Edit Left Call Channel"},
     {kCmdCallRight, true, CallRight, "Edit Right Call Channel"},
-    {kCmdPageCodesLeft, true, nullptr, "Left Page Codes"},
-    {kCmdPageCodesRight, true, nullptr, "Right Page Codes"},
+    {kCmdPageCodesLeft, true, PageCodesLeft, "Left Page Codes"},
+    {kCmdPageCodesRight, true, PageCodesRight, "Right Page Codes"},
     {kCmdTxMessages, true, nullptr, "TX Messages"},
     {kCmdPagingOptions, true, nullptr, "Paging Options"},
     {kCmdAutodial, true, nullptr, "Autodial Memories"},

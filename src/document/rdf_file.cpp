@@ -8,10 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "document/bytes.h"
-#include "model/clone_image_layout.h"
-#include "platform/ui.h"
 
 namespace corvane {
 namespace {
@@ -31,8 +30,8 @@ std::string WithArgument(const char* text, const std::string& argument) {
   return message;
 }
 
-void ShowFileError(Window* owner, const std::string& text) {
-  TheUi().MessageBox(owner, text, kProductName, Icon::kError, Buttons::kOk);
+RdfResult Failed(RdfFailure failure, std::string message) {
+  return RdfResult{failure, std::move(message)};
 }
 
 // Closes the descriptor it holds when it goes out of scope.
@@ -136,36 +135,15 @@ void SyncDirectoryOf(const std::string& path) {
 
 }  // namespace
 
-void InitRadioDoc(RadioDoc& doc) {
-  doc.bytes.fill(0);
-  std::uint8_t* p = doc.data();
-  std::memcpy(p + kRdfSignatureOffset, kRdfSignature, sizeof kRdfSignature);
-  std::memcpy(p + kRdfRadioTypeOffset, kRdfRadioType, sizeof kRdfRadioType);
-  WriteLe32(p + kRdfVersionOffset, kRdfFormatVersion);
-  WriteLe32(p + kRdfDocSizeOffset, kRadioDocSize);
-  std::memcpy(p + kRdfRadioNameOffset, kRdfRadioName,
-              std::strlen(kRdfRadioName));
-  WriteLe16(p + kRdfEntryCountOffset, kChannelTableEntries);
-  WriteLe16(p + kRdfSummarySizeOffset, kChannelSummarySize);
-  WriteLe16(p + kRdfAlphaSizeOffset, kAlphaTextSize);
-  WriteLe16(p + kRdfCommentSizeOffset, kChannelCommentSize);
-  WriteLe32(p + kRdfSummaryTableOffset, kChannelSummaryOffset);
-  WriteLe32(p + kRdfAlphaTableOffset, kAlphaTextOffset);
-  WriteLe32(p + kRdfCommentTableOffset, kChannelCommentOffset);
-  WriteLe32(p + kRdfImageOffsetOffset, kCloneImageOffset);
-  const auto& image = DefaultCloneImage();
-  std::memcpy(doc.Image(), image.data(), image.size());
-}
-
-bool LoadRadioFile(Window* owner, RadioDoc& target, const std::string& path) {
+RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
   // Non-blocking open so that a named pipe cannot hang the program; only
   // regular files are read.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat info;
   if (file.get() < 0 || ::fstat(file.get(), &info) != 0 ||
       !S_ISREG(info.st_mode)) {
-    ShowFileError(owner, WithArgument("Cannot open file:\n%s", path));
-    return false;
+    return Failed(RdfFailure::kCannotOpen,
+                  WithArgument("Cannot open file:\n%s", path));
   }
 
   std::uint8_t* bytes = target.data();
@@ -173,33 +151,32 @@ bool LoadRadioFile(Window* owner, RadioDoc& target, const std::string& path) {
   if (header_read < static_cast<std::size_t>(kRdfHeaderSize) ||
       std::memcmp(bytes + kRdfSignatureOffset, kRdfSignature,
                   sizeof kRdfSignature) != 0) {
-    ShowFileError(owner, WithArgument("Not a radio data file:\n%s", path));
-    return false;
+    return Failed(RdfFailure::kNotRadioFile,
+                  WithArgument("Not a radio data file:\n%s", path));
   }
   if (std::memcmp(bytes + kRdfRadioTypeOffset, kRdfRadioType,
                   sizeof kRdfRadioType) != 0) {
-    ShowFileError(owner,
+    return Failed(RdfFailure::kOtherRadio,
                   WithArgument("Radio data file for for different radio:\n%s",
                                RadioNameOf(target)));
-    return false;
   }
   if (ReadLe32(bytes + kRdfDocSizeOffset) != kRadioDocSize) {
-    ShowFileError(owner, "Radio data file has invalid header");
-    return false;
+    return Failed(RdfFailure::kInvalidHeader,
+                  "Radio data file has invalid header");
   }
   // Whatever follows the document in the file is not read.
   if (ReadUpTo(file.get(), bytes + kRdfHeaderSize, kBodySize) <
       static_cast<std::size_t>(kBodySize)) {
-    ShowFileError(owner, "Radio data file has invalid format");
-    return false;
+    return Failed(RdfFailure::kInvalidFormat,
+                  "Radio data file has invalid format");
   }
-  return true;
+  return RdfResult{};
 }
 
-bool WriteRadioFile(Window* owner, const std::string& path) {
+RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {
   if (path.empty()) {
-    ShowFileError(owner, WithArgument("Cannot create file:\n%s", path));
-    return false;
+    return Failed(RdfFailure::kCannotCreate,
+                  WithArgument("Cannot create file:\n%s", path));
   }
   const std::string target = ResolveSaveTarget(path);
 
@@ -212,8 +189,8 @@ bool WriteRadioFile(Window* owner, const std::string& path) {
   if (::stat(target.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode) ||
         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-      ShowFileError(owner, WithArgument("Cannot create file:\n%s", path));
-      return false;
+      return Failed(RdfFailure::kCannotCreate,
+                    WithArgument("Cannot create file:\n%s", path));
     }
     mode = info.st_mode & 07777;
   }
@@ -224,24 +201,23 @@ bool WriteRadioFile(Window* owner, const std::string& path) {
                      BaseName(target).substr(0, kTempNameStemMax) + "-XXXXXX";
   FileDescriptor file(::mkstemp(&temp[0]));
   if (file.get() < 0) {
-    ShowFileError(owner, WithArgument("Cannot create file:\n%s", path));
-    return false;
+    return Failed(RdfFailure::kCannotCreate,
+                  WithArgument("Cannot create file:\n%s", path));
   }
   // Not every file system keeps permission bits (a FAT memory stick does
   // not); the save goes on without them there.
   ::fchmod(file.get(), mode);
 
-  const RadioDoc& doc = CurrentDoc();
   const bool written = WriteAll(file.get(), doc.data(), kRadioDocSize) &&
                        ::fsync(file.get()) == 0 && file.Close() &&
                        ::rename(temp.c_str(), target.c_str()) == 0;
   if (!written) {
     ::unlink(temp.c_str());
-    ShowFileError(owner, WithArgument("Error writing file:\n%s", path));
-    return false;
+    return Failed(RdfFailure::kWriteFailed,
+                  WithArgument("Error writing file:\n%s", path));
   }
   SyncDirectoryOf(target);
-  return true;
+  return RdfResult{};
 }
 
 }  // namespace corvane

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "document/bytes.h"
+#include "document/radio_doc.h"
 #include "model/clone_image_layout.h"
 
 namespace corvane {
@@ -13,6 +15,15 @@ struct ImageBits {
   int offset;
   std::uint8_t mask;
 };
+
+// The field under `bits`, shifted down to bit 0.
+inline int ImageField(const RadioDoc& doc, ImageBits bits) {
+  return GetField(ImageByte(doc, bits.offset), bits.mask);
+}
+// Writes `value` into `bits`, leaving every other bit of the byte alone.
+inline void SetImageField(RadioDoc& doc, ImageBits bits, int value) {
+  SetField(ImageByte(doc, bits.offset), bits.mask, value);
+}
 
 // Drop-down settings.
 inline constexpr ImageBits kBatterySaverBits{0x9E3, 0xE0};   // 0 off - 7 auto

@@ -98,13 +98,6 @@ DialogContext* panel = nullptr;
 PanelShownSelections shown;
 std::function<void()> edit_handler;
 
-int Field(const RadioDoc& doc, ImageBits bits) {
-  return GetField(ImageByte(doc, bits.offset), bits.mask);
-}
-void SetImageField(RadioDoc& doc, ImageBits bits, int value) {
-  SetField(ImageByte(doc, bits.offset), bits.mask, value);
-}
-
 void MarkModified() { Files().ModifiedFlag = true; }
 
 // Scan-stop value 1-3 as a list index; 0, which the radio treats as pause,
@@ -126,7 +119,7 @@ std::string FieldComment(DialogContext& dlg) {
 void RefreshChecks(DialogContext& dlg, const RadioDoc& doc,
                    const PanelCheck* begin, const PanelCheck* end) {
   for (const PanelCheck* c = begin; c != end; ++c)
-    dlg.SetChecked(c->id, (Field(doc, c->bits) != 0) != c->inverted);
+    dlg.SetChecked(c->id, (ImageField(doc, c->bits) != 0) != c->inverted);
 }
 
 // The store steps below write what differs into `doc` and return whether
@@ -136,7 +129,7 @@ bool StoreChecks(DialogContext& dlg, RadioDoc& doc, const PanelCheck* begin,
   bool changed = false;
   for (const PanelCheck* c = begin; c != end; ++c) {
     const bool bit = dlg.IsChecked(c->id) != c->inverted;
-    if (bit != (Field(doc, c->bits) != 0)) {
+    if (bit != (ImageField(doc, c->bits) != 0)) {
       SetImageField(doc, c->bits, bit ? 1 : 0);
       changed = true;
     }
@@ -148,7 +141,8 @@ bool StoreChecks(DialogContext& dlg, RadioDoc& doc, const PanelCheck* begin,
 bool StoreIndexList(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
                     int choices) {
   const int index = dlg.Selection(id);
-  if (index < 0 || index >= choices || index == Field(doc, bits)) return false;
+  if (index < 0 || index >= choices || index == ImageField(doc, bits))
+    return false;
   SetImageField(doc, bits, index);
   return true;
 }
@@ -172,7 +166,7 @@ void ApplyDuplexRule(RadioDoc& doc, int selection) {
   std::uint8_t& level2 = ImageByte(doc, kAudioLevel2);
   std::uint8_t& saved1 = ImageByte(doc, kSavedAudioLevel1);
   std::uint8_t& saved2 = ImageByte(doc, kSavedAudioLevel2);
-  if (Field(doc, kDuplexModeBits) == kDuplexReducedAudio) {
+  if (ImageField(doc, kDuplexModeBits) == kDuplexReducedAudio) {
     if (saved1 > level1) level1 = saved1;
     if (saved2 > level2) level2 = saved2;
   }
@@ -312,11 +306,11 @@ void RefreshMainPanel() {
   DialogContext& dlg = *panel;
   const RadioDoc& doc = CurrentDoc();
 
-  dlg.Select(kIdBatterySaver, Field(doc, kBatterySaverBits));
-  dlg.Select(kIdAutoPowerOff, Field(doc, kAutoPowerOffBits));
-  shown.scan_stop_left = ScanStopIndex(Field(doc, kScanStopLeftBits));
+  dlg.Select(kIdBatterySaver, ImageField(doc, kBatterySaverBits));
+  dlg.Select(kIdAutoPowerOff, ImageField(doc, kAutoPowerOffBits));
+  shown.scan_stop_left = ScanStopIndex(ImageField(doc, kScanStopLeftBits));
   dlg.Select(kIdScanStopLeft, shown.scan_stop_left);
-  shown.scan_stop_right = ScanStopIndex(Field(doc, kScanStopRightBits));
+  shown.scan_stop_right = ScanStopIndex(ImageField(doc, kScanStopRightBits));
   dlg.Select(kIdScanStopRight, shown.scan_stop_right);
   RefreshChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
   dlg.SetItemText(kIdComment, DocComment(doc));
@@ -324,7 +318,7 @@ void RefreshMainPanel() {
   RefreshChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
 
   // Duplex value 3 has no meaning of its own and shows as off.
-  const int duplex = Field(doc, kDuplexModeBits);
+  const int duplex = ImageField(doc, kDuplexModeBits);
   shown.duplex = duplex == kDuplexNormalAudio || duplex == kDuplexReducedAudio
                      ? duplex
                      : kDuplexOff;

@@ -21,6 +21,10 @@ struct RecordingMainProc : MainWindowProc {
   int close_requests = 0;
   void OnCommand(int command) override { commands.push_back(command); }
   void OnCloseRequest() override { ++close_requests; }
+  void OnOpenFileRequest(const std::string& path) override {
+    handed_over.push_back(path);
+  }
+  std::vector<std::string> handed_over;
 };
 
 DialogResource CentredResource() {

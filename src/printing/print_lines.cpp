@@ -1,0 +1,137 @@
+#include "printing/print_lines.h"
+
+#include <cstdio>
+
+#include "editors/entry_text.h"
+#include "model/channel_record.h"
+#include "model/channel_slots.h"
+#include "model/frequency.h"
+#include "platform/message_box.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kFileLine = "Corvane file: ";
+constexpr const char* kOutOfMemory = "Out of memory";
+constexpr int kBannerLeadingDashes = 27;
+constexpr int kBannerTrailingDashes = 30;
+// The transmit frequency of a separate-transmit channel is shown within
+// its 10 MHz: the MHz unit digit and the kHz.
+constexpr long kTxShownModulo = 1000000;
+constexpr long kUnitsPerMhz = 100000;
+
+char OffsetMark(int shift_mode) {
+  switch (shift_mode) {
+    case kShiftMinus:
+      return '-';
+    case kShiftPlus:
+      return '+';
+    case kShiftSeparateTx:
+      return '/';
+    default:
+      return ' ';
+  }
+}
+
+std::string TransmitText(const std::uint8_t* record) {
+  if (ShiftMode(record) != kShiftSeparateTx) return "     ";
+  const long value = OffsetOrTx(record) % kTxShownModulo;
+  char text[32];
+  std::snprintf(text, sizeof text, "%01ld.%03ld", value / kUnitsPerMhz,
+                (value % kUnitsPerMhz) / 100);
+  return text;
+}
+
+std::string ToneText(const std::uint8_t* record) {
+  const int mode = ToneMode(record);
+  const int index = ToneIndex(record);
+  if ((mode != 1 && mode != 2) || index >= kCtcssToneCount) return "     ";
+  const int tenths = CtcssToneTable[index];
+  char text[32];
+  std::snprintf(text, sizeof text, "%3d.%01d", tenths / 10, tenths % 10);
+  return text;
+}
+
+const char* ToneModeText(int mode) {
+  return mode == 2 ? "ED" : mode == 1 ? "E " : "  ";
+}
+
+const char* PageModeText(int mode) {
+  switch (mode) {
+    case 1:
+      return "P ";
+    case 2:
+      return "TP";
+    case 3:
+      return "C ";
+    case 4:
+      return "B ";
+    default:
+      return "  ";
+  }
+}
+
+void AppendSide(PrintText& text, const RadioDoc& doc, Side side) {
+  text.Append("");
+  text.Append(PrintBanner(side));
+  text.Append(kPrintHeader);
+  text.Append(std::string(kPrintBannerWidth, '-'));
+  const int count = ChannelCount(doc);
+  for (int channel = 1; channel <= count; ++channel)
+    if (IsChannelProgrammed(doc, side, channel))
+      text.Append(FormatPrintLine(doc, side, channel));
+}
+
+}  // namespace
+
+std::string FormatPrintLine(const RadioDoc& doc, Side side, int channel) {
+  const std::uint8_t* record = ChannelRecordAt(doc, side, channel);
+  if (record == nullptr) return std::string();
+  const std::string rx = FormatFrequency(RxFrequency(record));
+  const std::string name =
+      HasAlphaTag(record) ? ReadAlphaTag(doc, side, channel) : std::string();
+  const std::string comment = EntryText(
+      ChannelCommentAt(doc, ChannelIndex(side, channel)), kChannelCommentSize);
+
+  char head[128];
+  std::snprintf(head, sizeof head, "%2.2s %s%s%c%s %s%s %s %c %-8.8s ",
+                ChannelLabel(doc, side, channel).c_str(), rx.c_str(),
+                rx.size() == 7 ? " " : "", OffsetMark(ShiftMode(record)),
+                TransmitText(record).c_str(), ToneText(record).c_str(),
+                ToneModeText(ToneMode(record)), PageModeText(PageMode(record)),
+                SkipScan(record) ? 'S' : ' ', name.c_str());
+  return head + comment;
+}
+
+std::string PrintBanner(Side side) {
+  const std::string word = side == Side::kLeft ? "-Left" : "Right";
+  return std::string(kBannerLeadingDashes, '-') + word + " Memories" +
+         std::string(kBannerTrailingDashes, '-');
+}
+
+void AppendMemoryLists(PrintText& text, const RadioDoc& doc,
+                       const std::string& file_title) {
+  text.Append(kFileLine + file_title);
+  AppendSide(text, doc, Side::kLeft);
+  AppendSide(text, doc, Side::kRight);
+}
+
+std::optional<PrintText> CompletePrintText(PrintText text) {
+  text.Finish();
+  if (text.discarded()) {
+    TheUi().MessageBox(nullptr, kOutOfMemory, kProductName, Icon::kError,
+                       Buttons::kOk);
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<PrintText> BuildPrintText(const RadioDoc& doc,
+                                        const std::string& file_title) {
+  PrintText text;
+  AppendMemoryLists(text, doc, file_title);
+  return CompletePrintText(std::move(text));
+}
+
+}  // namespace corvane

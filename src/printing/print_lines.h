@@ -1,0 +1,40 @@
+// The printed memory lists: the file line, then for each Side its banner,
+// column header, dashes and one line per programmed channel.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "document/radio_doc.h"
+#include "model/side.h"
+#include "printing/print_text.h"
+
+namespace corvane {
+
+// Column header over the channel lines; the columns of FormatPrintLine
+// start under its titles.
+inline constexpr const char* kPrintHeader =
+    " # Rx      Tx     CTCSS   Pg S A/N      Comment";
+inline constexpr int kPrintBannerWidth = 71;
+
+// The line of one channel of `side` (1..N), built column by column from its
+// record, name and comment.
+std::string FormatPrintLine(const RadioDoc& doc, Side side, int channel);
+
+// "-----...-Left Memories-----..." or "...Right Memories...", 71 characters.
+std::string PrintBanner(Side side);
+
+// Appends the lines of both memory lists of `doc` to `text`.
+void AppendMemoryLists(PrintText& text, const RadioDoc& doc,
+                       const std::string& file_title);
+
+// Finishes `text`; when it was discarded on the way, shows "Out of memory"
+// (no owner, caption Corvane, error icon) and returns nothing.
+std::optional<PrintText> CompletePrintText(PrintText text);
+
+// The whole printout of `doc`, or nothing when it did not fit (the message
+// has been shown).
+std::optional<PrintText> BuildPrintText(const RadioDoc& doc,
+                                        const std::string& file_title);
+
+}  // namespace corvane
