@@ -8,7 +8,7 @@
 #include <string>
 
 #include "document/document_history.h"
-#include "document/rdf_file.h"
+#include "model/new_document.h"
 
 namespace corvane {
 namespace {
