@@ -1,8 +1,7 @@
 // One table of every menu command: whether it first writes the main panel
-// into CurrentDoc, what it runs, and the name of the undo step its change
-// of CurrentDoc makes. A command without a handler belongs to a feature the
-// program does not have yet; its menu item stays disabled until its handler
-// is entered here.
+// into CurrentDoc, and what it runs. A command without a handler belongs to
+// a feature the program does not have yet; its menu item stays disabled
+// until its handler is entered here.
 #include "app/command_dispatch.h"
 
 #include "app/about_box.h"
@@ -16,6 +15,7 @@
 #include "model/channel_slots.h"
 #include "paging/paging_editors.h"
 #include "platform/main_owner.h"
+#include "printing/print_job.h"
 
 namespace corvane {
 namespace {
@@ -24,10 +24,39 @@ struct CommandEntry {
   int command;
   bool stores_panel;  // StoreMainPanel before the command runs
   void (*run)();      // null: not available yet
-  // Name of the undo step of a change the command makes, unless the
-  // editor describes it more closely ("Edit Left Memory Channel 2").
-  const char* step = "Change";
 };
+
+// The name of the undo step of a change a command makes, unless its editor
+// describes the change more closely ("Edit Left Memory Channel 2"). A
+// command not listed names its step "Change".
+struct StepName {
+  int command;
+  const char* name;
+};
+constexpr StepName kStepNames[] = {
+    {kCmdGetData, "Get Data"},
+    {kCmdLeftBank, "Memory Channels"},
+    {kCmdRightBank, "Memory Channels"},
+    {kCmdMerge, "Merge"},
+    {kCmdVfoLeftA, "Edit Left VFO A"},
+    {kCmdVfoLeftB, "Edit Left VFO B"},
+    {kCmdVfoRightA, "Edit Right VFO A"},
+    {kCmdVfoRightB, "Edit Right VFO B"},
+    {kCmdCallLeft, "Edit Left Call Channel"},
+    {kCmdCallRight, "Edit Right Call Channel"},
+    {kCmdPageCodesLeft, "Left Page Codes"},
+    {kCmdPageCodesRight, "Right Page Codes"},
+    {kCmdTxMessages, "TX Messages"},
+    {kCmdPagingOptions, "Paging Options"},
+    {kCmdAutodial, "Autodial Memories"},
+    {kCmdImportCsv, "Import CSV"},
+};
+
+const char* StepNameOf(int command) {
+  for (const StepName& entry : kStepNames)
+    if (entry.command == command) return entry.name;
+  return "Change";
+}
 
 void Exit() { RequestClose(); }
 void Open() { OpenCommand(); }
@@ -51,36 +80,41 @@ void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void Print() { PrintCommand(); }
+void PrintPreview() { PrintPreviewCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
+void TxMessages() { OpenTxMessages(); }
 
-// Print (8) does not store the panel; Send (106) stores it itself.
+// Print (8) and its preview do not store the panel; Send (106) stores it
+// itself.
 constexpr CommandEntry kCommands[] = {
     {kCmdNew, false, NewCommand},
     {kCmdOpen, false, Open},
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
-    {kCmdPrint, false, nullptr},
+    {kCmdPrint, false, Print},
+    {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
     {kCmdUndo, false, Undo},
     {kCmdRedo, false, Redo},
-    {kCmdGetData, false, GetData, "Get Data"},
+    {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
-    {kCmdLeftBank, true, LeftBank, "Memory Channels"},
-    {kCmdRightBank, true, RightBank, "Memory Channels"},
-    {kCmdMerge, true, nullptr, "Merge"},
-    {kCmdVfoLeftA, true, VfoLeftA, "Edit Left VFO A"},
-    {kCmdVfoLeftB, true, VfoLeftB, "Edit Left VFO B"},
-    {kCmdVfoRightA, true, VfoRightA, "Edit Right VFO A"},
-    {kCmdVfoRightB, true, VfoRightB, "Edit Right VFO B"},
-    {kCmdCallLeft, true, CallLeft, "Edit Left Call Channel"},
-    {kCmdCallRight, true, CallRight, "Edit Right Call Channel"},
-    {kCmdPageCodesLeft, true, PageCodesLeft, "Left Page Codes"},
-    {kCmdPageCodesRight, true, PageCodesRight, "Right Page Codes"},
-    {kCmdTxMessages, true, nullptr, "TX Messages"},
-    {kCmdPagingOptions, true, nullptr, "Paging Options"},
-    {kCmdAutodial, true, nullptr, "Autodial Memories"},
+    {kCmdLeftBank, true, LeftBank},
+    {kCmdRightBank, true, RightBank},
+    {kCmdMerge, true, nullptr},
+    {kCmdVfoLeftA, true, VfoLeftA},
+    {kCmdVfoLeftB, true, VfoLeftB},
+    {kCmdVfoRightA, true, VfoRightA},
+    {kCmdVfoRightB, true, VfoRightB},
+    {kCmdCallLeft, true, CallLeft},
+    {kCmdCallRight, true, CallRight},
+    {kCmdPageCodesLeft, true, PageCodesLeft},
+    {kCmdPageCodesRight, true, PageCodesRight},
+    {kCmdTxMessages, true, TxMessages},
+    {kCmdPagingOptions, true, nullptr},
+    {kCmdAutodial, true, nullptr},
     {kCmdHelpContents, false, HelpContents},
     {kCmdHelpSearch, false, HelpSearch},
     {kCmdHelpHowToUse, false, HelpHowToUse},
@@ -107,7 +141,7 @@ void DispatchCommand(int command) {
   const CommandEntry* entry = FindCommand(command);
   if (entry == nullptr || entry->run == nullptr) return;
   {
-    ChangeScope scope(entry->step);
+    ChangeScope scope(StepNameOf(command));
     if (entry->stores_panel) StoreMainPanel();
     entry->run();
     // Whatever the command changed in CurrentDoc and did not record itself

@@ -15,9 +15,8 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/entry_text.h"
-#include "editors/general_settings_bits.h"
-#include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/general_settings.h"
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
@@ -66,15 +65,6 @@ constexpr PanelCheck kToggleChecks[] = {
     {124, kUserHelpBit, false},           {125, kDtmfSlowPlaybackBit, true},
     {126, kDtmfHoldsPttBit, false},       {128, kAllowSplinterEntryBit, false},
 };
-
-// Channels that A/N mode gives up: 36-55 of the 59-channel numbering.
-constexpr int kFirstAlphaFreedChannel = 36;
-constexpr int kLastAlphaFreedChannel = 55;
-// The scan-limit channels L1, U1, L2, U2: 56-59 without A/N mode, 36-39
-// with it.
-constexpr int kScanLimitCount = 4;
-constexpr int kPlainScanLimitFirst = 56;
-constexpr int kAlphaScanLimitFirst = 36;
 
 constexpr const char* kAlphaRefusal =
     "Alpha/Numeric mode limited to 35 memories.\n"
@@ -159,25 +149,6 @@ bool StoreScanStop(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
   return true;
 }
 
-// Reduced audio lowers both levels to three quarters and keeps the former
-// levels; leaving it brings them back, unless they were raised meanwhile.
-void ApplyDuplexRule(RadioDoc& doc, int selection) {
-  std::uint8_t& level1 = ImageByte(doc, kAudioLevel1);
-  std::uint8_t& level2 = ImageByte(doc, kAudioLevel2);
-  std::uint8_t& saved1 = ImageByte(doc, kSavedAudioLevel1);
-  std::uint8_t& saved2 = ImageByte(doc, kSavedAudioLevel2);
-  if (ImageField(doc, kDuplexModeBits) == kDuplexReducedAudio) {
-    if (saved1 > level1) level1 = saved1;
-    if (saved2 > level2) level2 = saved2;
-  }
-  if (selection == kDuplexReducedAudio) {
-    saved1 = level1;
-    saved2 = level2;
-    level1 = static_cast<std::uint8_t>(level1 * 3 / 4);
-    level2 = static_cast<std::uint8_t>(level2 * 3 / 4);
-  }
-}
-
 bool StoreDuplex(DialogContext& dlg, RadioDoc& doc,
                  PanelShownSelections& shown_now) {
   int selection = kDuplexReducedAudio;
@@ -186,8 +157,7 @@ bool StoreDuplex(DialogContext& dlg, RadioDoc& doc,
   else if (dlg.IsChecked(kIdDuplexNormal))
     selection = kDuplexNormalAudio;
   if (selection == shown_now.duplex) return false;
-  ApplyDuplexRule(doc, selection);
-  SetImageField(doc, kDuplexModeBits, selection);
+  SetDuplexMode(doc, selection);
   shown_now.duplex = selection;
   return true;
 }
@@ -225,58 +195,6 @@ bool StorePanelInto(DialogContext& dlg, RadioDoc& doc,
   changed |=
       StoreChecks(dlg, doc, std::begin(kToggleChecks), std::end(kToggleChecks));
   return changed;
-}
-
-bool AnyAlphaFreedChannelProgrammed(const RadioDoc& doc) {
-  for (Side side : {Side::kLeft, Side::kRight})
-    for (int ch = kFirstAlphaFreedChannel; ch <= kLastAlphaFreedChannel; ++ch)
-      if (IsChannelProgrammed(doc, side, ch)) return true;
-  return false;
-}
-
-void SwitchAlphaModeOn(RadioDoc& doc) {
-  MarkModified();
-  // The scan-limit channels move to their A/N numbers with their names and
-  // comments; the record copies land in what becomes the tag space.
-  for (Side side : {Side::kLeft, Side::kRight})
-    for (int k = 0; k < kScanLimitCount; ++k)
-      CopyChannel(doc, side, kAlphaScanLimitFirst + k,
-                  kPlainScanLimitFirst + k);
-  SetImageField(doc, kAlphaModeBit, 1);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int ch = 1; ch <= kChannelCountAlpha; ++ch) {
-      const char* name = AlphaTextAt(doc, ChannelIndex(side, ch));
-      WriteAlphaTag(doc, side, ch, name);
-      if (name[0] != '\0') SetHasAlphaTag(ChannelRecordAt(doc, side, ch), true);
-    }
-  }
-  RefreshOperatingChannels(doc);
-}
-
-void SwitchAlphaModeOff(RadioDoc& doc) {
-  MarkModified();
-  SetImageField(doc, kAlphaModeBit, 0);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int ch = 1; ch <= kChannelCountAlpha; ++ch)
-      SetHasAlphaTag(ChannelRecordAt(doc, side, ch), false);
-    // Names and comments follow the scan-limit channels to 56-59; their
-    // records and flags stay in slots 1-4.
-    for (int k = 0; k < kScanLimitCount; ++k) {
-      const int from = ChannelIndex(side, kAlphaScanLimitFirst + k);
-      const int to = ChannelIndex(side, kPlainScanLimitFirst + k);
-      std::memcpy(AlphaTextAt(doc, to), AlphaTextAt(doc, from), kAlphaTextSize);
-      std::memcpy(ChannelCommentAt(doc, to), ChannelCommentAt(doc, from),
-                  kChannelCommentSize);
-    }
-    // The former tag space comes back as free channels 36-55.
-    std::uint8_t first[kChannelRecordSize];
-    std::memcpy(first, ChannelRecordAt(doc, side, 1), kChannelRecordSize);
-    for (int ch = kFirstAlphaFreedChannel; ch <= kLastAlphaFreedChannel; ++ch) {
-      std::memcpy(ChannelRecordAt(doc, side, ch), first, kChannelRecordSize);
-      ClearChannel(doc, side, ch);
-    }
-  }
-  RefreshOperatingChannels(doc);
 }
 
 class DLGPROCMAIN : public DialogProc {
@@ -317,11 +235,7 @@ void RefreshMainPanel() {
   shown.comment = FieldComment(dlg);
   RefreshChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
 
-  // Duplex value 3 has no meaning of its own and shows as off.
-  const int duplex = ImageField(doc, kDuplexModeBits);
-  shown.duplex = duplex == kDuplexNormalAudio || duplex == kDuplexReducedAudio
-                     ? duplex
-                     : kDuplexOff;
+  shown.duplex = ShownDuplexMode(doc);
   dlg.SetChecked(kIdDuplexOff, shown.duplex == kDuplexOff);
   dlg.SetChecked(kIdDuplexNormal, shown.duplex == kDuplexNormalAudio);
   dlg.SetChecked(kIdDuplexReduced, shown.duplex == kDuplexReducedAudio);
@@ -349,13 +263,15 @@ void StoreMainPanel() {
 void ToggleAlphaNumericMode() {
   RadioDoc& doc = CurrentDoc();
   if (IsAlphaMode(doc)) {
+    MarkModified();
     SwitchAlphaModeOff(doc);
-  } else if (AnyAlphaFreedChannelProgrammed(doc)) {
+  } else if (!CanSwitchAlphaModeOn(doc)) {
     TheUi().MessageBox(MainOwner(), kAlphaRefusal, kAlphaCaption, Icon::kError,
                        Buttons::kOk);
     if (panel != nullptr) panel->SetChecked(kIdAlphaMode, false);
     return;
   } else {
+    MarkModified();
     SwitchAlphaModeOn(doc);
   }
   RecordChange(kAlphaStepName);

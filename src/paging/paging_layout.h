@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "editors/general_settings_bits.h"
 #include "model/clone_image_layout.h"
+#include "model/general_settings.h"
 #include "model/side.h"
 
 namespace corvane {

@@ -25,9 +25,10 @@ MenuResource Build() {
   MenuResource m;
   m.name = "MainMenu";
   m.menus = {
-      Menu("&File", {Item("&New", 4), Item("&Open...", 5), Item("&Save", 6),
-                     Item("Save &As...", 7), Item("&Print", 8), Separator(),
-                     Item("E&xit", 101)}),
+      Menu("&File",
+           {Item("&New", 4), Item("&Open...", 5), Item("&Save", 6),
+            Item("Save &As...", 7), Item("&Print", 8),
+            Item("Print Pre&view...", 201), Separator(), Item("E&xit", 101)}),
       // Undo (204) and Redo (205) are Corvane's own; their texts name the
       // step they take.
       Menu("&Edit", {Item("&Undo", 204), Item("&Redo", 205)}),

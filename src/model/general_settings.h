@@ -1,5 +1,6 @@
-// The GeneralSettings bits the main settings panel edits, and the audio
-// levels its duplex rule adjusts. Image offsets.
+// The radio-wide settings of a document: the GeneralSettings bits, the
+// duplex mode with its audio-level rule, and the Alpha/Numeric switch that
+// moves channels when the radio trades channels for names. Image offsets.
 #pragma once
 
 #include <cstdint>
@@ -72,5 +73,27 @@ inline constexpr int kSavedAudioLevel2 = kAudioLevelsOffset + 3;  // 0xAEE
 inline constexpr int kDuplexOff = 0;
 inline constexpr int kDuplexNormalAudio = 1;
 inline constexpr int kDuplexReducedAudio = 2;
+
+// The duplex mode as the panel shows it: value 3 has no meaning of its own
+// and shows as off.
+int ShownDuplexMode(const RadioDoc& doc);
+// Sets the duplex mode (0-2). Reduced audio lowers both levels to three
+// quarters and keeps the former levels; leaving it brings them back, unless
+// they were raised meanwhile.
+void SetDuplexMode(RadioDoc& doc, int mode);
+
+// Channels that A/N mode gives up: 36-55 of the 59-channel numbering.
+inline constexpr int kFirstAlphaFreedChannel = 36;
+inline constexpr int kLastAlphaFreedChannel = 55;
+
+// Whether A/N mode can be switched on: no channel 36-55 is programmed on
+// either Side.
+bool CanSwitchAlphaModeOn(const RadioDoc& doc);
+// A/N mode on: the scan-limit channels move from 56-59 to 36-39 with their
+// names and comments, and every channel's name goes into its tag.
+void SwitchAlphaModeOn(RadioDoc& doc);
+// A/N mode off: the names and comments of the scan-limit channels go back
+// to 56-59, and 36-55 come back as free channels.
+void SwitchAlphaModeOff(RadioDoc& doc);
 
 }  // namespace corvane
