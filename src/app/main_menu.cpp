@@ -26,10 +26,11 @@ MenuResource Build() {
   MenuResource m;
   m.name = "MainMenu";
   m.menus = {
-      Menu("&File",
-           {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
-            Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
-            Item("&Print", kCmdPrint), Separator(), Item("E&xit", kCmdExit)}),
+      Menu("&File", {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
+                     Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
+                     Item("&Print", kCmdPrint),
+                     Item("Print Pre&view...", kCmdPrintPreview), Separator(),
+                     Item("E&xit", kCmdExit)}),
       Menu("&Radio", {Item("&Get data from...", kCmdGetData),
                       Item("&Send data to...", kCmdSendData),
                       Item("&Com port setup...", kCmdPortSetup)}),

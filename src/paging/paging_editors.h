@@ -8,5 +8,7 @@ namespace corvane {
 
 // "&Left Code memories..." and "&Right Code memories...".
 bool OpenPageCodes(Side side);
+// "&TX Messages...".
+bool OpenTxMessages();
 
 }  // namespace corvane

@@ -14,7 +14,6 @@ namespace {
 using pagingtest::Bytes;
 using pagingtest::ChangedImageOffsets;
 using pagingtest::ImageBytes;
-using pagingtest::OffsetRange;
 using pagingtest::SetImageBytes;
 
 constexpr const char* kDialog = "DlgPageCodes";
