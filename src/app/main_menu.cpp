@@ -31,6 +31,9 @@ MenuResource Build() {
                      Item("&Print", kCmdPrint),
                      Item("Print Pre&view...", kCmdPrintPreview), Separator(),
                      Item("E&xit", kCmdExit)}),
+      // Undo and Redo are Corvane's own; their texts name the step they
+      // take.
+      Menu("&Edit", {Item("&Undo", kCmdUndo), Item("&Redo", kCmdRedo)}),
       Menu("&Radio", {Item("&Get data from...", kCmdGetData),
                       Item("&Send data to...", kCmdSendData),
                       Item("&Com port setup...", kCmdPortSetup)}),
@@ -53,6 +56,8 @@ MenuResource Build() {
                      Item("&How to Use Help", kCmdHelpHowToUse), Separator(),
                      Item("&About...", kCmdAbout)}),
   };
+  m.shortcuts = {{kCmdUndo, {"Ctrl+Z"}},
+                 {kCmdRedo, {"Ctrl+Shift+Z", "Ctrl+Y"}}};
   return m;
 }
 
