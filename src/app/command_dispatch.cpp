@@ -46,6 +46,7 @@ void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
+void PagingOptions() { OpenPagingOptions(); }
 
 // Print (8) does not store the panel; Send (106) stores it itself.
 constexpr CommandEntry kCommands[] = {
@@ -70,7 +71,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPageCodesLeft, true, PageCodesLeft},
     {kCmdPageCodesRight, true, PageCodesRight},
     {kCmdTxMessages, true, TxMessages},
-    {kCmdPagingOptions, true, nullptr},
+    {kCmdPagingOptions, true, PagingOptions},
     {kCmdAutodial, true, nullptr},
     {kCmdHelpContents, false, HelpContents},
     {kCmdHelpSearch, false, HelpSearch},

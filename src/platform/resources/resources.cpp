@@ -4,9 +4,10 @@ namespace corvane {
 
 std::vector<const DialogResource*> AllDialogResources() {
   return {
-      &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
-      &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
-      &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
+      &DlgMain(),        &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
+      &DlgListMemory(),  &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
+      &DlgWriteFT51(),   &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
+      &DlgPageOptions(),
   };
 }
 
