@@ -13,6 +13,7 @@
 #include "model/channel_slots.h"
 #include "paging/paging_editors.h"
 #include "platform/main_owner.h"
+#include "printing/print_job.h"
 
 namespace corvane {
 namespace {
@@ -43,18 +44,22 @@ void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void Print() { PrintCommand(); }
+void PrintPreview() { PrintPreviewCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
 void PagingOptions() { OpenPagingOptions(); }
 
-// Print (8) does not store the panel; Send (106) stores it itself.
+// Print (8) and its preview do not store the panel; Send (106) stores it
+// itself.
 constexpr CommandEntry kCommands[] = {
     {kCmdNew, false, NewCommand},
     {kCmdOpen, false, Open},
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
-    {kCmdPrint, false, nullptr},
+    {kCmdPrint, false, Print},
+    {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
     {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
