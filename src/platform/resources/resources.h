@@ -19,9 +19,9 @@ const DialogResource& DlgWriteFT51();      // clone send, resource 16
 const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
 
 <<<<<<< HEAD
-const DialogResource& DlgPageCodes();    // DTMF page codes of a Side
-const DialogResource& DlgTxMsg();        // transmit message memories
-const DialogResource& DlgPageOptions();  // paging options
+const DialogResource& DlgPageCodes();      // DTMF page codes of a Side
+const DialogResource& DlgTxMsg();          // transmit message memories
+const DialogResource& DlgPageOptions();    // paging options
 =======
 const DialogResource& DlgPageCodes();  // DTMF page codes of a Side
 const DialogResource& DlgTxMsg();      // transmit message memories
