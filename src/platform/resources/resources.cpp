@@ -4,17 +4,10 @@ namespace corvane {
 
 std::vector<const DialogResource*> AllDialogResources() {
   return {
-<<<<<<< HEAD
-      &DlgMain(),        &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
-      &DlgListMemory(),  &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
-      &DlgWriteFT51(),   &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
-      &DlgPageOptions(),
-=======
       &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
       &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
       &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
-      &DlgPrinting(),
->>>>>>> main
+      &DlgPrinting(),   &DlgPageOptions(),
   };
 }
 
