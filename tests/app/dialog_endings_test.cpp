@@ -41,6 +41,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
       {"DlgWriteFT51", [] { SendImage(nullptr, ScratchDoc().Image()); }},
       {"DlgPageCodes", [] { OpenPageCodes(Side::kLeft); }},
       {"DlgTxMsg", [] { OpenTxMessages(); }},
+      {"DlgPageOptions", [] { OpenPagingOptions(); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;
