@@ -11,6 +11,7 @@
 #include "document/bytes.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "document/visible_text.h"
 #include "editors/entry_text.h"
 #include "editors/general_settings_bits.h"
 #include "model/channel_record.h"
@@ -271,7 +272,7 @@ void RefreshMainPanel() {
   shown.scan_stop_right = ScanStopIndex(Field(doc, kScanStopRightBits));
   dlg.Select(kIdScanStopRight, shown.scan_stop_right);
   RefreshChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
-  dlg.SetItemText(kIdComment, DocComment(doc));
+  dlg.SetItemText(kIdComment, VisibleText(DocComment(doc)));
   shown.comment = FieldComment(dlg);
   RefreshChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
 
