@@ -5,17 +5,19 @@
 #include "editors/main_panel.h"
 
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "document/bytes.h"
+#include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/visible_text.h"
 #include "editors/entry_text.h"
-#include "editors/general_settings_bits.h"
-#include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/general_settings.h"
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
@@ -65,19 +67,14 @@ constexpr PanelCheck kToggleChecks[] = {
     {126, kDtmfHoldsPttBit, false},       {128, kAllowSplinterEntryBit, false},
 };
 
-// Channels that A/N mode gives up: 36-55 of the 59-channel numbering.
-constexpr int kFirstAlphaFreedChannel = 36;
-constexpr int kLastAlphaFreedChannel = 55;
-// The scan-limit channels L1, U1, L2, U2: 56-59 without A/N mode, 36-39
-// with it.
-constexpr int kScanLimitCount = 4;
-constexpr int kPlainScanLimitFirst = 56;
-constexpr int kAlphaScanLimitFirst = 36;
-
 constexpr const char* kAlphaRefusal =
     "Alpha/Numeric mode limited to 35 memories.\n"
     "Move or clear Memory Channels 36 to 55 first.";
 constexpr const char* kAlphaCaption = "Toggle A/N Mode";
+
+// Names of the undo steps the panel makes.
+constexpr const char* kPanelStepName = "Settings";
+constexpr const char* kAlphaStepName = "A/N Mode";
 
 // What the panel shows of the scan-stop lists and the duplex group, as the
 // last refresh or store left it; and the comment as the field gave it back.
@@ -90,13 +87,7 @@ struct PanelShownSelections {
 
 DialogContext* panel = nullptr;
 PanelShownSelections shown;
-
-int Field(const RadioDoc& doc, ImageBits bits) {
-  return GetField(ImageByte(doc, bits.offset), bits.mask);
-}
-void SetImageField(RadioDoc& doc, ImageBits bits, int value) {
-  SetField(ImageByte(doc, bits.offset), bits.mask, value);
-}
+std::function<void()> edit_handler;
 
 void MarkModified() { Files().ModifiedFlag = true; }
 
@@ -119,125 +110,92 @@ std::string FieldComment(DialogContext& dlg) {
 void RefreshChecks(DialogContext& dlg, const RadioDoc& doc,
                    const PanelCheck* begin, const PanelCheck* end) {
   for (const PanelCheck* c = begin; c != end; ++c)
-    dlg.SetChecked(c->id, (Field(doc, c->bits) != 0) != c->inverted);
+    dlg.SetChecked(c->id, (ImageField(doc, c->bits) != 0) != c->inverted);
 }
 
-void StoreChecks(DialogContext& dlg, RadioDoc& doc, const PanelCheck* begin,
+// The store steps below write what differs into `doc` and return whether
+// they wrote anything.
+bool StoreChecks(DialogContext& dlg, RadioDoc& doc, const PanelCheck* begin,
                  const PanelCheck* end) {
+  bool changed = false;
   for (const PanelCheck* c = begin; c != end; ++c) {
     const bool bit = dlg.IsChecked(c->id) != c->inverted;
-    if (bit != (Field(doc, c->bits) != 0)) {
+    if (bit != (ImageField(doc, c->bits) != 0)) {
       SetImageField(doc, c->bits, bit ? 1 : 0);
-      MarkModified();
+      changed = true;
     }
   }
+  return changed;
 }
 
 // A drop-down list whose index is the field's value.
-void StoreIndexList(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
+bool StoreIndexList(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
                     int choices) {
   const int index = dlg.Selection(id);
-  if (index >= 0 && index < choices && index != Field(doc, bits)) {
-    SetImageField(doc, bits, index);
-    MarkModified();
-  }
+  if (index < 0 || index >= choices || index == ImageField(doc, bits))
+    return false;
+  SetImageField(doc, bits, index);
+  return true;
 }
 
 // A scan-stop list: compared with what the panel showed, so that a value 0
 // shown as pause stays 0 until the user picks another entry.
-void StoreScanStop(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
+bool StoreScanStop(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
                    int& shown_index) {
   const int index = dlg.Selection(id);
-  if (index >= 0 && index < kScanStopChoices && index != shown_index) {
-    SetImageField(doc, bits, index + 1);
-    shown_index = index;
-    MarkModified();
-  }
+  if (index < 0 || index >= kScanStopChoices || index == shown_index)
+    return false;
+  SetImageField(doc, bits, index + 1);
+  shown_index = index;
+  return true;
 }
 
-// Reduced audio lowers both levels to three quarters and keeps the former
-// levels; leaving it brings them back, unless they were raised meanwhile.
-void ApplyDuplexRule(RadioDoc& doc, int selection) {
-  std::uint8_t& level1 = ImageByte(doc, kAudioLevel1);
-  std::uint8_t& level2 = ImageByte(doc, kAudioLevel2);
-  std::uint8_t& saved1 = ImageByte(doc, kSavedAudioLevel1);
-  std::uint8_t& saved2 = ImageByte(doc, kSavedAudioLevel2);
-  if (Field(doc, kDuplexModeBits) == kDuplexReducedAudio) {
-    if (saved1 > level1) level1 = saved1;
-    if (saved2 > level2) level2 = saved2;
-  }
-  if (selection == kDuplexReducedAudio) {
-    saved1 = level1;
-    saved2 = level2;
-    level1 = static_cast<std::uint8_t>(level1 * 3 / 4);
-    level2 = static_cast<std::uint8_t>(level2 * 3 / 4);
-  }
-}
-
-void StoreDuplex(DialogContext& dlg, RadioDoc& doc) {
+bool StoreDuplex(DialogContext& dlg, RadioDoc& doc,
+                 PanelShownSelections& shown_now) {
   int selection = kDuplexReducedAudio;
   if (dlg.IsChecked(kIdDuplexOff))
     selection = kDuplexOff;
   else if (dlg.IsChecked(kIdDuplexNormal))
     selection = kDuplexNormalAudio;
-  if (selection != shown.duplex) {
-    ApplyDuplexRule(doc, selection);
-    SetImageField(doc, kDuplexModeBits, selection);
-    shown.duplex = selection;
-    MarkModified();
-  }
+  if (selection == shown_now.duplex) return false;
+  SetDuplexMode(doc, selection);
+  shown_now.duplex = selection;
+  return true;
 }
 
-bool AnyAlphaFreedChannelProgrammed(const RadioDoc& doc) {
-  for (Side side : {Side::kLeft, Side::kRight})
-    for (int ch = kFirstAlphaFreedChannel; ch <= kLastAlphaFreedChannel; ++ch)
-      if (IsChannelProgrammed(doc, side, ch)) return true;
-  return false;
-}
+// Copies every panel control into `doc` where it differs, in the panel's
+// order, keeping `shown_now` up to date; true when anything was written.
+bool StorePanelInto(DialogContext& dlg, RadioDoc& doc,
+                    PanelShownSelections& shown_now) {
+  bool changed = false;
+  changed |= StoreIndexList(dlg, doc, kIdBatterySaver, kBatterySaverBits,
+                            kBatterySaverChoices);
+  changed |= StoreIndexList(dlg, doc, kIdAutoPowerOff, kAutoPowerOffBits,
+                            kAutoPowerOffChoices);
+  changed |= StoreScanStop(dlg, doc, kIdScanStopLeft, kScanStopLeftBits,
+                           shown_now.scan_stop_left);
+  changed |= StoreScanStop(dlg, doc, kIdScanStopRight, kScanStopRightBits,
+                           shown_now.scan_stop_right);
+  changed |=
+      StoreChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
 
-void SwitchAlphaModeOn(RadioDoc& doc) {
-  MarkModified();
-  // The scan-limit channels move to their A/N numbers with their names and
-  // comments; the record copies land in what becomes the tag space.
-  for (Side side : {Side::kLeft, Side::kRight})
-    for (int k = 0; k < kScanLimitCount; ++k)
-      CopyChannel(doc, side, kAlphaScanLimitFirst + k,
-                  kPlainScanLimitFirst + k);
-  SetImageField(doc, kAlphaModeBit, 1);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int ch = 1; ch <= kChannelCountAlpha; ++ch) {
-      const char* name = AlphaTextAt(doc, ChannelIndex(side, ch));
-      WriteAlphaTag(doc, side, ch, name);
-      if (name[0] != '\0') SetHasAlphaTag(ChannelRecordAt(doc, side, ch), true);
-    }
+  // A comment the field cannot show as it is stored (text from another
+  // character set, or one without its terminator) stays as it is until the
+  // user edits it.
+  const std::string comment = FieldComment(dlg);
+  if (comment != shown_now.comment && comment != DocComment(doc)) {
+    std::memcpy(doc.data() + kDocCommentOffset, comment.c_str(),
+                comment.size() + 1);
+    shown_now.comment = comment;
+    changed = true;
   }
-  RefreshOperatingChannels(doc);
-}
 
-void SwitchAlphaModeOff(RadioDoc& doc) {
-  MarkModified();
-  SetImageField(doc, kAlphaModeBit, 0);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int ch = 1; ch <= kChannelCountAlpha; ++ch)
-      SetHasAlphaTag(ChannelRecordAt(doc, side, ch), false);
-    // Names and comments follow the scan-limit channels to 56-59; their
-    // records and flags stay in slots 1-4.
-    for (int k = 0; k < kScanLimitCount; ++k) {
-      const int from = ChannelIndex(side, kAlphaScanLimitFirst + k);
-      const int to = ChannelIndex(side, kPlainScanLimitFirst + k);
-      std::memcpy(AlphaTextAt(doc, to), AlphaTextAt(doc, from), kAlphaTextSize);
-      std::memcpy(ChannelCommentAt(doc, to), ChannelCommentAt(doc, from),
-                  kChannelCommentSize);
-    }
-    // The former tag space comes back as free channels 36-55.
-    std::uint8_t first[kChannelRecordSize];
-    std::memcpy(first, ChannelRecordAt(doc, side, 1), kChannelRecordSize);
-    for (int ch = kFirstAlphaFreedChannel; ch <= kLastAlphaFreedChannel; ++ch) {
-      std::memcpy(ChannelRecordAt(doc, side, ch), first, kChannelRecordSize);
-      ClearChannel(doc, side, ch);
-    }
-  }
-  RefreshOperatingChannels(doc);
+  changed |=
+      StoreChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
+  changed |= StoreDuplex(dlg, doc, shown_now);
+  changed |=
+      StoreChecks(dlg, doc, std::begin(kToggleChecks), std::end(kToggleChecks));
+  return changed;
 }
 
 class DLGPROCMAIN : public DialogProc {
@@ -252,6 +210,8 @@ class DLGPROCMAIN : public DialogProc {
     if (id == kIdAlphaMode && code == Notify::kClicked)
       ToggleAlphaNumericMode();
     // Enter and Escape do nothing in the panel.
+    if (code != Notify::kSetFocus && code != Notify::kKillFocus && edit_handler)
+      edit_handler();
   }
   // The panel lives as long as the main window; closing goes through the
   // main window's close request.
@@ -265,22 +225,18 @@ void RefreshMainPanel() {
   DialogContext& dlg = *panel;
   const RadioDoc& doc = CurrentDoc();
 
-  dlg.Select(kIdBatterySaver, Field(doc, kBatterySaverBits));
-  dlg.Select(kIdAutoPowerOff, Field(doc, kAutoPowerOffBits));
-  shown.scan_stop_left = ScanStopIndex(Field(doc, kScanStopLeftBits));
+  dlg.Select(kIdBatterySaver, ImageField(doc, kBatterySaverBits));
+  dlg.Select(kIdAutoPowerOff, ImageField(doc, kAutoPowerOffBits));
+  shown.scan_stop_left = ScanStopIndex(ImageField(doc, kScanStopLeftBits));
   dlg.Select(kIdScanStopLeft, shown.scan_stop_left);
-  shown.scan_stop_right = ScanStopIndex(Field(doc, kScanStopRightBits));
+  shown.scan_stop_right = ScanStopIndex(ImageField(doc, kScanStopRightBits));
   dlg.Select(kIdScanStopRight, shown.scan_stop_right);
   RefreshChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
   dlg.SetItemText(kIdComment, VisibleText(DocComment(doc)));
   shown.comment = FieldComment(dlg);
   RefreshChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
 
-  // Duplex value 3 has no meaning of its own and shows as off.
-  const int duplex = Field(doc, kDuplexModeBits);
-  shown.duplex = duplex == kDuplexNormalAudio || duplex == kDuplexReducedAudio
-                     ? duplex
-                     : kDuplexOff;
+  shown.duplex = ShownDuplexMode(doc);
   dlg.SetChecked(kIdDuplexOff, shown.duplex == kDuplexOff);
   dlg.SetChecked(kIdDuplexNormal, shown.duplex == kDuplexNormalAudio);
   dlg.SetChecked(kIdDuplexReduced, shown.duplex == kDuplexReducedAudio);
@@ -293,31 +249,11 @@ void StoreMainPanel() {
   if (panel == nullptr) return;
   DialogContext& dlg = *panel;
   RadioDoc& doc = CurrentDoc();
-
-  StoreIndexList(dlg, doc, kIdBatterySaver, kBatterySaverBits,
-                 kBatterySaverChoices);
-  StoreIndexList(dlg, doc, kIdAutoPowerOff, kAutoPowerOffBits,
-                 kAutoPowerOffChoices);
-  StoreScanStop(dlg, doc, kIdScanStopLeft, kScanStopLeftBits,
-                shown.scan_stop_left);
-  StoreScanStop(dlg, doc, kIdScanStopRight, kScanStopRightBits,
-                shown.scan_stop_right);
-  StoreChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
-
-  // A comment the field cannot show as it is stored (text from another
-  // character set, or one without its terminator) stays as it is until the
-  // user edits it.
-  const std::string comment = FieldComment(dlg);
-  if (comment != shown.comment && comment != DocComment(doc)) {
-    std::memcpy(doc.data() + kDocCommentOffset, comment.c_str(),
-                comment.size() + 1);
-    shown.comment = comment;
+  if (StorePanelInto(dlg, doc, shown)) {
     MarkModified();
+    // Everything the panel held since the last store is one undo step.
+    RecordChange(kPanelStepName);
   }
-
-  StoreChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
-  StoreDuplex(dlg, doc);
-  StoreChecks(dlg, doc, std::begin(kToggleChecks), std::end(kToggleChecks));
 
   // The A/N flag changes only through ToggleAlphaNumericMode, which moves
   // the channels with it; a box that disagrees is shown from the flag again.
@@ -328,16 +264,29 @@ void StoreMainPanel() {
 void ToggleAlphaNumericMode() {
   RadioDoc& doc = CurrentDoc();
   if (IsAlphaMode(doc)) {
+    MarkModified();
     SwitchAlphaModeOff(doc);
-    return;
-  }
-  if (AnyAlphaFreedChannelProgrammed(doc)) {
+  } else if (!CanSwitchAlphaModeOn(doc)) {
     TheUi().MessageBox(MainOwner(), kAlphaRefusal, kAlphaCaption, Icon::kError,
                        Buttons::kOk);
     if (panel != nullptr) panel->SetChecked(kIdAlphaMode, false);
     return;
+  } else {
+    MarkModified();
+    SwitchAlphaModeOn(doc);
   }
-  SwitchAlphaModeOn(doc);
+  RecordChange(kAlphaStepName);
+}
+
+bool PanelHasPendingChanges() {
+  if (panel == nullptr) return false;
+  RadioDoc copy = CurrentDoc();
+  PanelShownSelections shown_copy = shown;
+  return StorePanelInto(*panel, copy, shown_copy);
+}
+
+void SetPanelEditHandler(std::function<void()> handler) {
+  edit_handler = std::move(handler);
 }
 
 DialogProc& MainPanelProc() {

@@ -52,6 +52,9 @@ struct QtUi::Watch {
 QtUi::QtUi(int& argc, char** argv) {
   RegisterHelpResources();
   QApplication::setApplicationName(QStringLiteral("corvane"));
+  // The desktop entry the installed program comes with: desktops take the
+  // window's name and icon from it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2")
                                           .arg(CORVANE_VERSION_MAJOR)
                                           .arg(CORVANE_VERSION_MINOR));

@@ -81,6 +81,8 @@ class TestDialog : public DialogContext {
   bool ended() const { return ended_; }
   int result() const { return result_; }
   Window* owner() const { return owner_; }
+  // The procedure the dialog runs, for tests that look at its state.
+  DialogProc& proc() const { return proc_; }
   int focus() const { return focus_; }
   bool redraw_on(int id) const;
   std::vector<int> tab_stops(int id) const;
@@ -300,7 +302,10 @@ class TestMainWindow : public MainWindow {
   void InsertMenuItem(int before_command, const std::string& text,
                       int command) override;
   void EnableMenuItem(int command, bool enabled) override;
+  void SetMenuItemText(int command, const std::string& text) override;
   bool IsMenuItemEnabled(int command) override;
+  // The text of the item of `command`; empty when the menu has none.
+  std::string MenuItemText(int command) const;
   DialogContext& Panel() override { return *panel_; }
   void Show() override { shown_ = true; }
   void Raise() override {}
