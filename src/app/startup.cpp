@@ -6,6 +6,7 @@
 #include "app/app_settings.h"
 #include "app/command_dispatch.h"
 #include "app/command_line.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "diagnostics/debug_log.h"
 #include "editors/main_panel.h"
@@ -63,6 +64,7 @@ int RunCorvane(const std::vector<std::string>& args) {
     for (const DebugItem& item : kDebugItems)
       window->InsertMenuItem(kCmdExit, item.text, item.command);
   DisableUnavailableCommands(*window);
+  ConnectEditMenu();
   window->Show();
 
   OpenPort(window, kCloneLineSettings);
