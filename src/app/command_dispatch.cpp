@@ -8,6 +8,7 @@
 #include "app/file_commands.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "exchange/csv_commands.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
@@ -49,6 +50,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdOpen, false, Open},
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
+    {kCmdExportCsv, true, ExportCsvCommand},
+    {kCmdImportCsv, true, nullptr},
     {kCmdPrint, false, nullptr},
     {kCmdExit, false, Exit},
     {kCmdGetData, false, GetData},
