@@ -12,6 +12,7 @@
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
+#include "paging/paging_editors.h"
 #include "platform/main_owner.h"
 
 namespace corvane {
@@ -43,6 +44,9 @@ void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
+void PageCodesRight() { OpenPageCodes(Side::kRight); }
+void TxMessages() { OpenTxMessages(); }
 
 // Print (8) does not store the panel; Send (106) stores it itself.
 constexpr CommandEntry kCommands[] = {
@@ -66,9 +70,9 @@ constexpr CommandEntry kCommands[] = {
     {kCmdVfoRightB, true, VfoRightB},
     {kCmdCallLeft, true, CallLeft},
     {kCmdCallRight, true, CallRight},
-    {kCmdPageCodesLeft, true, nullptr},
-    {kCmdPageCodesRight, true, nullptr},
-    {kCmdTxMessages, true, nullptr},
+    {kCmdPageCodesLeft, true, PageCodesLeft},
+    {kCmdPageCodesRight, true, PageCodesRight},
+    {kCmdTxMessages, true, TxMessages},
     {kCmdPagingOptions, true, nullptr},
     {kCmdAutodial, true, nullptr},
     {kCmdHelpContents, false, HelpContents},

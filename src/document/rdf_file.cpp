@@ -1,11 +1,10 @@
 #include "document/rdf_file.h"
 
 #include <cstring>
+#include <utility>
 
 #include "document/bytes.h"
 #include "document/file_io.h"
-#include "model/clone_image_layout.h"
-#include "platform/ui.h"
 
 namespace corvane {
 namespace {
@@ -21,8 +20,8 @@ std::string WithArgument(const char* text, const std::string& argument) {
   return message;
 }
 
-void ShowFileError(Window* owner, const std::string& text) {
-  TheUi().MessageBox(owner, text, kProductName, Icon::kError, Buttons::kOk);
+RdfResult Failed(RdfFailure failure, std::string message) {
+  return RdfResult{failure, std::move(message)};
 }
 
 // The radio name of a header: up to its first zero byte, at most 40 bytes.
@@ -39,32 +38,11 @@ std::string RadioNameOf(const RadioDoc& doc) {
 
 }  // namespace
 
-void InitRadioDoc(RadioDoc& doc) {
-  doc.bytes.fill(0);
-  std::uint8_t* p = doc.data();
-  std::memcpy(p + kRdfSignatureOffset, kRdfSignature, sizeof kRdfSignature);
-  std::memcpy(p + kRdfRadioTypeOffset, kRdfRadioType, sizeof kRdfRadioType);
-  WriteLe32(p + kRdfVersionOffset, kRdfFormatVersion);
-  WriteLe32(p + kRdfDocSizeOffset, kRadioDocSize);
-  std::memcpy(p + kRdfRadioNameOffset, kRdfRadioName,
-              std::strlen(kRdfRadioName));
-  WriteLe16(p + kRdfEntryCountOffset, kChannelTableEntries);
-  WriteLe16(p + kRdfSummarySizeOffset, kChannelSummarySize);
-  WriteLe16(p + kRdfAlphaSizeOffset, kAlphaTextSize);
-  WriteLe16(p + kRdfCommentSizeOffset, kChannelCommentSize);
-  WriteLe32(p + kRdfSummaryTableOffset, kChannelSummaryOffset);
-  WriteLe32(p + kRdfAlphaTableOffset, kAlphaTextOffset);
-  WriteLe32(p + kRdfCommentTableOffset, kChannelCommentOffset);
-  WriteLe32(p + kRdfImageOffsetOffset, kCloneImageOffset);
-  const auto& image = DefaultCloneImage();
-  std::memcpy(doc.Image(), image.data(), image.size());
-}
-
-bool LoadRadioFile(Window* owner, RadioDoc& target, const std::string& path) {
+RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
   FileDescriptor file(OpenRegularFileForReading(path));
   if (file.get() < 0) {
-    ShowFileError(owner, WithArgument("Cannot open file:\n%s", path));
-    return false;
+    return Failed(RdfFailure::kCannotOpen,
+                  WithArgument("Cannot open file:\n%s", path));
   }
 
   std::uint8_t* bytes = target.data();
@@ -72,42 +50,40 @@ bool LoadRadioFile(Window* owner, RadioDoc& target, const std::string& path) {
   if (header_read < static_cast<std::size_t>(kRdfHeaderSize) ||
       std::memcmp(bytes + kRdfSignatureOffset, kRdfSignature,
                   sizeof kRdfSignature) != 0) {
-    ShowFileError(owner, WithArgument("Not a radio data file:\n%s", path));
-    return false;
+    return Failed(RdfFailure::kNotRadioFile,
+                  WithArgument("Not a radio data file:\n%s", path));
   }
   if (std::memcmp(bytes + kRdfRadioTypeOffset, kRdfRadioType,
                   sizeof kRdfRadioType) != 0) {
-    ShowFileError(owner,
+    return Failed(RdfFailure::kOtherRadio,
                   WithArgument("Radio data file for for different radio:\n%s",
                                RadioNameOf(target)));
-    return false;
   }
   if (ReadLe32(bytes + kRdfDocSizeOffset) != kRadioDocSize) {
-    ShowFileError(owner, "Radio data file has invalid header");
-    return false;
+    return Failed(RdfFailure::kInvalidHeader,
+                  "Radio data file has invalid header");
   }
   // Whatever follows the document in the file is not read.
   if (ReadUpTo(file.get(), bytes + kRdfHeaderSize, kBodySize) <
       static_cast<std::size_t>(kBodySize)) {
-    ShowFileError(owner, "Radio data file has invalid format");
-    return false;
+    return Failed(RdfFailure::kInvalidFormat,
+                  "Radio data file has invalid format");
   }
-  return true;
+  return RdfResult{};
 }
 
-bool WriteRadioFile(Window* owner, const std::string& path) {
-  const RadioDoc& doc = CurrentDoc();
+RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {
   switch (ReplaceFileContents(path, doc.data(), kRadioDocSize)) {
     case ReplaceResult::kDone:
-      return true;
+      return RdfResult{};
     case ReplaceResult::kCannotCreate:
-      ShowFileError(owner, WithArgument("Cannot create file:\n%s", path));
-      return false;
+      return Failed(RdfFailure::kCannotCreate,
+                    WithArgument("Cannot create file:\n%s", path));
     case ReplaceResult::kWriteFailed:
       break;
   }
-  ShowFileError(owner, WithArgument("Error writing file:\n%s", path));
-  return false;
+  return Failed(RdfFailure::kWriteFailed,
+                WithArgument("Error writing file:\n%s", path));
 }
 
 }  // namespace corvane

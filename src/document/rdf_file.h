@@ -1,11 +1,12 @@
-// Radio data files: a new document, reading with validation, writing whole.
+// Radio data files: reading with validation and writing whole. Both answer
+// with what went wrong and the text that tells the user; showing it is left
+// to the caller.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "document/radio_doc.h"
-#include "platform/message_box.h"
 
 namespace corvane {
 
@@ -15,12 +16,30 @@ inline constexpr char kRdfRadioType[4] = {'F', 'T', '5', '1'};  // no NUL
 inline constexpr std::uint32_t kRdfFormatVersion = 1;
 inline constexpr const char* kRdfRadioName = "Yaesu FT-51";
 
-// Fills `doc` with a new, empty document holding the default clone image.
-void InitRadioDoc(RadioDoc& doc);
-// Reads and validates the file at `path` into `target`; on failure shows
-// one message box owned by `owner` and returns false.
-bool LoadRadioFile(Window* owner, RadioDoc& target, const std::string& path);
-// Writes CurrentDoc to `path` through a temporary file renamed over it.
-bool WriteRadioFile(Window* owner, const std::string& path);
+enum class RdfFailure {
+  kNone,
+  kCannotOpen,     // missing, unreadable or not a regular file
+  kNotRadioFile,   // too short for a header, or no signature
+  kOtherRadio,     // a radio data file for another radio type
+  kInvalidHeader,  // the header gives another document size
+  kInvalidFormat,  // shorter than a whole document
+  kCannotCreate,   // no name, not writable, or no temporary file beside it
+  kWriteFailed,    // writing, syncing or renaming over the target failed
+};
+
+struct RdfResult {
+  RdfFailure failure = RdfFailure::kNone;
+  // The message for the user; empty on success.
+  std::string message;
+
+  bool ok() const { return failure == RdfFailure::kNone; }
+};
+
+// Reads and validates the file at `path` into `target`. On failure the
+// other documents are untouched; `target` may hold part of the file.
+RdfResult ReadRdfFile(RadioDoc& target, const std::string& path);
+// Writes `doc` to `path` through a temporary file renamed over it, so that
+// a failed write leaves the file that was there.
+RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path);
 
 }  // namespace corvane

@@ -4,12 +4,12 @@
 #include <map>
 #include <optional>
 
-#include "document/rdf_file.h"
 #include "exchange/channel_csv_format.h"
 #include "exchange/csv_text.h"
 #include "model/channel_slots.h"
 #include "model/display_text.h"
 #include "model/frequency.h"
+#include "model/new_document.h"
 #include "model/utf8_text.h"
 
 namespace corvane {

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCase{kCmdVfoRightA, "DlgEditVfo"},
                       EditorCase{kCmdVfoRightB, "DlgEditVfo"},
                       EditorCase{kCmdCallLeft, "DlgEditVfo"},
-                      EditorCase{kCmdCallRight, "DlgEditVfo"}));
+                      EditorCase{kCmdCallRight, "DlgEditVfo"},
+                      EditorCase{kCmdPageCodesLeft, "DlgPageCodes"},
+                      EditorCase{kCmdPageCodesRight, "DlgPageCodes"},
+                      EditorCase{kCmdTxMessages, "DlgTxMsg"}));
 
 TEST_F(CommandDispatchTest, HelpAndAboutLeaveThePanelUnstored) {
   ui.OnDialog("DlgAbout", [](TestDialog& d) { d.Click(1); });

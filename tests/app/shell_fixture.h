@@ -16,11 +16,12 @@
 
 #include "app/app_settings.h"
 #include "app/command_dispatch.h"
+#include "app/file_commands.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
-#include "document/rdf_file.h"
 #include "editors/main_panel.h"
 #include "model/frequency.h"
+#include "model/new_document.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resources.h"
 #include "platform/testing/scripted_ui.h"
@@ -104,6 +105,9 @@ class ShellWindowProc : public MainWindowProc {
  public:
   void OnCommand(int command) override { DispatchCommand(command); }
   void OnCloseRequest() override { RequestClose(); }
+  void OnOpenFileRequest(const std::string& path) override {
+    OpenHandedOverFile(path);
+  }
 };
 
 // Fresh run-long state and a scripted backend; `CreateWindow` adds the

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/rdf_file.h"
 #include "model/clone_image_layout.h"
+#include "model/new_document.h"
 #include "rdf_test_files.h"
 
 namespace corvane {

@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "app/radio_files.h"
 #include "document/bytes.h"
 #include "document/file_state.h"
 #include "document/rdf_file.h"
+#include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 #include "rdf_test_files.h"
 
@@ -175,6 +177,48 @@ TEST_F(RdfLoadTest, EachFailedCheckShowsItsMessageAndTouchesOnlyTheTarget) {
     EXPECT_TRUE(Files().ModifiedFlag);
     EXPECT_FALSE(Files().UntitledFlag);
   }
+}
+
+// The reading itself shows nothing: it answers with the failure and the
+// text the load shows.
+TEST_F(RdfLoadTest, ReadingAloneAnswersWithTheFailureAndItsText) {
+  for (const LoadFailureCase& c : kLoadFailures) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir_.File(std::string("read-") + c.name + ".rdf");
+    c.make(path);
+    RadioDoc target;
+    const RdfResult result = ReadRdfFile(target, path);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.failure, RdfFailure::kNone);
+    std::string expected = c.message;
+    const std::size_t at = expected.find("%s");
+    if (at != std::string::npos) expected.replace(at, 2, path);
+    EXPECT_EQ(result.message, expected);
+  }
+  struct Kind {
+    const char* name;
+    RdfFailure failure;
+  };
+  for (const Kind k : {Kind{"Missing", RdfFailure::kCannotOpen},
+                       Kind{"Empty", RdfFailure::kNotRadioFile},
+                       Kind{"OtherRadio", RdfFailure::kOtherRadio},
+                       Kind{"SizeOneLarger", RdfFailure::kInvalidHeader},
+                       Kind{"HeaderOnly", RdfFailure::kInvalidFormat}}) {
+    SCOPED_TRACE(k.name);
+    RadioDoc target;
+    EXPECT_EQ(
+        ReadRdfFile(target, dir_.File(std::string("read-") + k.name + ".rdf"))
+            .failure,
+        k.failure);
+  }
+  const std::string good = dir_.File("read-good.rdf");
+  WriteFileBytes(good, ValidFile());
+  RadioDoc target;
+  const RdfResult result = ReadRdfFile(target, good);
+  EXPECT_TRUE(result.ok());
+  EXPECT_EQ(result.message, "");
+  EXPECT_EQ(DocBytes(target), ValidFile());
+  EXPECT_TRUE(ui_.messages().empty());
 }
 
 TEST_F(RdfLoadTest, AGoodFileFillsTheTargetWithoutAMessage) {

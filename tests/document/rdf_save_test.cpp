@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/radio_files.h"
 #include "document/file_state.h"
 #include "document/rdf_file.h"
 #include "model/clone_image_layout.h"
+#include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 #include "rdf_test_files.h"
 
@@ -193,6 +195,31 @@ const SaveFailureCase kSaveFailures[] = {
      },
      "Error writing file:\n%s"},
 };
+
+// Writing itself shows nothing and writes the document it is given.
+TEST_F(RdfSaveTest, WritingAloneAnswersWithTheFailureAndItsText) {
+  RadioDoc doc = PatternDoc(9);
+  InitRadioDoc(doc);
+  const std::string path = dir_.File("given.rdf");
+  const RdfResult written = WriteRdfFile(doc, path);
+  EXPECT_TRUE(written.ok());
+  EXPECT_EQ(ReadFileBytes(path), DocBytes(doc));
+
+  const std::string missing = dir_.File("missing/radio.rdf");
+  const RdfResult refused = WriteRdfFile(doc, missing);
+  EXPECT_EQ(refused.failure, RdfFailure::kCannotCreate);
+  EXPECT_EQ(refused.message, "Cannot create file:\n" + missing);
+
+  const std::string full = dir_.File("full.rdf");
+  RdfResult cut;
+  {
+    FileSizeLimit limit(4096);
+    cut = WriteRdfFile(doc, full);
+  }
+  EXPECT_EQ(cut.failure, RdfFailure::kWriteFailed);
+  EXPECT_EQ(cut.message, "Error writing file:\n" + full);
+  EXPECT_TRUE(ui_.messages().empty());
+}
 
 TEST_F(RdfSaveTest, AFailedSaveKeepsThePreviousFileAndSaysWhy) {
   for (const SaveFailureCase& c : kSaveFailures) {

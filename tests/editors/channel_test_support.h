@@ -12,13 +12,13 @@
 
 #include "document/file_state.h"
 #include "document/radio_doc.h"
-#include "document/rdf_file.h"
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editors.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
 #include "model/frequency.h"
+#include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 
 namespace corvane {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "document/rdf_file.h"
 #include "exchange/channel_csv_format.h"
 #include "fixture_files.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/new_document.h"
 #include "sample_document.h"
 
 namespace corvane {

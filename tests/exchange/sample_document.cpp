@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "document/rdf_file.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/new_document.h"
 
 namespace corvane::exchange_test {
 namespace {

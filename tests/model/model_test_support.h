@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "document/radio_doc.h"
-#include "document/rdf_file.h"
+#include "model/new_document.h"
 #include "model/side.h"
 
 namespace corvane::testing_support {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "document/radio_doc.h"
-#include "document/rdf_file.h"
 #include "editors/memory_list.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/new_document.h"
 #include "platform/qt/qt_dialog_context.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/tab_stop_delegate.h"

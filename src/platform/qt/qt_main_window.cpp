@@ -103,6 +103,10 @@ void QtMainWindow::OnCommand(int command) {
   if (!destroyed_) proc_.OnCommand(command);
 }
 
+void QtMainWindow::HandOverFile(const std::string& path) {
+  if (!destroyed_) proc_.OnOpenFileRequest(path);
+}
+
 void QtMainWindow::SetTitle(const std::string& title) {
   title_ = title;
   if (frame_ != nullptr) frame_->setWindowTitle(ToQString(title));

@@ -1,0 +1,26 @@
+#include "app/radio_files.h"
+
+#include "document/rdf_file.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+bool Shown(Window* owner, const RdfResult& result) {
+  if (result.ok()) return true;
+  TheUi().MessageBox(owner, result.message, kProductName, Icon::kError,
+                     Buttons::kOk);
+  return false;
+}
+
+}  // namespace
+
+bool LoadRadioFile(Window* owner, RadioDoc& target, const std::string& path) {
+  return Shown(owner, ReadRdfFile(target, path));
+}
+
+bool WriteRadioFile(Window* owner, const std::string& path) {
+  return Shown(owner, WriteRdfFile(CurrentDoc(), path));
+}
+
+}  // namespace corvane
