@@ -6,6 +6,8 @@
 #include "app/file_commands.h"
 #include "app/startup.h"
 #include "platform/posix/termios_serial_driver.h"
+#include "platform/print_device.h"
+#include "platform/qt/qt_print_system.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
@@ -20,9 +22,12 @@ int main(int argc, char** argv) {
   corvane::InstallUi(&ui);
   corvane::TermiosSerialDriver serial(ui);
   corvane::InstallSerialDriver(&serial);
+  corvane::QtPrintSystem printing;
+  corvane::InstallPrintSystem(&printing);
 
   const int code = corvane::RunCorvane(args);
 
+  corvane::InstallPrintSystem(nullptr);
   corvane::InstallSerialDriver(nullptr);
   corvane::InstallUi(nullptr);
   return code;

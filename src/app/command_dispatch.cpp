@@ -5,7 +5,9 @@
 #include "app/command_dispatch.h"
 
 #include "app/about_box.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
 #include "exchange/csv_commands.h"
@@ -14,6 +16,7 @@
 #include "model/channel_slots.h"
 #include "paging/paging_editors.h"
 #include "platform/main_owner.h"
+#include "printing/print_job.h"
 
 namespace corvane {
 namespace {
@@ -24,6 +27,38 @@ struct CommandEntry {
   void (*run)();      // null: not available yet
 };
 
+// The name of the undo step of a change a command makes, unless its editor
+// describes the change more closely ("Edit Left Memory Channel 2"). A
+// command not listed names its step "Change".
+struct StepName {
+  int command;
+  const char* name;
+};
+constexpr StepName kStepNames[] = {
+    {kCmdGetData, "Get Data"},
+    {kCmdLeftBank, "Memory Channels"},
+    {kCmdRightBank, "Memory Channels"},
+    {kCmdMerge, "Merge"},
+    {kCmdVfoLeftA, "Edit Left VFO A"},
+    {kCmdVfoLeftB, "Edit Left VFO B"},
+    {kCmdVfoRightA, "Edit Right VFO A"},
+    {kCmdVfoRightB, "Edit Right VFO B"},
+    {kCmdCallLeft, "Edit Left Call Channel"},
+    {kCmdCallRight, "Edit Right Call Channel"},
+    {kCmdPageCodesLeft, "Left Page Codes"},
+    {kCmdPageCodesRight, "Right Page Codes"},
+    {kCmdTxMessages, "TX Messages"},
+    {kCmdPagingOptions, "Paging Options"},
+    {kCmdAutodial, "Autodial Memories"},
+    {kCmdImportCsv, "Import CSV"},
+};
+
+const char* StepNameOf(int command) {
+  for (const StepName& entry : kStepNames)
+    if (entry.command == command) return entry.name;
+  return "Change";
+}
+
 void Exit() { RequestClose(); }
 void Open() { OpenCommand(); }
 void Save() { SaveCommand(); }
@@ -33,6 +68,8 @@ void HelpContents() { TheUi().Help({HelpKind::kContents, 0}); }
 void HelpSearch() { TheUi().Help({HelpKind::kKeywordSearch, 0}); }
 void HelpHowToUse() { TheUi().Help({HelpKind::kHowToUse, 0}); }
 
+void Undo() { UndoCommand(); }
+void Redo() { RedoCommand(); }
 void GetData() { GetDataCommand(); }
 void SendData() { SendDataCommand(); }
 void PortSetup() { SetupPort(MainOwner(), kCloneLineSettings); }
@@ -44,11 +81,14 @@ void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void Print() { PrintCommand(); }
+void PrintPreview() { PrintPreviewCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
 
-// Print (8) does not store the panel; Send (106) stores it itself.
+// Print (8) and its preview do not store the panel; Send (106) stores it
+// itself.
 constexpr CommandEntry kCommands[] = {
     {kCmdNew, false, NewCommand},
     {kCmdOpen, false, Open},
@@ -56,8 +96,11 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSaveAs, false, SaveAs},
     {kCmdExportCsv, true, ExportCsvCommand},
     {kCmdImportCsv, true, nullptr},
-    {kCmdPrint, false, nullptr},
+    {kCmdPrint, false, Print},
+    {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
+    {kCmdUndo, false, Undo},
+    {kCmdRedo, false, Redo},
     {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
@@ -100,8 +143,15 @@ bool IsCommandAvailable(int command) {
 void DispatchCommand(int command) {
   const CommandEntry* entry = FindCommand(command);
   if (entry == nullptr || entry->run == nullptr) return;
-  if (entry->stores_panel) StoreMainPanel();
-  entry->run();
+  {
+    ChangeScope scope(StepNameOf(command));
+    if (entry->stores_panel) StoreMainPanel();
+    entry->run();
+    // Whatever the command changed in CurrentDoc and did not record itself
+    // (a direct write such as the merge's) is one step of its own.
+    RecordChange();
+  }
+  RefreshEditMenu();
 }
 
 void DisableUnavailableCommands(MainWindow& window) {

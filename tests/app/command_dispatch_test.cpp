@@ -91,9 +91,8 @@ TEST_F(CommandDispatchTest, UnknownCommandsDoNothing) {
   const RadioDoc before = CurrentDoc();
   DispatchCommand(0);
   DispatchCommand(999);
-  DispatchCommand(kCmdPrint);  // not in the program yet
+  EXPECT_FALSE(IsCommandAvailable(0));
   EXPECT_FALSE(IsCommandAvailable(999));
-  EXPECT_FALSE(IsCommandAvailable(kCmdPrint));
   EXPECT_EQ(CurrentDoc(), before);
   EXPECT_TRUE(ui.messages().empty());
 }

@@ -41,8 +41,11 @@ const std::vector<MenuLine> kMenu = {
     {"&File/E&xport CSV...", 202},
     {"&File/&Import CSV...", 203},
     {"&File/&Print", 8},
+    {"&File/Print Pre&view...", 201},
     {"&File/", 0},
     {"&File/E&xit", 101},
+    {"&Edit/&Undo", 204},
+    {"&Edit/&Redo", 205},
     {"&Radio/&Get data from...", 105},
     {"&Radio/&Send data to...", 106},
     {"&Radio/&Com port setup...", 107},
@@ -175,10 +178,10 @@ TEST_F(StartupTest, CommandsOfFeaturesNotInTheProgramAreDisabled) {
   NoTemplateHint();
   Run({}, [](TestMainWindow& window) {
     for (int command :
-         {1,   4,   5,   6,   7,   101, 102, 103, 104, 105, 106, 107,
-          108, 109, 110, 111, 112, 114, 115, 118, 119, 120, 121})
+         {1,   4,   5,   6,   7,   8,   101, 102, 103, 104, 105, 106, 107,
+          108, 109, 110, 111, 112, 114, 115, 118, 119, 120, 121, 201})
       EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
-    for (int command : {8, 113, 116, 117})
+    for (int command : {113, 116, 117})
       EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
   });
 }

@@ -47,9 +47,10 @@ MainFrame::MainFrame(std::function<void()> on_close_request)
       on_close_request_(std::move(on_close_request)) {}
 
 void MainFrame::closeEvent(QCloseEvent* event) {
-  // The window stays until the program destroys it.
+  // The window stays until the program destroys it. A disabled window (the
+  // program is printing) takes no close request either.
   event->ignore();
-  if (on_close_request_) on_close_request_();
+  if (on_close_request_ && isEnabled()) on_close_request_();
 }
 
 QtMainWindow::QtMainWindow(const MenuResource& menu,
@@ -129,6 +130,10 @@ void QtMainWindow::InsertMenuItem(int before_command, const std::string& text,
 
 void QtMainWindow::EnableMenuItem(int command, bool enabled) {
   if (QAction* action = ActionFor(command)) action->setEnabled(enabled);
+}
+
+void QtMainWindow::SetMenuItemText(int command, const std::string& text) {
+  if (QAction* action = ActionFor(command)) action->setText(ToQString(text));
 }
 
 bool QtMainWindow::IsMenuItemEnabled(int command) {
