@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -451,6 +452,43 @@ TEST_F(DialogBehaviour, TabEntersARadioGroupAtItsCheckedButton) {
     ASSERT_FALSE(focused.empty());
     EXPECT_EQ(focused.back(), dlg.Control(kLoud));
     QObject::disconnect(connection);
+    dlg.End(0);
+  });
+}
+
+// An edit field the procedure switches off is read-only, not disabled: Tab
+// reaches it and a screen reader reads it, it looks disabled, typing does
+// nothing and its procedure hears of it as of a disabled field.
+TEST_F(DialogBehaviour, SwitchedOffFieldIsReadableButNotEditable) {
+  Run([&](QtDialogContext& dlg) {
+    auto* name = static_cast<QLineEdit*>(dlg.Control(kName));
+    dlg.SetItemText(kName, "145.92");
+    dlg.Enable(kName, false);
+    EXPECT_FALSE(dlg.IsEnabled(kName));
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_EQ(name->palette().color(QPalette::Active, QPalette::Text),
+              name->palette().color(QPalette::Disabled, QPalette::Text));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(name);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().disabled);
+    EXPECT_FALSE(iface->state().editable);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("145.92"));
+
+    dlg.Focus(kSouth);
+    dlg.SetChecked(kSouth, true);
+    PressKey(dlg.Control(kSouth), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    TypeText(name, QStringLiteral("9"));
+    EXPECT_EQ(dlg.ItemText(kName), "145.92");
+    PressKey(name, Qt::Key_Tab);
+    for (const Event& event : proc_.events) EXPECT_NE(event.id, kName);
+
+    dlg.Enable(kName, true);
+    EXPECT_TRUE(dlg.IsEnabled(kName));
+    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_EQ(
+        name->palette().color(QPalette::Active, QPalette::Text),
+        QApplication::palette(name).color(QPalette::Active, QPalette::Text));
     dlg.End(0);
   });
 }
