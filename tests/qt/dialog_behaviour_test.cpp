@@ -493,6 +493,34 @@ TEST_F(DialogBehaviour, SwitchedOffFieldIsReadableButNotEditable) {
   });
 }
 
+// The owner-drawn bar reads as a progress bar whose value is its text, and
+// tells assistive technology when it changes.
+TEST_F(DialogBehaviour, OwnerDrawnBarIsAProgressBarWithItsPercent) {
+  Run([&](QtDialogContext& dlg) {
+    QWidget* bar = dlg.Control(kBar);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Progress"));
+    EXPECT_FALSE(iface->state().disabled);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+
+    AccessibleEventLog log;
+    dlg.SetItemText(kBar, "42%");
+    EXPECT_EQ(value->currentValue().toInt(), 42);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("42%"));
+    const auto changes = log.Of(QAccessible::ValueChanged, bar);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("42%"));
+    dlg.SetItemText(kBar, "100%");
+    EXPECT_EQ(value->currentValue().toInt(), 100);
+    dlg.End(0);
+  });
+}
+
 TEST_F(DialogBehaviour, LabelsAreBuddiesWithMnemonics) {
   Run([&](QtDialogContext& dlg) {
     dlg.Focus(kStep);

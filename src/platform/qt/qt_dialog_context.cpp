@@ -19,6 +19,7 @@
 #include "platform/qt/dialog_centring.h"
 #include "platform/qt/modal_delay.h"
 #include "platform/qt/owner_draw_button.h"
+#include "platform/qt/progress_accessible.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/read_only_field.h"
@@ -325,8 +326,12 @@ void QtDialogContext::SetItemText(int id, const std::string& text) {
       static_cast<QGroupBox*>(widget)->setTitle(value);
       break;
     case ControlKind::kListBox:
+      widget->setWindowTitle(value);
+      break;
     case ControlKind::kOwnerDrawButton:
       widget->setWindowTitle(value);
+      ProgressAccessible::NotifyValueChanged(
+          static_cast<OwnerDrawButton*>(widget));
       break;
   }
   // Controls named by their caption keep being named by it.
