@@ -1,6 +1,5 @@
 #include "link/transfer_progress.h"
 
-#include <cstdio>
 #include <string>
 
 namespace corvane {

@@ -521,6 +521,48 @@ TEST_F(DialogBehaviour, OwnerDrawnBarIsAProgressBarWithItsPercent) {
   });
 }
 
+// A drop-down list is named by its label and its value is the chosen
+// entry; every change of entry, by the arrow keys or by the procedure, is
+// announced with the new entry.
+TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
+  Run([&](QtDialogContext& dlg) {
+    dlg.Select(kStep, 1);
+    QWidget* step = dlg.Control(kStep);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(step);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Step"));
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("10"));
+    ASSERT_EQ(iface->childCount(), 1);
+    EXPECT_EQ(iface->child(0)->object(), static_cast<QComboBox*>(step)->view());
+    EXPECT_EQ(iface->indexOfChild(iface->child(0)), 0);
+
+    dlg.Focus(kStep);
+    AccessibleEventLog log;
+    PressKey(step, Qt::Key_Down);
+    EXPECT_EQ(dlg.Selection(kStep), 2);
+    std::vector<AccessibleEventLog::Entry> changes =
+        log.Of(QAccessible::ValueChanged, step);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("25"));
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("25"));
+    EXPECT_EQ(proc_.events.back(), (Event{kStep, Notify::kSelChange}));
+
+    log.Clear();
+    dlg.Select(kStep, 0);
+    changes = log.Of(QAccessible::ValueChanged, step);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("5"));
+
+    // The edit field of a combo box carries the box's name.
+    auto* shift = static_cast<QComboBox*>(dlg.Control(kShift));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shift->lineEdit())
+                  ->text(QAccessible::Name),
+              QStringLiteral("Shift"));
+    dlg.End(0);
+  });
+}
+
 TEST_F(DialogBehaviour, LabelsAreBuddiesWithMnemonics) {
   Run([&](QtDialogContext& dlg) {
     dlg.Focus(kStep);

@@ -249,6 +249,11 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
     QWidget* widget = CreateControl(control, parent, kind);
     widget->setObjectName(QStringLiteral("control%1").arg(control.id));
     widget->setAccessibleName(AccessibleNameOf(control));
+    // The edit field of a combo box is what takes the focus: it carries the
+    // box's name.
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+      if (combo->lineEdit() != nullptr)
+        combo->lineEdit()->setAccessibleName(AccessibleNameOf(control));
     if (control.disabled) {
       if (auto* edit = qobject_cast<QLineEdit*>(widget))
         SetFieldEditable(edit, false);

@@ -170,10 +170,12 @@ void QtDialogContext::Connect(const BuiltControl& control) {
                 [this, id] { Deliver(id, Notify::kSelChange); });
       break;
     }
-    case ControlKind::kDropDownList:
-      connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
+    case ControlKind::kDropDownList: {
+      auto* combo = static_cast<QComboBox*>(widget);
+      connect(combo, &QComboBox::activated, this,
               [this, id] { Deliver(id, Notify::kSelChange); });
       break;
+    }
     case ControlKind::kListBox: {
       auto* list = static_cast<QListWidget*>(widget);
       connect(list, &QListWidget::currentRowChanged, this,
