@@ -21,15 +21,6 @@ constexpr int kBodySize = kRadioDocSize - kRdfHeaderSize;  // 10249
 // that the temporary name stays within the file system's name limit.
 constexpr std::size_t kTempNameStemMax = 200;
 
-// The message `text` with its "%s" replaced by `argument`. The argument is
-// inserted as it stands, never read as a format.
-std::string WithArgument(const char* text, const std::string& argument) {
-  std::string message = text;
-  const std::size_t at = message.find("%s");
-  if (at != std::string::npos) message.replace(at, 2, argument);
-  return message;
-}
-
 RdfResult Failed(RdfFailure failure, std::string message) {
   return RdfResult{failure, std::move(message)};
 }
@@ -82,18 +73,6 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t count) {
   return true;
 }
 
-// The radio name of a header: up to its first zero byte, at most 40 bytes.
-std::string RadioNameOf(const RadioDoc& doc) {
-  const char* name =
-      reinterpret_cast<const char*>(doc.data() + kRdfRadioNameOffset);
-  std::size_t length = 0;
-  while (length < static_cast<std::size_t>(kRdfRadioNameSize) &&
-         name[length] != '\0') {
-    ++length;
-  }
-  return std::string(name, length);
-}
-
 mode_t CurrentUmask() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -133,18 +112,28 @@ void SyncDirectoryOf(const std::string& path) {
   ::close(fd);
 }
 
+// Opens `path` for reading when it names a regular file; -1 otherwise. The
+// open does not block, so that a named pipe cannot hang the program.
+int OpenRegularFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info;
+  if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+RdfResult CannotOpen(const std::string& path) {
+  return Failed(RdfFailure::kCannotOpen,
+                TextWithArgument("Cannot open file:\n%s", path));
+}
+
 }  // namespace
 
 RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
-  // Non-blocking open so that a named pipe cannot hang the program; only
-  // regular files are read.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat info;
-  if (file.get() < 0 || ::fstat(file.get(), &info) != 0 ||
-      !S_ISREG(info.st_mode)) {
-    return Failed(RdfFailure::kCannotOpen,
-                  WithArgument("Cannot open file:\n%s", path));
-  }
+  FileDescriptor file(OpenRegularFile(path));
+  if (file.get() < 0) return CannotOpen(path);
 
   std::uint8_t* bytes = target.data();
   const std::size_t header_read = ReadUpTo(file.get(), bytes, kRdfHeaderSize);
@@ -152,13 +141,14 @@ RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
       std::memcmp(bytes + kRdfSignatureOffset, kRdfSignature,
                   sizeof kRdfSignature) != 0) {
     return Failed(RdfFailure::kNotRadioFile,
-                  WithArgument("Not a radio data file:\n%s", path));
+                  TextWithArgument("Not a radio data file:\n%s", path));
   }
   if (std::memcmp(bytes + kRdfRadioTypeOffset, kRdfRadioType,
                   sizeof kRdfRadioType) != 0) {
-    return Failed(RdfFailure::kOtherRadio,
-                  WithArgument("Radio data file for for different radio:\n%s",
-                               RadioNameOf(target)));
+    return Failed(
+        RdfFailure::kOtherRadio,
+        TextWithArgument("Radio data file for for different radio:\n%s",
+                         RdfRadioName(target.data())));
   }
   if (ReadLe32(bytes + kRdfDocSizeOffset) != kRadioDocSize) {
     return Failed(RdfFailure::kInvalidHeader,
@@ -176,7 +166,7 @@ RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
 RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {
   if (path.empty()) {
     return Failed(RdfFailure::kCannotCreate,
-                  WithArgument("Cannot create file:\n%s", path));
+                  TextWithArgument("Cannot create file:\n%s", path));
   }
   const std::string target = ResolveSaveTarget(path);
 
@@ -190,7 +180,7 @@ RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {
     if (!S_ISREG(info.st_mode) ||
         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
       return Failed(RdfFailure::kCannotCreate,
-                    WithArgument("Cannot create file:\n%s", path));
+                    TextWithArgument("Cannot create file:\n%s", path));
     }
     mode = info.st_mode & 07777;
   }
@@ -202,7 +192,7 @@ RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {
   FileDescriptor file(::mkstemp(&temp[0]));
   if (file.get() < 0) {
     return Failed(RdfFailure::kCannotCreate,
-                  WithArgument("Cannot create file:\n%s", path));
+                  TextWithArgument("Cannot create file:\n%s", path));
   }
   // Not every file system keeps permission bits (a FAT memory stick does
   // not); the save goes on without them there.
@@ -214,9 +204,36 @@ RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {
   if (!written) {
     ::unlink(temp.c_str());
     return Failed(RdfFailure::kWriteFailed,
-                  WithArgument("Error writing file:\n%s", path));
+                  TextWithArgument("Error writing file:\n%s", path));
   }
   SyncDirectoryOf(target);
+  return RdfResult{};
+}
+
+std::string TextWithArgument(const char* text, const std::string& argument) {
+  std::string message = text;
+  const std::size_t at = message.find("%s");
+  if (at != std::string::npos) message.replace(at, 2, argument);
+  return message;
+}
+
+std::string RdfRadioName(const std::uint8_t* header) {
+  const char* name =
+      reinterpret_cast<const char*>(header + kRdfRadioNameOffset);
+  std::size_t length = 0;
+  while (length < static_cast<std::size_t>(kRdfRadioNameSize) &&
+         name[length] != '\0') {
+    ++length;
+  }
+  return std::string(name, length);
+}
+
+RdfResult ReadFileStart(const std::string& path, std::size_t max_bytes,
+                        std::vector<std::uint8_t>& out) {
+  FileDescriptor file(OpenRegularFile(path));
+  if (file.get() < 0) return CannotOpen(path);
+  out.resize(max_bytes);
+  out.resize(ReadUpTo(file.get(), out.data(), max_bytes));
   return RdfResult{};
 }
 

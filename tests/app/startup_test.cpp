@@ -172,10 +172,10 @@ TEST_F(StartupTest, SlashDebugAndAFileWithoutExtension) {
 TEST_F(StartupTest, CommandsOfFeaturesNotInTheProgramAreDisabled) {
   NoTemplateHint();
   Run({}, [](TestMainWindow& window) {
-    for (int command : {1,   4,   5,   6,   7,   101, 102, 103, 104, 105,
-                        106, 107, 108, 109, 110, 111, 112, 118, 119, 120})
+    for (int command : {1,   4,   5,   6,   7,   101, 102, 103, 104, 105, 106,
+                        107, 108, 109, 110, 111, 112, 113, 118, 119, 120})
       EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
-    for (int command : {8, 113, 114, 115, 116, 117, 121})
+    for (int command : {8, 114, 115, 116, 117, 121})
       EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
   });
 }

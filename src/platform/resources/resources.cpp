@@ -6,7 +6,7 @@ std::vector<const DialogResource*> AllDialogResources() {
   return {
       &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
       &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
-      &DlgWriteFT51(),  &DlgWriteFT51Done(),
+      &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgMergeMem(),
   };
 }
 
