@@ -2,7 +2,9 @@
 # Installs the Debian packages Corvane needs to build and test, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev
-          qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+          qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+          desktop-file-utils appstream libxml2-utils man-db dpkg-dev
+          shared-mime-info libglib2.0-bin poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

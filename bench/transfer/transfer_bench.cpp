@@ -200,8 +200,7 @@ bool Bench::MeasureReceive() {
   if (sim == nullptr) return false;
   driver_.first_read_seen = false;
   std::vector<std::uint8_t> target(kCloneImageSize);
-  TheLinkSession().target = target.data();
-  DLGPROCREADFT51 receive;
+  DLGPROCREADFT51 receive(target.data());
   OperatorProc dialog(receive, {});
   const bool ok = ui_.RunDialog(nullptr, "DlgReadFT51", dialog) == 0;
   const Clock::time_point ended = Clock::now();
@@ -239,9 +238,8 @@ bool Bench::MeasureSend() {
   if (sim == nullptr) return false;
   driver_.write_times.clear();
   ScratchDoc() = CurrentDoc();
-  TheLinkSession().target = ScratchDoc().Image();
   Clock::time_point ok_pressed;
-  DLGPROCWRITEFT51 send;
+  DLGPROCWRITEFT51 send(ScratchDoc().Image());
   // The operator reads the instructions for a moment, then presses OK.
   OperatorProc dialog(send, {{250, [&](DialogContext& dlg, DialogProc& proc) {
                                 ok_pressed = Clock::now();
@@ -275,9 +273,8 @@ bool Bench::MeasureIdle() {
   auto sim = StartRadio({"out", ImagePath(), "--start-delay", "100000000"});
   if (sim == nullptr) return false;
   std::vector<std::uint8_t> target(kCloneImageSize);
-  TheLinkSession().target = target.data();
   double cpu_start = 0, cpu = 0;
-  DLGPROCREADFT51 receive;
+  DLGPROCREADFT51 receive(target.data());
   OperatorProc dialog(
       receive,
       {{kIdleSettleMs,

@@ -12,7 +12,9 @@
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
+#include "paging/paging_editors.h"
 #include "platform/main_owner.h"
+#include "printing/print_job.h"
 
 namespace corvane {
 namespace {
@@ -44,14 +46,21 @@ void RightBank() { ShowMemoryList(Side::kRight); }
 void Merge() { MergeFromFileCommand(); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void Print() { PrintCommand(); }
+void PrintPreview() { PrintPreviewCommand(); }
+void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
+void PageCodesRight() { OpenPageCodes(Side::kRight); }
+void TxMessages() { OpenTxMessages(); }
 
-// Print (8) does not store the panel; Send (106) stores it itself.
+// Print (8) and its preview do not store the panel; Send (106) stores it
+// itself.
 constexpr CommandEntry kCommands[] = {
     {kCmdNew, false, NewCommand},
     {kCmdOpen, false, Open},
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
-    {kCmdPrint, false, nullptr},
+    {kCmdPrint, false, Print},
+    {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
     {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
@@ -65,9 +74,9 @@ constexpr CommandEntry kCommands[] = {
     {kCmdVfoRightB, true, VfoRightB},
     {kCmdCallLeft, true, CallLeft},
     {kCmdCallRight, true, CallRight},
-    {kCmdPageCodesLeft, true, nullptr},
-    {kCmdPageCodesRight, true, nullptr},
-    {kCmdTxMessages, true, nullptr},
+    {kCmdPageCodesLeft, true, PageCodesLeft},
+    {kCmdPageCodesRight, true, PageCodesRight},
+    {kCmdTxMessages, true, TxMessages},
     {kCmdPagingOptions, true, nullptr},
     {kCmdAutodial, true, nullptr},
     {kCmdHelpContents, false, HelpContents},

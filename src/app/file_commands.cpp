@@ -117,6 +117,15 @@ std::string AbsolutePath(const std::string& name) {
   return result.empty() ? std::string("/") : result;
 }
 
+// Opens the file at the full path `path` as the command line does: checked
+// in ScratchDoc, then CurrentDoc, tied to the file.
+void OpenNamedFile(const std::string& path) {
+  if (!LoadRadioFile(MainOwner(), ScratchDoc(), path)) return;
+  CurrentDoc() = ScratchDoc();
+  TieToFile(path, LastComponent(path));
+  KeepDataDirectory(DirectoryOf(path));
+}
+
 }  // namespace
 
 FileDialogRequest RadioFileRequest(const char* title) {
@@ -214,17 +223,22 @@ void UpdateTitle() {
     window->SetTitle(std::string(kProductName) + " - " + Files().FileTitle);
 }
 
-void CommandLineOpen(const std::vector<std::string>& args) {
+std::string CommandLineFilePath(const std::vector<std::string>& args) {
   std::string name = FileArgument(args);
-  if (name.empty()) return;
+  if (name.empty()) return std::string();
   if (LastComponent(name).find('.') == std::string::npos)
     name += std::string(".") + kRadioFileExtension;
-  const std::string path = AbsolutePath(name);
-  if (path.empty()) return;
-  if (!LoadRadioFile(MainOwner(), ScratchDoc(), path)) return;
-  CurrentDoc() = ScratchDoc();
-  TieToFile(path, LastComponent(path));
-  KeepDataDirectory(DirectoryOf(path));
+  return AbsolutePath(name);
+}
+
+void CommandLineOpen(const std::vector<std::string>& args) {
+  const std::string path = CommandLineFilePath(args);
+  if (!path.empty()) OpenNamedFile(path);
+}
+
+void OpenHandedOverFile(const std::string& path) {
+  if (path.empty() || !PromptSaveChanges(MainOwner())) return;
+  OpenNamedFile(path);
 }
 
 }  // namespace corvane

@@ -22,7 +22,14 @@ void OpenCommand();
 bool SaveCommand();
 bool SaveAsCommand();
 void UpdateTitle();
+// The full path of the file named among the program arguments (after the
+// switches), ".rdf" added to a name without one; "" when none is named.
+std::string CommandLineFilePath(const std::vector<std::string>& args);
 // Opens the file named among the program arguments (after the switches).
 void CommandLineOpen(const std::vector<std::string>& args);
+// Opens `path`, handed over by a later start of the program (a file opened
+// from the desktop while Corvane runs): asks to save changes first, then
+// opens it as the command line does.
+void OpenHandedOverFile(const std::string& path);
 
 }  // namespace corvane

@@ -37,6 +37,9 @@ class WNDPROCMAIN : public MainWindowProc {
  public:
   void OnCommand(int command) override { DispatchCommand(command); }
   void OnCloseRequest() override { RequestClose(); }
+  void OnOpenFileRequest(const std::string& path) override {
+    OpenHandedOverFile(path);
+  }
 };
 
 }  // namespace

@@ -12,9 +12,8 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/entry_text.h"
-#include "editors/general_settings_bits.h"
-#include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/general_settings.h"
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
@@ -64,15 +63,6 @@ constexpr PanelCheck kToggleChecks[] = {
     {126, kDtmfHoldsPttBit, false},       {128, kAllowSplinterEntryBit, false},
 };
 
-// Channels that A/N mode gives up: 36-55 of the 59-channel numbering.
-constexpr int kFirstAlphaFreedChannel = 36;
-constexpr int kLastAlphaFreedChannel = 55;
-// The scan-limit channels L1, U1, L2, U2: 56-59 without A/N mode, 36-39
-// with it.
-constexpr int kScanLimitCount = 4;
-constexpr int kPlainScanLimitFirst = 56;
-constexpr int kAlphaScanLimitFirst = 36;
-
 constexpr const char* kAlphaRefusal =
     "Alpha/Numeric mode limited to 35 memories.\n"
     "Move or clear Memory Channels 36 to 55 first.";
@@ -89,13 +79,6 @@ struct PanelShownSelections {
 
 DialogContext* panel = nullptr;
 PanelShownSelections shown;
-
-int Field(const RadioDoc& doc, ImageBits bits) {
-  return GetField(ImageByte(doc, bits.offset), bits.mask);
-}
-void SetImageField(RadioDoc& doc, ImageBits bits, int value) {
-  SetField(ImageByte(doc, bits.offset), bits.mask, value);
-}
 
 void MarkModified() { Files().ModifiedFlag = true; }
 
@@ -118,14 +101,14 @@ std::string FieldComment(DialogContext& dlg) {
 void RefreshChecks(DialogContext& dlg, const RadioDoc& doc,
                    const PanelCheck* begin, const PanelCheck* end) {
   for (const PanelCheck* c = begin; c != end; ++c)
-    dlg.SetChecked(c->id, (Field(doc, c->bits) != 0) != c->inverted);
+    dlg.SetChecked(c->id, (ImageField(doc, c->bits) != 0) != c->inverted);
 }
 
 void StoreChecks(DialogContext& dlg, RadioDoc& doc, const PanelCheck* begin,
                  const PanelCheck* end) {
   for (const PanelCheck* c = begin; c != end; ++c) {
     const bool bit = dlg.IsChecked(c->id) != c->inverted;
-    if (bit != (Field(doc, c->bits) != 0)) {
+    if (bit != (ImageField(doc, c->bits) != 0)) {
       SetImageField(doc, c->bits, bit ? 1 : 0);
       MarkModified();
     }
@@ -136,7 +119,7 @@ void StoreChecks(DialogContext& dlg, RadioDoc& doc, const PanelCheck* begin,
 void StoreIndexList(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
                     int choices) {
   const int index = dlg.Selection(id);
-  if (index >= 0 && index < choices && index != Field(doc, bits)) {
+  if (index >= 0 && index < choices && index != ImageField(doc, bits)) {
     SetImageField(doc, bits, index);
     MarkModified();
   }
@@ -154,25 +137,6 @@ void StoreScanStop(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
   }
 }
 
-// Reduced audio lowers both levels to three quarters and keeps the former
-// levels; leaving it brings them back, unless they were raised meanwhile.
-void ApplyDuplexRule(RadioDoc& doc, int selection) {
-  std::uint8_t& level1 = ImageByte(doc, kAudioLevel1);
-  std::uint8_t& level2 = ImageByte(doc, kAudioLevel2);
-  std::uint8_t& saved1 = ImageByte(doc, kSavedAudioLevel1);
-  std::uint8_t& saved2 = ImageByte(doc, kSavedAudioLevel2);
-  if (Field(doc, kDuplexModeBits) == kDuplexReducedAudio) {
-    if (saved1 > level1) level1 = saved1;
-    if (saved2 > level2) level2 = saved2;
-  }
-  if (selection == kDuplexReducedAudio) {
-    saved1 = level1;
-    saved2 = level2;
-    level1 = static_cast<std::uint8_t>(level1 * 3 / 4);
-    level2 = static_cast<std::uint8_t>(level2 * 3 / 4);
-  }
-}
-
 void StoreDuplex(DialogContext& dlg, RadioDoc& doc) {
   int selection = kDuplexReducedAudio;
   if (dlg.IsChecked(kIdDuplexOff))
@@ -180,63 +144,10 @@ void StoreDuplex(DialogContext& dlg, RadioDoc& doc) {
   else if (dlg.IsChecked(kIdDuplexNormal))
     selection = kDuplexNormalAudio;
   if (selection != shown.duplex) {
-    ApplyDuplexRule(doc, selection);
-    SetImageField(doc, kDuplexModeBits, selection);
+    SetDuplexMode(doc, selection);
     shown.duplex = selection;
     MarkModified();
   }
-}
-
-bool AnyAlphaFreedChannelProgrammed(const RadioDoc& doc) {
-  for (Side side : {Side::kLeft, Side::kRight})
-    for (int ch = kFirstAlphaFreedChannel; ch <= kLastAlphaFreedChannel; ++ch)
-      if (IsChannelProgrammed(doc, side, ch)) return true;
-  return false;
-}
-
-void SwitchAlphaModeOn(RadioDoc& doc) {
-  MarkModified();
-  // The scan-limit channels move to their A/N numbers with their names and
-  // comments; the record copies land in what becomes the tag space.
-  for (Side side : {Side::kLeft, Side::kRight})
-    for (int k = 0; k < kScanLimitCount; ++k)
-      CopyChannel(doc, side, kAlphaScanLimitFirst + k,
-                  kPlainScanLimitFirst + k);
-  SetImageField(doc, kAlphaModeBit, 1);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int ch = 1; ch <= kChannelCountAlpha; ++ch) {
-      const char* name = AlphaTextAt(doc, ChannelIndex(side, ch));
-      WriteAlphaTag(doc, side, ch, name);
-      if (name[0] != '\0') SetHasAlphaTag(ChannelRecordAt(doc, side, ch), true);
-    }
-  }
-  RefreshOperatingChannels(doc);
-}
-
-void SwitchAlphaModeOff(RadioDoc& doc) {
-  MarkModified();
-  SetImageField(doc, kAlphaModeBit, 0);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int ch = 1; ch <= kChannelCountAlpha; ++ch)
-      SetHasAlphaTag(ChannelRecordAt(doc, side, ch), false);
-    // Names and comments follow the scan-limit channels to 56-59; their
-    // records and flags stay in slots 1-4.
-    for (int k = 0; k < kScanLimitCount; ++k) {
-      const int from = ChannelIndex(side, kAlphaScanLimitFirst + k);
-      const int to = ChannelIndex(side, kPlainScanLimitFirst + k);
-      std::memcpy(AlphaTextAt(doc, to), AlphaTextAt(doc, from), kAlphaTextSize);
-      std::memcpy(ChannelCommentAt(doc, to), ChannelCommentAt(doc, from),
-                  kChannelCommentSize);
-    }
-    // The former tag space comes back as free channels 36-55.
-    std::uint8_t first[kChannelRecordSize];
-    std::memcpy(first, ChannelRecordAt(doc, side, 1), kChannelRecordSize);
-    for (int ch = kFirstAlphaFreedChannel; ch <= kLastAlphaFreedChannel; ++ch) {
-      std::memcpy(ChannelRecordAt(doc, side, ch), first, kChannelRecordSize);
-      ClearChannel(doc, side, ch);
-    }
-  }
-  RefreshOperatingChannels(doc);
 }
 
 class DLGPROCMAIN : public DialogProc {
@@ -264,22 +175,18 @@ void RefreshMainPanel() {
   DialogContext& dlg = *panel;
   const RadioDoc& doc = CurrentDoc();
 
-  dlg.Select(kIdBatterySaver, Field(doc, kBatterySaverBits));
-  dlg.Select(kIdAutoPowerOff, Field(doc, kAutoPowerOffBits));
-  shown.scan_stop_left = ScanStopIndex(Field(doc, kScanStopLeftBits));
+  dlg.Select(kIdBatterySaver, ImageField(doc, kBatterySaverBits));
+  dlg.Select(kIdAutoPowerOff, ImageField(doc, kAutoPowerOffBits));
+  shown.scan_stop_left = ScanStopIndex(ImageField(doc, kScanStopLeftBits));
   dlg.Select(kIdScanStopLeft, shown.scan_stop_left);
-  shown.scan_stop_right = ScanStopIndex(Field(doc, kScanStopRightBits));
+  shown.scan_stop_right = ScanStopIndex(ImageField(doc, kScanStopRightBits));
   dlg.Select(kIdScanStopRight, shown.scan_stop_right);
   RefreshChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
   dlg.SetItemText(kIdComment, DocComment(doc));
   shown.comment = FieldComment(dlg);
   RefreshChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
 
-  // Duplex value 3 has no meaning of its own and shows as off.
-  const int duplex = Field(doc, kDuplexModeBits);
-  shown.duplex = duplex == kDuplexNormalAudio || duplex == kDuplexReducedAudio
-                     ? duplex
-                     : kDuplexOff;
+  shown.duplex = ShownDuplexMode(doc);
   dlg.SetChecked(kIdDuplexOff, shown.duplex == kDuplexOff);
   dlg.SetChecked(kIdDuplexNormal, shown.duplex == kDuplexNormalAudio);
   dlg.SetChecked(kIdDuplexReduced, shown.duplex == kDuplexReducedAudio);
@@ -327,15 +234,17 @@ void StoreMainPanel() {
 void ToggleAlphaNumericMode() {
   RadioDoc& doc = CurrentDoc();
   if (IsAlphaMode(doc)) {
+    MarkModified();
     SwitchAlphaModeOff(doc);
     return;
   }
-  if (AnyAlphaFreedChannelProgrammed(doc)) {
+  if (!CanSwitchAlphaModeOn(doc)) {
     TheUi().MessageBox(MainOwner(), kAlphaRefusal, kAlphaCaption, Icon::kError,
                        Buttons::kOk);
     if (panel != nullptr) panel->SetChecked(kIdAlphaMode, false);
     return;
   }
+  MarkModified();
   SwitchAlphaModeOn(doc);
 }
 

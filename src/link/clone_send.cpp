@@ -1,6 +1,5 @@
 #include "link/clone_send.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -8,14 +7,9 @@
 #include "app/file_commands.h"
 #include "app/radio_files.h"
 #include "document/radio_doc.h"
-#include "document/rdf_file.h"
-#include "editors/main_panel.h"
-#include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "link/template_fields.h"
 #include "link/transfer_progress.h"
-#include "model/clone_image_layout.h"
-#include "platform/main_owner.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 
@@ -29,30 +23,7 @@ constexpr int kUseTemplateCheck = 102;
 constexpr int kBrowseTemplateButton = 103;
 constexpr int kTemplateLabel = 104;
 
-// Pacing: the lead bytes alone, the two side blocks 16 bytes a tick, and
-// from the general settings at 0x7E7 on 56 bytes a tick.
-constexpr int kLeadChunk = 7;
-constexpr int kSideBlockChunk = 16;
-constexpr int kSettingsStart = kGeneral1Offset;
-constexpr int kTailChunk = 56;
-
-constexpr const char* kSendHangUpMessage =
-    "The serial port stopped responding (the cable may have been "
-    "unplugged).\nThe radio did not receive the whole image; send it again.";
-
 }  // namespace
-
-int SendChunkSize(int sent) {
-  if (sent < kLeadChunk) return kLeadChunk - sent;
-  if (sent < kSettingsStart) return kSideBlockChunk;
-  return std::min(kTailChunk, kCloneImageSize - sent);
-}
-
-std::string SendWriteFailedMessage(const std::string& reason) {
-  std::string text = "The serial port refused the data";
-  if (!reason.empty()) text += " (" + reason + ")";
-  return text + ".\nThe radio did not receive the whole image; send it again.";
-}
 
 void DLGPROCWRITEFT51::OnInit(DialogContext& dlg) {
   dlg.CenterOverOwner();
@@ -60,16 +31,15 @@ void DLGPROCWRITEFT51::OnInit(DialogContext& dlg) {
   dlg.SetItemText(kTemplateLabel, TemplateLabel(AppSettings().TemplateFile));
   use_template_stored_ = AppSettings().UseTemplate;
   dlg.SetChecked(kUseTemplateCheck, use_template_stored_);
-  sending_ = false;
-  TheLinkSession().checksum = 0;
-  if (!StartLinkSession(dlg, *this)) Finish(dlg, -1);
+  sender_.reset();
+  if (!Arm(dlg)) Finish(dlg, -1);
 }
 
 void DLGPROCWRITEFT51::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (code != Notify::kClicked || ended()) return;
   switch (id) {
     case kIdOk:
-      if (!sending_) OnOk(dlg);
+      if (!sender_) OnOk(dlg);
       break;
     case kIdCancel:
       OnClose(dlg);
@@ -92,7 +62,8 @@ void DLGPROCWRITEFT51::OnCommNotify(DialogContext& dlg, int flags) {
   if ((flags & kNotifyReceived) != 0)
     TheSerialDriver().Flush(port, SerialQueue::kReceive);
   if ((flags & kNotifyEvent) != 0) TheSerialDriver().TakeErrorEvent(port);
-  if ((flags & kNotifyHangUp) != 0) FailTransfer(dlg, kSendHangUpMessage);
+  if ((flags & kNotifyHangUp) != 0)
+    FailTransfer(dlg, sender_ ? sender_->HangUp().message : kSendHangUpMessage);
 }
 
 void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
@@ -114,20 +85,20 @@ void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
     if (buffer == nullptr) {
       TheUi().MessageBox(&dlg, kOutOfMemoryMessage, kProductName, Icon::kNone,
                          Buttons::kOk);
-      StopLinkSession(dlg, nullptr);
+      Disarm(dlg);
       Finish(dlg, -1);
       return;
     }
     // The reader explains itself when the file is unusable; the operator
     // may then browse again or switch the template off.
     if (!LoadRadioFile(&dlg, *buffer, settings.TemplateFile)) return;
-    ApplyTemplate(TheLinkSession().target, buffer->Image());
+    ApplyTemplate(image_, buffer->Image());
   }
 
   dlg.Enable(kUseTemplateCheck, false);
   dlg.Enable(kBrowseTemplateButton, false);
   dlg.Enable(kIdOk, false);
-  sending_ = true;
+  sender_.emplace(image_);
 }
 
 void DLGPROCWRITEFT51::OnBrowse(DialogContext& dlg) {
@@ -143,38 +114,25 @@ void DLGPROCWRITEFT51::OnBrowse(DialogContext& dlg) {
 }
 
 void DLGPROCWRITEFT51::OnTimer(DialogContext& dlg, int timer_id) {
-  if (timer_id == kTransferTimerId && sending_ && !ended()) SendTick(dlg);
+  if (timer_id == kTransferTimerId && sender_ && !ended()) SendTick(dlg);
 }
 
 void DLGPROCWRITEFT51::SendTick(DialogContext& dlg) {
-  LinkSession& s = TheLinkSession();
-  if (unsent_.empty()) {
-    if (s.TransferCount < kCloneImageSize) {
-      const int size = SendChunkSize(s.TransferCount);
-      const std::uint8_t* chunk = s.target + s.TransferCount;
-      for (int i = 0; i < size; ++i)
-        s.checksum = static_cast<std::uint8_t>(s.checksum + chunk[i]);
-      unsent_.assign(chunk, chunk + size);
-      s.TransferCount = static_cast<std::int16_t>(s.TransferCount + size);
-      ProgressSet(s.TransferCount);
-    } else {
-      unsent_.assign(1, s.checksum);
-      checksum_queued_ = true;
-    }
-  }
-
+  if (sender_->Tick().kind == LinkStep::Kind::kProgress)
+    ProgressSet(sender_->count());
   // One write per tick; what the port does not take waits for the next.
+  const std::vector<std::uint8_t>& bytes = sender_->pending();
   std::string reason;
   const int taken = TheSerialDriver().Write(
-      PortHandle(), unsent_.data(), static_cast<int>(unsent_.size()), &reason);
-  if (taken < 0) {
-    FailTransfer(dlg, SendWriteFailedMessage(reason));
-    return;
-  }
-  unsent_.erase(unsent_.begin(),
-                unsent_.begin() + std::min<std::size_t>(taken, unsent_.size()));
-  if (unsent_.empty() && checksum_queued_) {
-    StopLinkSession(dlg, nullptr);
+      PortHandle(), bytes.data(), static_cast<int>(bytes.size()), &reason);
+  Show(dlg, sender_->Wrote(taken, reason));
+}
+
+void DLGPROCWRITEFT51::Show(DialogContext& dlg, const LinkStep& step) {
+  if (step.kind == LinkStep::Kind::kFailed) {
+    FailTransfer(dlg, step.message);
+  } else if (step.kind == LinkStep::Kind::kDone) {
+    Disarm(dlg);
     Finish(dlg, 0);
   }
 }
@@ -192,25 +150,13 @@ void DLGPROCWRITEFT51DONE::OnCommand(DialogContext& dlg, int id, Notify code) {
 }
 
 bool SendImage(Window* owner, std::uint8_t* image) {
-  TheLinkSession().target = image;
-  DLGPROCWRITEFT51 proc;
+  DLGPROCWRITEFT51 proc(image);
   const int result = TheUi().RunDialog(owner, "DlgWriteFT51", proc);
   ProgressRelease();
   if (result != 0) return false;
   DLGPROCWRITEFT51DONE done;
   TheUi().RunDialog(owner, "DlgWriteFT51Done", done);
   return true;
-}
-
-void SendDataCommand() {
-  Window* owner = MainOwner();
-  StoreMainPanel();
-  ScratchDoc() = CurrentDoc();
-  if (!IsPortOpen()) {
-    SetupPort(owner, kCloneLineSettings);
-    if (!IsPortOpen()) return;
-  }
-  SendImage(owner, ScratchDoc().Image());
 }
 
 }  // namespace corvane

@@ -1,12 +1,13 @@
 // Clone send: DlgWriteFT51 combines the outgoing image with the template
-// and paces it out to the radio in its clone "In" mode, one write per tick.
+// and drives a CloneSender out to the radio in its clone "In" mode, one
+// write per tick, showing how far it got and why it stopped.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "link/link_session.h"
+#include "link/clone_sender.h"
+#include "link/link_dialog.h"
 #include "platform/message_box.h"
 
 namespace corvane {
@@ -18,17 +19,12 @@ inline constexpr const char* kOutOfMemoryMessage = "Out of memory";
 inline constexpr const char* kTemplateChooserTitle =
     "Select Radio Template File";
 
-// Bytes the next write carries when `sent` image bytes have gone out:
-// 7 lead bytes, then 16 at a time to 0x7E6, then 56 at a time to the end.
-int SendChunkSize(int sent);
-
-// The message shown when the port refuses a write (device gone, I/O
-// error): `reason` is the system's explanation, when it gives one.
-std::string SendWriteFailedMessage(const std::string& reason);
-
-// The procedure of DlgWriteFT51, sending TheLinkSession().target.
+// The procedure of DlgWriteFT51, sending `image` (3869 bytes, combined in
+// place with the template when it is used).
 class DLGPROCWRITEFT51 : public LinkDialogProc {
  public:
+  explicit DLGPROCWRITEFT51(std::uint8_t* image) : image_(image) {}
+
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
   void OnTimer(DialogContext& dlg, int timer_id) override;
@@ -38,16 +34,16 @@ class DLGPROCWRITEFT51 : public LinkDialogProc {
   void OnOk(DialogContext& dlg);
   void OnBrowse(DialogContext& dlg);
   void SendTick(DialogContext& dlg);
+  void Show(DialogContext& dlg, const LinkStep& step);
+
+  std::uint8_t* image_;
 
   // What the settings file holds for "UseTemplate": the value at opening,
   // then what each OK wrote back, so that a second OK after a template
   // problem never leaves the file saying otherwise than the check box.
   bool use_template_stored_ = true;
-  bool sending_ = false;
-  bool checksum_queued_ = false;
-  // Bytes of the current write that the port has not taken yet; they go
-  // out first at the next tick, so that the stream stays exact.
-  std::vector<std::uint8_t> unsent_;
+  // Made at OK, once the template is applied.
+  std::optional<CloneSender> sender_;
 };
 
 // The procedure of DlgWriteFT51Done.

@@ -355,4 +355,14 @@ void SetChannelComment(RadioDoc& doc, int channel_index,
   if (entry != nullptr) StoreCutText(entry, text, kCommentMaxBytes);
 }
 
+void TakeNamesFromAlphaTags(RadioDoc& doc) {
+  for (Side side : {Side::kLeft, Side::kRight}) {
+    const int count = ChannelCount(doc);
+    for (int channel = 1; channel <= count; ++channel) {
+      char* text = AlphaTextAt(doc, ChannelIndex(side, channel));
+      if (text != nullptr) ReadAlphaTag(doc, side, channel, text);
+    }
+  }
+}
+
 }  // namespace corvane

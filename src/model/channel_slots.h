@@ -65,5 +65,8 @@ const char* ChannelCommentAt(const RadioDoc& doc, int channel_index);
 void SetAlphaText(RadioDoc& doc, int channel_index, const std::string& text);
 void SetChannelComment(RadioDoc& doc, int channel_index,
                        const std::string& text);
+// After an image came from the radio: every channel's name as typed
+// becomes its name as the radio shows it.
+void TakeNamesFromAlphaTags(RadioDoc& doc);
 
 }  // namespace corvane

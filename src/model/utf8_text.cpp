@@ -25,6 +25,15 @@ int Utf8CharLength(const char* text) {
   return length;
 }
 
+int Utf8CharCount(const std::string& text) {
+  int count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    const int length = Utf8CharLength(text.c_str() + at);
+    at += static_cast<std::size_t>(length > 0 ? length : 1);
+  }
+  return count;
+}
+
 std::string CutToBytes(const std::string& text, std::size_t max_bytes) {
   if (text.size() <= max_bytes) return text;
   std::size_t end = 0;

@@ -13,6 +13,10 @@ namespace corvane {
 // UTF-8 sequence, 0 at the NUL. Never reads past a NUL.
 int Utf8CharLength(const char* text);
 
+// Characters of `text`, each counted as Utf8CharLength delimits it: the
+// places the text takes on the radio's display. An embedded NUL counts as one.
+int Utf8CharCount(const std::string& text);
+
 // `text` cut to at most `max_bytes`, never inside a character, so that an
 // entry never holds half a character.
 std::string CutToBytes(const std::string& text, std::size_t max_bytes);

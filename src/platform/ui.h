@@ -68,6 +68,10 @@ class MainWindowProc {
   virtual ~MainWindowProc() = default;
   virtual void OnCommand(int command) = 0;
   virtual void OnCloseRequest() = 0;  // E&xit or the close box
+  // A later start of the program handed over the file at the full path
+  // `path` (a file opened from the desktop while this one runs). Not sent
+  // while a modal dialog is open.
+  virtual void OnOpenFileRequest(const std::string& path) = 0;
 };
 
 class MainWindow : public Window {

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCase{kCmdVfoRightA, "DlgEditVfo"},
                       EditorCase{kCmdVfoRightB, "DlgEditVfo"},
                       EditorCase{kCmdCallLeft, "DlgEditVfo"},
-                      EditorCase{kCmdCallRight, "DlgEditVfo"}));
+                      EditorCase{kCmdCallRight, "DlgEditVfo"},
+                      EditorCase{kCmdPageCodesLeft, "DlgPageCodes"},
+                      EditorCase{kCmdPageCodesRight, "DlgPageCodes"},
+                      EditorCase{kCmdTxMessages, "DlgTxMsg"}));
 
 TEST_F(CommandDispatchTest, HelpAndAboutLeaveThePanelUnstored) {
   ui.OnDialog("DlgAbout", [](TestDialog& d) { d.Click(1); });
@@ -88,9 +91,8 @@ TEST_F(CommandDispatchTest, UnknownCommandsDoNothing) {
   const RadioDoc before = CurrentDoc();
   DispatchCommand(0);
   DispatchCommand(999);
-  DispatchCommand(kCmdPrint);  // not in the program yet
+  EXPECT_FALSE(IsCommandAvailable(0));
   EXPECT_FALSE(IsCommandAvailable(999));
-  EXPECT_FALSE(IsCommandAvailable(kCmdPrint));
   EXPECT_EQ(CurrentDoc(), before);
   EXPECT_TRUE(ui.messages().empty());
 }

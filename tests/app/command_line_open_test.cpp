@@ -164,5 +164,53 @@ TEST_F(CommandLineOpenTest, DoesNotRepairSplinterFlags) {
   EXPECT_FALSE(Files().ModifiedFlag);
 }
 
+// A file opened from the desktop while Corvane runs comes from a second
+// start: the running window asks to save its changes first, then opens the
+// file as the command line would.
+TEST_F(CommandLineOpenTest, HandedOverFileOpensAfterTheSavePrompt) {
+  const Bytes file = WriteRadioFileAt(dir.File("club.rdf"), "club");
+  panel().Click(118);  // an unsaved change: "Keypad beep"
+  ui.Answer(Answer::kNo);
+
+  window->HandOverFile(dir.File("club.rdf"));
+
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text,
+            "NONAME.RDF has been changed.\nSave file before closing?");
+  EXPECT_EQ(DocBytes(CurrentDoc()), file);
+  EXPECT_EQ(Files().FilePath, dir.File("club.rdf"));
+  EXPECT_FALSE(Files().ModifiedFlag);
+  EXPECT_EQ(window->Title(), "Corvane - club.rdf");
+}
+
+TEST_F(CommandLineOpenTest, HandedOverFileIsNotOpenedWhenThePromptIsCancelled) {
+  WriteRadioFileAt(dir.File("club.rdf"), "club");
+  panel().Click(118);
+  ui.Answer(Answer::kCancel);
+
+  window->HandOverFile(dir.File("club.rdf"));
+
+  EXPECT_TRUE(Files().UntitledFlag);
+  EXPECT_TRUE(Files().ModifiedFlag);
+  EXPECT_EQ(window->Title(), "Corvane - NONAME.RDF");
+}
+
+TEST_F(CommandLineOpenTest, HandedOverFileThatCannotBeReadKeepsTheDocument) {
+  window->HandOverFile(dir.File("missing.rdf"));
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text,
+            "Cannot open file:\n" + dir.File("missing.rdf"));
+  EXPECT_EQ(CurrentDoc(), fresh);
+  EXPECT_TRUE(Files().UntitledFlag);
+}
+
+TEST(CommandLine, FilePathIsAbsoluteWithTheRadioExtension) {
+  EXPECT_EQ(CommandLineFilePath({"--debug"}), "");
+  EXPECT_EQ(CommandLineFilePath({"/home/op/club"}), "/home/op/club.rdf");
+  EXPECT_EQ(CommandLineFilePath({"/home/op/club.dat"}), "/home/op/club.dat");
+  const std::string cwd = std::filesystem::current_path().string();
+  EXPECT_EQ(CommandLineFilePath({"club"}), cwd + "/club.rdf");
+}
+
 }  // namespace
 }  // namespace corvane

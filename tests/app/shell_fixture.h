@@ -16,6 +16,7 @@
 
 #include "app/app_settings.h"
 #include "app/command_dispatch.h"
+#include "app/file_commands.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
@@ -104,6 +105,9 @@ class ShellWindowProc : public MainWindowProc {
  public:
   void OnCommand(int command) override { DispatchCommand(command); }
   void OnCloseRequest() override { RequestClose(); }
+  void OnOpenFileRequest(const std::string& path) override {
+    OpenHandedOverFile(path);
+  }
 };
 
 // Fresh run-long state and a scripted backend; `CreateWindow` adds the

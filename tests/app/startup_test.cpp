@@ -39,6 +39,7 @@ const std::vector<MenuLine> kMenu = {
     {"&File/&Save", 6},
     {"&File/Save &As...", 7},
     {"&File/&Print", 8},
+    {"&File/Print Pre&view...", 201},
     {"&File/", 0},
     {"&File/E&xit", 101},
     {"&Radio/&Get data from...", 105},
@@ -172,10 +173,11 @@ TEST_F(StartupTest, SlashDebugAndAFileWithoutExtension) {
 TEST_F(StartupTest, CommandsOfFeaturesNotInTheProgramAreDisabled) {
   NoTemplateHint();
   Run({}, [](TestMainWindow& window) {
-    for (int command : {1,   4,   5,   6,   7,   101, 102, 103, 104, 105, 106,
-                        107, 108, 109, 110, 111, 112, 113, 118, 119, 120})
+    for (int command :
+         {1,   4,   5,   6,   7,   8,   101, 102, 103, 104, 105, 106, 107,
+          108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 120, 121, 201})
       EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
-    for (int command : {8, 114, 115, 116, 117, 121})
+    for (int command : {116, 117})
       EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
   });
 }

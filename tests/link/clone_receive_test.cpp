@@ -15,6 +15,11 @@ using linktest::CloneStream;
 using linktest::PatternImage;
 using linktest::Slice;
 
+// The receiver that the running DlgReadFT51 drives.
+const CloneReceiver& ReceiverOf(TestDialog& d) {
+  return static_cast<DLGPROCREADFT51&>(d.proc()).receiver();
+}
+
 class CloneReceiveTest : public linktest::LinkFixture {
  protected:
   // Receives into `target_` while `script` plays the radio and the
@@ -107,13 +112,13 @@ TEST_F(CloneReceiveTest, TimesOutTenTicksAfterTheStreamStops) {
             Slice(image, at, std::min<std::size_t>(1500, c.bytes_sent - at)));
         serial_.Notify(kNotifyReceived);
       }
-      EXPECT_EQ(TheLinkSession().TransferCount, static_cast<int>(c.bytes_sent));
+      EXPECT_EQ(ReceiverOf(d).count(), static_cast<int>(c.bytes_sent));
       ui_.Advance(9 * kTransferTickMs);
       EXPECT_EQ(ui_.messages().size(), before);
       ui_.Advance(kTransferTickMs);
       ASSERT_EQ(ui_.messages().size(), before + 1);
       EXPECT_FALSE(d.ended());  // Retry: armed again
-      EXPECT_EQ(TheLinkSession().TransferCount, 0);
+      EXPECT_EQ(ReceiverOf(d).count(), 0);
       EXPECT_EQ(Progress().percent, 0);
       // Waiting again: no time-out before the first byte.
       ui_.Advance(100 * kTransferTickMs);
@@ -177,7 +182,7 @@ TEST_F(CloneReceiveTest, RetryAfterABadChecksumStartsAgainFromZero) {
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_FALSE(d.ended());
     EXPECT_EQ(Progress().percent, 0);
-    EXPECT_EQ(TheLinkSession().TransferCount, 0);
+    EXPECT_EQ(ReceiverOf(d).count(), 0);
     EXPECT_TRUE(d.timer_running(kTransferTimerId));
     RecordingCanvas canvas(Size{102, 12});
     ProgressPaint(canvas);
@@ -216,8 +221,8 @@ TEST_F(CloneReceiveTest, LineErrorsAtTheStartRestartTheCount) {
     serial_.Feed({0x5A});  // a glitch byte with a framing error
     serial_.FeedLineError(kLineFraming);
     serial_.Notify(kNotifyReceived | kNotifyEvent);
-    EXPECT_EQ(TheLinkSession().TransferCount, 0);
-    EXPECT_EQ(TheLinkSession().BadDataLeft, 9);
+    EXPECT_EQ(ReceiverOf(d).count(), 0);
+    EXPECT_EQ(ReceiverOf(d).bad_data_left(), 9);
     RadioSends(d, CloneStream(image));
   });
   EXPECT_TRUE(ok);
@@ -254,8 +259,8 @@ TEST_F(CloneReceiveTest, ErrorsAfterTheStartAreLeftToTheChecksum) {
       serial_.FeedLineError(kLineFraming | kLineParity);
       serial_.Notify(kNotifyEvent);
     }
-    EXPECT_EQ(TheLinkSession().TransferCount, 100);
-    EXPECT_EQ(TheLinkSession().BadDataLeft, 10);
+    EXPECT_EQ(ReceiverOf(d).count(), 100);
+    EXPECT_EQ(ReceiverOf(d).bad_data_left(), 10);
     RadioSends(d, Slice(stream, 100, stream.size()));
   });
   EXPECT_TRUE(ok);

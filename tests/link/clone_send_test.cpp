@@ -13,22 +13,13 @@ namespace corvane {
 namespace {
 
 using linktest::Bytes;
+using linktest::PacedWriteSizes;
 using linktest::PatternImage;
 
 constexpr int kUseTemplate = 102;
 constexpr int kBrowse = 103;
 constexpr int kTemplateLabelId = 104;
 constexpr int kTicksForWholeSend = 161;
-
-// The sizes of the writes of a whole send, in order.
-std::vector<int> PacedWriteSizes() {
-  std::vector<int> sizes = {7};
-  sizes.insert(sizes.end(), 126, 16);
-  sizes.insert(sizes.end(), 32, 56);
-  sizes.push_back(54);
-  sizes.push_back(1);  // the checksum
-  return sizes;
-}
 
 Bytes WithChecksum(Bytes image) {
   unsigned sum = 0;
@@ -323,9 +314,8 @@ TEST_F(CloneSendTest, BrowseTemplateChoosesAndRemembersTheFile) {
 }
 
 TEST_F(CloneSendTest, OkTwiceStartsOneSend) {
-  DLGPROCWRITEFT51 proc;
   ScratchDoc() = CurrentDoc();
-  TheLinkSession().target = ScratchDoc().Image();
+  DLGPROCWRITEFT51 proc(ScratchDoc().Image());
   ui_.OnDialog("DlgWriteFT51", [&](TestDialog& d) {
     d.Click(kIdOk);
     ui_.Advance(30 * kTransferTickMs);

@@ -13,45 +13,20 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "link/clone_receive.h"
-#include "link/link_session.h"
+#include "link/link_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_progress.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_serial.h"
 #include "platform/testing/scripted_ui.h"
+#include "protocol_test_support.h"
 
 namespace corvane {
 namespace linktest {
 
-using Bytes = std::vector<std::uint8_t>;
-
 // About what the radio sends in one 60 ms tick at 9600 baud with 11 bits a
 // byte (8N2): 52 bytes.
 inline constexpr int kBytesPerTick = 52;
-
-// A 3869-byte image with every byte value, so that misplaced bytes show.
-inline Bytes PatternImage(std::uint32_t seed = 1) {
-  Bytes image(kCloneImageSize);
-  std::uint32_t x = seed * 2654435761u + 12345u;
-  for (std::uint8_t& byte : image) {
-    x = x * 1103515245u + 12345u;
-    byte = static_cast<std::uint8_t>(x >> 16);
-  }
-  return image;
-}
-
-// The image followed by its checksum, as the radio sends it.
-inline Bytes CloneStream(const Bytes& image) {
-  Bytes stream = image;
-  stream.push_back(CloneChecksum(image.data()));
-  return stream;
-}
-
-inline Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {
-  if (from >= bytes.size()) return Bytes();
-  const std::size_t end = std::min(bytes.size(), from + count);
-  return Bytes(bytes.begin() + from, bytes.begin() + end);
-}
 
 class LinkFixture : public ::testing::Test {
  protected:

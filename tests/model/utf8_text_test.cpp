@@ -29,6 +29,16 @@ TEST(Utf8CharLength, LeadByteAndTheContinuationsItAnnounces) {
   }
 }
 
+TEST(Utf8CharCount, CountsThePlacesOnTheDisplay) {
+  EXPECT_EQ(Utf8CharCount(""), 0);
+  EXPECT_EQ(Utf8CharCount("QSY V"), 5);
+  EXPECT_EQ(Utf8CharCount("GRÜN€"), 5);
+  EXPECT_EQ(Utf8CharCount("\x80\x80"
+                          "A"),
+            3);  // each stray byte takes a place
+  EXPECT_EQ(Utf8CharCount(std::string("A\0B", 3)), 3);
+}
+
 TEST(CutToBytes, KeepsWholeCharactersOnly) {
   struct Case {
     std::string text;

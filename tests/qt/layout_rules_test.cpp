@@ -182,12 +182,30 @@ TEST(LayoutPlan, CutsAFormIntoColumnsAndBands) {
       {"plain bands next to each other are joined into one grid",
        {{0, 0, 1, 2}, {1, 0}, {1, 1}, {2, 0, 1, 2}, {3, 0, 1, 2}},
        "R[G(0) C[G(1) G(2)] G(3,4)]"},
+      {"rows of a table stay one grid, with the form above them",
+       {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {3, 2}},
+       "R[G(0,1,2,3,4) C[G(5) G(6) G(7)]]"},
+      {"rows of a table whose columns differ are no table",
+       {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1, 1, 2}},
+       "R[G(0) C[G(1) G(2)] C[G(3) G(4)]]"},
       {"a pinwheel of spans cannot be cut",
        {{0, 0, 2, 1}, {0, 1, 1, 2}, {1, 1}, {1, 2, 2, 1}, {2, 0, 1, 2}},
        "G(0,1,2,3,4)"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Describe(PlanLayout(c.cells)), c.expected) << c.what;
+}
+
+TEST(LayoutPlan, GroupBoxesAreNoCellsOfATable) {
+  // Two group boxes side by side above rows of fields and buttons, and a
+  // line across the bottom.
+  const std::vector<Cell> cells = {{0, 0}, {0, 1}, {1, 0},      {1, 1},
+                                   {2, 0}, {2, 1}, {3, 0, 1, 2}};
+  const std::vector<bool> frames = {true,  true,  false, false,
+                                    false, false, false};
+  EXPECT_EQ(Describe(PlanLayout(cells, frames)),
+            "R[C[G(0) G(1)] G(2,3,4,5,6)]");
+  EXPECT_EQ(Describe(PlanLayout(cells)), "G(0,1,2,3,4,5,6)");
 }
 
 }  // namespace

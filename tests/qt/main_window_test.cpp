@@ -21,6 +21,10 @@ struct RecordingMainProc : MainWindowProc {
   int close_requests = 0;
   void OnCommand(int command) override { commands.push_back(command); }
   void OnCloseRequest() override { ++close_requests; }
+  void OnOpenFileRequest(const std::string& path) override {
+    handed_over.push_back(path);
+  }
+  std::vector<std::string> handed_over;
 };
 
 DialogResource CentredResource() {
@@ -103,10 +107,10 @@ TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
   QStringList texts;
   for (QAction* action : file->actions())
     texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-  EXPECT_EQ(texts,
-            (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Print",
-                         "-", "&1 List Doc", "&2 Reference Copy",
-                         "&3 Reference Compare", "E&xit"}));
+  EXPECT_EQ(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...",
+                                "&Print", "Print Pre&view...", "-",
+                                "&1 List Doc", "&2 Reference Copy",
+                                "&3 Reference Compare", "E&xit"}));
 
   window_->EnableMenuItem(6, false);
   EXPECT_FALSE(window_->IsMenuItemEnabled(6));

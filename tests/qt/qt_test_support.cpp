@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 // QtGui's entry to its shortcut map, the one QTest uses for key clicks.
@@ -179,6 +181,26 @@ QString Unmarked(const std::string& caption) {
     text += source[i];
   }
   return text.trimmed();
+}
+
+Watchdog::Watchdog(int seconds, std::string what)
+    : thread_([this, seconds, what = std::move(what)] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!done_changed_.wait_for(lock, std::chrono::seconds(seconds),
+                                    [this] { return done_; })) {
+          std::fprintf(stderr, "Watchdog: %s did not return within %d s\n",
+                       what.c_str(), seconds);
+          std::abort();
+        }
+      }) {}
+
+Watchdog::~Watchdog() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_ = true;
+  }
+  done_changed_.notify_all();
+  thread_.join();
 }
 
 }  // namespace corvane

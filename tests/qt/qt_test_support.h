@@ -4,8 +4,11 @@
 
 #include <QPoint>
 #include <QString>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dialog.h"
@@ -71,6 +74,23 @@ void ClickCentre(QWidget* target);
 void DoubleClickAt(QWidget* target, QPoint position);
 // Processes pending events for about `ms` milliseconds.
 void Settle(int ms = 20);
+
+// Ends the test run with a message when the scope it guards has not been
+// left after `seconds`: a query that never returns fails instead of hanging
+// the suite.
+class Watchdog {
+ public:
+  Watchdog(int seconds, std::string what);
+  ~Watchdog();
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_changed_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 // Text without its mnemonic markers, written out again for the tests.
 QString Unmarked(const std::string& caption);

@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include "qt_test_support.h"
 
@@ -34,7 +36,11 @@ TEST(SingleInstance, SecondStartRaisesTheFirstAndStops) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/corvane.socket";
   int raised = 0;
-  SingleInstance first(path, [&] { ++raised; });
+  QByteArray handed_over = "not asked";
+  SingleInstance first(path, [&](const QByteArray& file) {
+    ++raised;
+    handed_over = file;
+  });
   EXPECT_FALSE(first.ActivateRunningInstance());
   EXPECT_TRUE(first.listening());
 
@@ -53,6 +59,71 @@ TEST(SingleInstance, SecondStartRaisesTheFirstAndStops) {
   Settle(10);
   EXPECT_TRUE(second_found_first);
   EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(handed_over.isEmpty());
+}
+
+// A file opened from the desktop while Corvane runs reaches the running
+// one, with every byte of its name: spaces, '%', a line break, a byte that
+// is not UTF-8.
+TEST(SingleInstance, SecondStartHandsOverItsFileByteForByte) {
+  TestUi();
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/corvane.socket";
+  const QByteArray file = "/home/op/Club list 100%\n\xe9t\xc3\xa9.rdf";
+  std::vector<QByteArray> handed_over;
+  SingleInstance first(path,
+                       [&](const QByteArray& f) { handed_over.push_back(f); });
+  ASSERT_FALSE(first.ActivateRunningInstance());
+
+  std::atomic<bool> done{false};
+  QThread* second = QThread::create([&] {
+    SingleInstance other(path, nullptr);
+    other.ActivateRunningInstance(file);
+    done = true;
+  });
+  second->start();
+  for (int i = 0; i < 400 && !done; ++i) Settle(5);
+  second->wait();
+  delete second;
+  Settle(10);
+  ASSERT_EQ(handed_over.size(), 1u);
+  EXPECT_EQ(handed_over[0], file);
+}
+
+// Only a request line of the protocol is obeyed: anything else asks for
+// nothing, and a relative or empty name is no file to open.
+TEST(SingleInstance, IgnoresRequestsOutsideTheProtocol) {
+  TestUi();
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/corvane.socket";
+  std::vector<QByteArray> requests;
+  SingleInstance first(path,
+                       [&](const QByteArray& f) { requests.push_back(f); });
+  ASSERT_FALSE(first.ActivateRunningInstance());
+  for (const QByteArray& line :
+       {QByteArray("hello\n"), QByteArray("open \n"),
+        QByteArray("open relative.rdf\n"), QByteArray("open /a%00b.rdf\n"),
+        QByteArray("open /x.rdf\n")}) {
+    std::atomic<bool> done{false};
+    QThread* client = QThread::create([&] {
+      QLocalSocket socket;
+      socket.connectToServer(path);
+      if (socket.waitForConnected(1000)) {
+        socket.write(line);
+        socket.flush();
+        socket.waitForBytesWritten(1000);
+        socket.waitForReadyRead(300);
+      }
+      done = true;
+    });
+    client->start();
+    for (int i = 0; i < 400 && !done; ++i) Settle(5);
+    client->wait();
+    delete client;
+    Settle(10);
+  }
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0], QByteArray("/x.rdf"));
 }
 
 TEST(SingleInstance, SocketLeftByACrashedRunIsTakenOver) {

@@ -154,7 +154,11 @@ class RecordingMainProc : public MainWindowProc {
     ++close_requests;
     if (window != nullptr) window->Destroy();
   }
+  void OnOpenFileRequest(const std::string& path) override {
+    handed_over.push_back(path);
+  }
   std::vector<int> commands;
+  std::vector<std::string> handed_over;
   int close_requests = 0;
   MainWindow* window = nullptr;
 };

@@ -2,18 +2,19 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace corvane {
-namespace {
 
-// Draws the radio on a square of `size` pixels, in a 64-unit design grid.
-QPixmap RadioPixmap(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
+// Draws the radio on a square of `size` pixels, in a 64-unit design grid
+// (the scalable icon of the desktop files is the same drawing).
+QImage CorvaneIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 64.0, size / 64.0);
 
@@ -32,15 +33,14 @@ QPixmap RadioPixmap(int size) {
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col)
       p.drawRoundedRect(QRectF(23 + col * 7.5, 40 + row * 6.5, 5, 4.2), 1, 1);
-  return pixmap;
+  p.end();
+  return image;
 }
-
-}  // namespace
 
 QIcon CorvaneIcon() {
   QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-    icon.addPixmap(RadioPixmap(size));
+  for (int size : kIconSizes)
+    icon.addPixmap(QPixmap::fromImage(CorvaneIconImage(size)));
   return icon;
 }
 

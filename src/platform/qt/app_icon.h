@@ -3,9 +3,15 @@
 #pragma once
 
 class QIcon;
+class QImage;
 
 namespace corvane {
 
+// The sizes the icon is drawn at for windows and for the desktop's theme.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 QIcon CorvaneIcon();
+// The icon drawn on a transparent square of `size` pixels.
+QImage CorvaneIconImage(int size);
 
 }  // namespace corvane

@@ -212,9 +212,14 @@ QLayout* Realize(const LayoutNode& node, const std::vector<Member>& members) {
 void LayOut(QWidget* container, QBoxLayout* outer,
             const std::vector<Member>& members) {
   std::vector<Cell> cells;
-  for (const Member& member : members) cells.push_back(member.control->cell);
+  std::vector<bool> frames;
+  for (const Member& member : members) {
+    cells.push_back(member.control->cell);
+    frames.push_back(member.control->kind == ControlKind::kGroupBox);
+  }
   (void)container;
-  if (!members.empty()) outer->addLayout(Realize(PlanLayout(cells), members));
+  if (!members.empty())
+    outer->addLayout(Realize(PlanLayout(cells, frames), members));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@ namespace {
 
 struct Span {
   int first, end;  // [first, end)
+  bool operator==(const Span& other) const {
+    return first == other.first && end == other.end;
+  }
 };
 
 int Row(const Cell& cell) { return std::max(cell.row, 0); }
@@ -79,7 +82,34 @@ std::vector<std::vector<int>> ColumnParts(const std::vector<Cell>& cells,
   return parts;
 }
 
-LayoutNode Plan(const std::vector<Cell>& cells, std::vector<int> members) {
+// The columns of a band that is one row of a table: two or more columns
+// with one control in each, none of them a frame around other controls.
+// Empty when the band is no such row.
+std::vector<Span> TableRowColumns(const std::vector<Cell>& cells,
+                                  const std::vector<bool>& frames,
+                                  const std::vector<int>& band) {
+  const std::vector<std::vector<int>> parts = ColumnParts(cells, band);
+  if (parts.size() < 2) return {};
+  std::vector<Span> columns;
+  for (const std::vector<int>& part : parts) {
+    if (part.size() != 1) return {};
+    const std::size_t index = static_cast<std::size_t>(part[0]);
+    if (index < frames.size() && frames[index]) return {};
+    columns.push_back(Cols(cells, part));
+  }
+  return columns;
+}
+
+LayoutNode Grid(const std::vector<Cell>& cells, std::vector<int> members) {
+  LayoutNode node;
+  node.first_row = Rows(cells, members).first;
+  node.first_col = Cols(cells, members).first;
+  node.cells = std::move(members);
+  return node;
+}
+
+LayoutNode Plan(const std::vector<Cell>& cells, const std::vector<bool>& frames,
+                std::vector<int> members) {
   LayoutNode node;
   const Span rows = Rows(cells, members);
   const Span cols = Cols(cells, members);
@@ -94,28 +124,47 @@ LayoutNode Plan(const std::vector<Cell>& cells, std::vector<int> members) {
   if (columns.size() >= 2) {
     node.kind = LayoutNode::Kind::kColumns;
     for (std::vector<int>& part : columns)
-      node.children.push_back(Plan(cells, std::move(part)));
+      node.children.push_back(Plan(cells, frames, std::move(part)));
     return node;
   }
 
   // Bands of rows. Consecutive bands that are plain grids are joined again,
-  // so that the labels of a form keep one column.
+  // so that the labels of a form keep one column. Two or more consecutive
+  // rows of a table (one cell in each of the same columns) are joined too,
+  // and stay one grid, so that the cells of a column line up down the table.
   std::vector<std::vector<int>> bands = Cut(cells, members, rows, Row, RowEnd);
   if (bands.size() >= 2) {
-    std::vector<std::vector<int>> joined;
+    const std::size_t count = bands.size();
+    std::vector<std::vector<Span>> table_columns(count);
+    for (std::size_t i = 0; i < count; ++i)
+      table_columns[i] = TableRowColumns(cells, frames, bands[i]);
+    struct Joined {
+      std::vector<int> members;
+      bool table;  // holds table rows: laid out as one grid as it stands
+    };
+    std::vector<Joined> joined;
     bool last_was_grid = false;
-    for (std::vector<int>& band : bands) {
-      const bool grid = ColumnParts(cells, band).size() < 2;
-      if (grid && last_was_grid)
-        joined.back().insert(joined.back().end(), band.begin(), band.end());
-      else
-        joined.push_back(std::move(band));
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::vector<Span>& row = table_columns[i];
+      const bool table_row =
+          !row.empty() && ((i > 0 && table_columns[i - 1] == row) ||
+                           (i + 1 < count && table_columns[i + 1] == row));
+      const bool grid = table_row || ColumnParts(cells, bands[i]).size() < 2;
+      if (grid && last_was_grid) {
+        joined.back().members.insert(joined.back().members.end(),
+                                     bands[i].begin(), bands[i].end());
+        joined.back().table = joined.back().table || table_row;
+      } else {
+        joined.push_back(Joined{std::move(bands[i]), table_row});
+      }
       last_was_grid = grid;
     }
     if (joined.size() >= 2) {
       node.kind = LayoutNode::Kind::kRows;
-      for (std::vector<int>& band : joined)
-        node.children.push_back(Plan(cells, std::move(band)));
+      for (Joined& band : joined)
+        node.children.push_back(
+            band.table ? Grid(cells, std::move(band.members))
+                       : Plan(cells, frames, std::move(band.members)));
       return node;
     }
   }
@@ -125,10 +174,11 @@ LayoutNode Plan(const std::vector<Cell>& cells, std::vector<int> members) {
 
 }  // namespace
 
-LayoutNode PlanLayout(const std::vector<Cell>& cells) {
+LayoutNode PlanLayout(const std::vector<Cell>& cells,
+                      const std::vector<bool>& frames) {
   std::vector<int> members;
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) members.push_back(i);
-  return Plan(cells, std::move(members));
+  return Plan(cells, frames, std::move(members));
 }
 
 }  // namespace corvane

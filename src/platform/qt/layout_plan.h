@@ -2,7 +2,9 @@
 // grid is cut into columns where no cell crosses from one into the next, and
 // into bands of rows where no cell crosses between them, so that each
 // column of a form is stacked on its own instead of sharing row heights
-// with its neighbours. What cannot be cut stays one grid.
+// with its neighbours. Two or more rows of a table (one control in each of
+// the same columns) stay one grid, so that their columns line up. What
+// cannot be cut stays one grid.
 #pragma once
 
 #include <vector>
@@ -24,6 +26,9 @@ struct LayoutNode {
   int first_col = 0;
 };
 
-LayoutNode PlanLayout(const std::vector<Cell>& cells);
+// `frames` marks the cells that frame other controls (group boxes); they are
+// never cells of a table.
+LayoutNode PlanLayout(const std::vector<Cell>& cells,
+                      const std::vector<bool>& frames = {});
 
 }  // namespace corvane

@@ -47,9 +47,10 @@ MainFrame::MainFrame(std::function<void()> on_close_request)
       on_close_request_(std::move(on_close_request)) {}
 
 void MainFrame::closeEvent(QCloseEvent* event) {
-  // The window stays until the program destroys it.
+  // The window stays until the program destroys it. A disabled window (the
+  // program is printing) takes no close request either.
   event->ignore();
-  if (on_close_request_) on_close_request_();
+  if (on_close_request_ && isEnabled()) on_close_request_();
 }
 
 QtMainWindow::QtMainWindow(const MenuResource& menu,
@@ -101,6 +102,10 @@ QWidget* QtMainWindow::ClientWidget() const {
 
 void QtMainWindow::OnCommand(int command) {
   if (!destroyed_) proc_.OnCommand(command);
+}
+
+void QtMainWindow::HandOverFile(const std::string& path) {
+  if (!destroyed_) proc_.OnOpenFileRequest(path);
 }
 
 void QtMainWindow::SetTitle(const std::string& title) {

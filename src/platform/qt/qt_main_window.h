@@ -41,6 +41,8 @@ class QtMainWindow : public MainWindow, public QtWindow {
 
   // Runs the panel procedure's initialisation.
   void InitPanel();
+  // Passes a file handed over by a later start to the program.
+  void HandOverFile(const std::string& path);
   // Calls `on_first_paint` once, after the window has first been painted.
   void NotifyFirstPaint(std::function<void()> on_first_paint);
 

@@ -8,6 +8,8 @@
 
 #include "platform/main_owner.h"
 #include "platform/qt/app_icon.h"
+#include "platform/qt/edit_field_accessible.h"
+#include "platform/qt/handed_over_files.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/modal_delay.h"
 #include "platform/qt/qt_dialog_context.h"
@@ -50,12 +52,17 @@ struct QtUi::Watch {
 QtUi::QtUi(int& argc, char** argv) {
   RegisterHelpResources();
   QApplication::setApplicationName(QStringLiteral("corvane"));
+  // The desktop entry the installed program comes with: desktops take the
+  // window's name and icon from it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2")
                                           .arg(CORVANE_VERSION_MAJOR)
                                           .arg(CORVANE_VERSION_MINOR));
   QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setWindowIcon(CorvaneIcon());
+  // Edit fields answer screen readers through an interface of their own.
+  EditFieldAccessible::Install();
   // The program ends when its main window is destroyed, not when the last
   // window closes (the help window may be the last one).
   QApplication::setQuitOnLastWindowClosed(false);
@@ -72,17 +79,30 @@ QtUi::~QtUi() {
   help_.reset();
   main_.reset();
   instance_.reset();
+  handed_over_.reset();
   InstallUi(nullptr);
   app_.reset();
 }
 
-bool QtUi::ActivateRunningInstance() {
-  if (instance_ == nullptr)
-    instance_ =
-        std::make_unique<SingleInstance>(SingleInstanceSocketPath(), [this] {
-          if (main_ != nullptr) main_->Raise();
+bool QtUi::ActivateRunningInstance(const std::string& file) {
+  if (handed_over_ == nullptr)
+    handed_over_ = std::make_unique<HandedOverFiles>(
+        [this] {
+          return main_ != nullptr && !main_->destroyed() &&
+                 QApplication::activeModalWidget() == nullptr &&
+                 !InModalDelay();
+        },
+        [this](const QByteArray& path) {
+          if (main_ != nullptr) main_->HandOverFile(path.toStdString());
         });
-  return instance_->ActivateRunningInstance();
+  if (instance_ == nullptr)
+    instance_ = std::make_unique<SingleInstance>(
+        SingleInstanceSocketPath(), [this](const QByteArray& path) {
+          if (main_ != nullptr) main_->Raise();
+          if (!path.isEmpty()) handed_over_->Add(path);
+        });
+  return instance_->ActivateRunningInstance(
+      QByteArray(file.data(), static_cast<qsizetype>(file.size())));
 }
 
 void QtUi::AddResource(DialogResource resource) {

@@ -15,6 +15,7 @@ class QSocketNotifier;
 
 namespace corvane {
 
+class HandedOverFiles;
 class HelpWindow;
 class QtMainWindow;
 class QtSettingsStore;
@@ -29,9 +30,10 @@ class QtUi : public Ui {
   QtUi& operator=(const QtUi&) = delete;
 
   // Single instance per user through QLocalServer: true when another
-  // Corvane already runs (it has been asked to raise its main window); the
-  // caller then ends with -1. Otherwise starts listening and returns false.
-  bool ActivateRunningInstance();
+  // Corvane already runs (it has been asked to raise its main window and to
+  // open `file`, a full path, when one is given); the caller then ends with
+  // -1. Otherwise starts listening and returns false.
+  bool ActivateRunningInstance(const std::string& file = std::string());
 
   // Dialog resources known besides the program's own, looked up first
   // (tests of generic behaviour bring their own).
@@ -73,6 +75,7 @@ class QtUi : public Ui {
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<QtMainWindow> main_;
   std::unique_ptr<SingleInstance> instance_;
+  std::unique_ptr<HandedOverFiles> handed_over_;
   std::vector<std::unique_ptr<DialogResource>> extra_resources_;
   std::unique_ptr<DialogResource> placeholder_panel_;
   std::map<int, std::unique_ptr<Watch>> watches_;

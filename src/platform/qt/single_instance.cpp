@@ -10,15 +10,38 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <cerrno>
+#include <optional>
 
 namespace corvane {
 namespace {
 
+// One request line: "raise", or "open " and the file's path as the system
+// spells it, percent-encoded so that any byte of a name fits on the line.
 constexpr char kRaiseRequest[] = "raise\n";
+constexpr char kOpenRequest[] = "open ";
 constexpr char kRaisedReply[] = "raised\n";
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kReplyTimeoutMs = 2000;
-constexpr int kMaxRequestBytes = 64;
+// A path of PATH_MAX bytes, each encoded as three.
+constexpr int kMaxRequestBytes = 3 * 4096 + 16;
+
+QByteArray RequestFor(const QByteArray& file) {
+  if (file.isEmpty()) return kRaiseRequest;
+  return kOpenRequest + file.toPercentEncoding() + '\n';
+}
+
+// The file a request line hands over; null for anything but a request.
+std::optional<QByteArray> FileOfRequest(const QByteArray& line) {
+  if (line == kRaiseRequest) return QByteArray();
+  if (!line.startsWith(kOpenRequest) || !line.endsWith('\n'))
+    return std::nullopt;
+  const QByteArray encoded =
+      line.mid(sizeof kOpenRequest - 1, line.size() - sizeof kOpenRequest);
+  const QByteArray name = QByteArray::fromPercentEncoding(encoded);
+  if (name.isEmpty() || name.contains('\0') || !name.startsWith('/'))
+    return std::nullopt;
+  return name;
+}
 
 // The peer of a connected local socket runs as this user.
 bool PeerIsThisUser(qintptr descriptor) {
@@ -50,9 +73,9 @@ bool IsPrivateDirectory(const QString& dir) {
          (info.st_mode & 077) == 0;
 }
 
-SingleInstance::SingleInstance(QString socket_path,
-                               std::function<void()> on_raise)
-    : socket_path_(std::move(socket_path)), on_raise_(std::move(on_raise)) {}
+SingleInstance::SingleInstance(QString socket_path, Request on_request)
+    : socket_path_(std::move(socket_path)),
+      on_request_(std::move(on_request)) {}
 
 SingleInstance::~SingleInstance() {
   if (server_ != nullptr) server_->close();
@@ -62,13 +85,13 @@ bool SingleInstance::listening() const {
   return server_ != nullptr && server_->isListening();
 }
 
-bool SingleInstance::AskRunningInstance() {
+bool SingleInstance::AskRunningInstance(const QByteArray& file) {
   QLocalSocket socket;
   socket.connectToServer(socket_path_);
   if (!socket.waitForConnected(kConnectTimeoutMs)) return false;
   // A socket of this name that belongs to someone else is not ours to obey.
   if (!PeerIsThisUser(socket.socketDescriptor())) return false;
-  socket.write(kRaiseRequest);
+  socket.write(RequestFor(file));
   socket.flush();
   socket.waitForBytesWritten(kConnectTimeoutMs);
   // The reply only confirms; a busy first instance still runs.
@@ -89,7 +112,7 @@ bool SingleInstance::Listen() {
   return server_->listen(socket_path_);
 }
 
-bool SingleInstance::ActivateRunningInstance() {
+bool SingleInstance::ActivateRunningInstance(const QByteArray& file) {
   // Only in a directory no one else can write to: elsewhere a stranger
   // could answer for Corvane, or take its name.
   if (!IsPrivateDirectory(QFileInfo(socket_path_).absolutePath())) {
@@ -102,7 +125,7 @@ bool SingleInstance::ActivateRunningInstance() {
   // The first start takes the socket at once: of two starts at the same
   // moment only one can.
   if (Listen()) return false;
-  if (AskRunningInstance()) return true;
+  if (AskRunningInstance(file)) return true;
   // Nobody answered: the socket was left by a run that ended without
   // removing it. (A socket of another user's is not removed, and this
   // instance then runs without the check.)
@@ -124,9 +147,9 @@ void SingleInstance::OnConnection() {
         if (socket->bytesAvailable() > kMaxRequestBytes) socket->abort();
         return;
       }
-      const QByteArray request = socket->readLine(kMaxRequestBytes);
-      if (request == kRaiseRequest) {
-        if (on_raise_) on_raise_();
+      const QByteArray request = socket->readLine(kMaxRequestBytes + 1);
+      if (const std::optional<QByteArray> file = FileOfRequest(request)) {
+        if (on_request_) on_request_(*file);
         socket->write(kRaisedReply);
         socket->flush();
       }

@@ -1,8 +1,9 @@
 // One Corvane per user: the first one listens on a local socket in the
 // user's runtime directory; a later one connects and asks it to come to the
-// front.
+// front, handing over the file it was asked to open, if any.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -22,23 +23,27 @@ bool IsPrivateDirectory(const QString& dir);
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  // `on_raise` runs in the first instance when a later one asks.
-  SingleInstance(QString socket_path, std::function<void()> on_raise);
+  // Runs in the first instance when a later one asks: with the full path
+  // of the file the later one was started with (the system's bytes of the
+  // name), or an empty one.
+  using Request = std::function<void(const QByteArray& file)>;
+  SingleInstance(QString socket_path, Request on_request);
   ~SingleInstance() override;
 
   // True when another instance of this user runs and has been asked to
-  // raise its window. Otherwise this instance starts listening (when it can)
-  // and the answer is false.
-  bool ActivateRunningInstance();
+  // raise its window and to open `file` (a full path; empty for none).
+  // Otherwise this instance starts listening (when it can) and the answer is
+  // false.
+  bool ActivateRunningInstance(const QByteArray& file = QByteArray());
   bool listening() const;
 
  private:
   bool Listen();
-  bool AskRunningInstance();
+  bool AskRunningInstance(const QByteArray& file);
   void OnConnection();
 
   QString socket_path_;
-  std::function<void()> on_raise_;
+  Request on_request_;
   QLocalServer* server_ = nullptr;
 };
 

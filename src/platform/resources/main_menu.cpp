@@ -25,9 +25,10 @@ MenuResource Build() {
   MenuResource m;
   m.name = "MainMenu";
   m.menus = {
-      Menu("&File", {Item("&New", 4), Item("&Open...", 5), Item("&Save", 6),
-                     Item("Save &As...", 7), Item("&Print", 8), Separator(),
-                     Item("E&xit", 101)}),
+      Menu("&File",
+           {Item("&New", 4), Item("&Open...", 5), Item("&Save", 6),
+            Item("Save &As...", 7), Item("&Print", 8),
+            Item("Print Pre&view...", 201), Separator(), Item("E&xit", 101)}),
       Menu("&Radio",
            {Item("&Get data from...", 105), Item("&Send data to...", 106),
             Item("&Com port setup...", 107)}),

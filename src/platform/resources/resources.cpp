@@ -6,7 +6,8 @@ std::vector<const DialogResource*> AllDialogResources() {
   return {
       &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
       &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
-      &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgMergeMem(),
+      &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
+      &DlgPrinting(),   &DlgMergeMem(),
   };
 }
 

@@ -5,8 +5,8 @@
 
 namespace corvane {
 
-// Each resource lives in a file of its own in this directory and is listed
-// in resources.cpp.
+// Each resource lives in a file of its own, in this directory or beside its
+// dialog procedure in the feature folder, and is listed in resources.cpp.
 
 const DialogResource& DlgEditMemory();  // channel editor, memory channels
 const DialogResource& DlgEditVfo();     // channel editor, VFOs and call
@@ -18,6 +18,10 @@ const DialogResource& DlgSetupPort();      // serial port choice, resource 13
 const DialogResource& DlgReadFT51();       // clone receive, resource 14
 const DialogResource& DlgWriteFT51();      // clone send, resource 16
 const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
+
+const DialogResource& DlgPageCodes();  // DTMF page codes of a Side
+const DialogResource& DlgTxMsg();      // transmit message memories
+const DialogResource& DlgPrinting();   // progress of a print job
 
 const DialogResource& DlgMain();   // main settings panel, resource 7
 const DialogResource& DlgAbout();  // About box

@@ -81,6 +81,8 @@ class TestDialog : public DialogContext {
   bool ended() const { return ended_; }
   int result() const { return result_; }
   Window* owner() const { return owner_; }
+  // The procedure the dialog runs, for tests that look at its state.
+  DialogProc& proc() const { return proc_; }
   int focus() const { return focus_; }
   bool redraw_on(int id) const;
   std::vector<int> tab_stops(int id) const;
@@ -281,6 +283,9 @@ class TestMainWindow : public MainWindow {
   // any while a modal dialog is open, and trying fails the test.
   void Command(int command);
   void Close();  // the window's close box (not while a dialog is open)
+  // A later start of the program hands over the file `path` (not while a
+  // dialog is open: the real backend holds it back until none is).
+  void HandOverFile(const std::string& path);
   bool destroyed() const { return destroyed_; }
   bool shown() const { return shown_; }
   // Menu item texts in order, with submenus flattened ("&File/&New"); a

@@ -77,6 +77,11 @@ void TestMainWindow::Command(int command) {
   proc_.OnCommand(command);
 }
 
+void TestMainWindow::HandOverFile(const std::string& path) {
+  if (!UserCanAct("hand over file " + path)) return;
+  proc_.OnOpenFileRequest(path);
+}
+
 void TestMainWindow::Close() {
   if (!UserCanAct("close the main window")) return;
   proc_.OnCloseRequest();

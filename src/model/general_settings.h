@@ -1,9 +1,12 @@
-// The GeneralSettings bits the main settings panel edits, and the audio
-// levels its duplex rule adjusts. Image offsets.
+// The radio-wide settings of a document: the GeneralSettings bits, the
+// duplex mode with its audio-level rule, and the Alpha/Numeric switch that
+// moves channels when the radio trades channels for names. Image offsets.
 #pragma once
 
 #include <cstdint>
 
+#include "document/bytes.h"
+#include "document/radio_doc.h"
 #include "model/clone_image_layout.h"
 
 namespace corvane {
@@ -13,6 +16,15 @@ struct ImageBits {
   int offset;
   std::uint8_t mask;
 };
+
+// The field under `bits`, shifted down to bit 0.
+inline int ImageField(const RadioDoc& doc, ImageBits bits) {
+  return GetField(ImageByte(doc, bits.offset), bits.mask);
+}
+// Writes `value` into `bits`, leaving every other bit of the byte alone.
+inline void SetImageField(RadioDoc& doc, ImageBits bits, int value) {
+  SetField(ImageByte(doc, bits.offset), bits.mask, value);
+}
 
 // Drop-down settings.
 inline constexpr ImageBits kBatterySaverBits{0x9E3, 0xE0};   // 0 off - 7 auto
@@ -61,5 +73,27 @@ inline constexpr int kSavedAudioLevel2 = kAudioLevelsOffset + 3;  // 0xAEE
 inline constexpr int kDuplexOff = 0;
 inline constexpr int kDuplexNormalAudio = 1;
 inline constexpr int kDuplexReducedAudio = 2;
+
+// The duplex mode as the panel shows it: value 3 has no meaning of its own
+// and shows as off.
+int ShownDuplexMode(const RadioDoc& doc);
+// Sets the duplex mode (0-2). Reduced audio lowers both levels to three
+// quarters and keeps the former levels; leaving it brings them back, unless
+// they were raised meanwhile.
+void SetDuplexMode(RadioDoc& doc, int mode);
+
+// Channels that A/N mode gives up: 36-55 of the 59-channel numbering.
+inline constexpr int kFirstAlphaFreedChannel = 36;
+inline constexpr int kLastAlphaFreedChannel = 55;
+
+// Whether A/N mode can be switched on: no channel 36-55 is programmed on
+// either Side.
+bool CanSwitchAlphaModeOn(const RadioDoc& doc);
+// A/N mode on: the scan-limit channels move from 56-59 to 36-39 with their
+// names and comments, and every channel's name goes into its tag.
+void SwitchAlphaModeOn(RadioDoc& doc);
+// A/N mode off: the names and comments of the scan-limit channels go back
+// to 56-59, and 36-55 come back as free channels.
+void SwitchAlphaModeOff(RadioDoc& doc);
 
 }  // namespace corvane

@@ -1,0 +1,48 @@
+#include "link/clone_commands.h"
+
+#include "app/file_commands.h"
+#include "document/file_state.h"
+#include "document/radio_doc.h"
+#include "editors/main_panel.h"
+#include "link/clone_receive.h"
+#include "link/clone_send.h"
+#include "link/serial_port.h"
+#include "model/channel_slots.h"
+#include "platform/main_owner.h"
+
+namespace corvane {
+namespace {
+
+// The port is open, or the operator set it up now.
+bool PortReady(Window* owner) {
+  if (IsPortOpen()) return true;
+  SetupPort(owner, kCloneLineSettings);
+  return IsPortOpen();
+}
+
+}  // namespace
+
+void GetDataCommand() {
+  Window* owner = MainOwner();
+  if (!PromptSaveChanges(owner)) return;
+  NewDocument();
+  if (!PortReady(owner)) return;
+  ScratchDoc() = CurrentDoc();
+  if (!ReceiveImage(owner, ScratchDoc().Image())) return;
+
+  RadioDoc& doc = CurrentDoc();
+  doc = ScratchDoc();
+  Files().ModifiedFlag = true;
+  TakeNamesFromAlphaTags(doc);
+  RefreshMainPanel();
+}
+
+void SendDataCommand() {
+  Window* owner = MainOwner();
+  StoreMainPanel();
+  ScratchDoc() = CurrentDoc();
+  if (!PortReady(owner)) return;
+  SendImage(owner, ScratchDoc().Image());
+}
+
+}  // namespace corvane

@@ -1,0 +1,137 @@
+#include "paging/page_codes.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "document/bytes.h"
+#include "document/radio_doc.h"
+#include "model/display_text.h"
+#include "paging/page_codes_ids.h"
+#include "paging/paging_editors.h"
+#include "paging/paging_layout.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kHelpPageCodes = 105;
+// A code is three digits; one more character is read so that a longer
+// entry is refused instead of cut.
+constexpr int kCodeChars = 3;
+constexpr int kCodeReadChars = 4;
+
+constexpr const char* kCodeMustBeThreeDigits =
+    "Code Memory must be three digits";
+constexpr const char* kPersonalIdBlank =
+    "Personal ID cannot be blank\nPlease enter three digits";
+
+// One field of the dialog: its edit, its Decode box (0 for the Personal ID)
+// and its cell.
+struct PageField {
+  int edit;
+  int decode;
+  int cell;
+};
+
+PageField FieldAt(int index) {
+  if (index == 0) return {kEditPersonalId, 0, kPersonalIdCell};
+  return {CodeEdit(index), DecodeCheck(index),
+          kFirstCodeMemoryCell + index - 1};
+}
+constexpr int kFieldCount = 1 + kCodeMemoryCount;
+
+std::uint8_t* CodeCell(RadioDoc& doc, Side side, int cell) {
+  return ImageAt(doc, PageCodeCellOffset(side, cell));
+}
+
+bool IsBlankCell(const std::uint8_t* cell) {
+  return GetField(cell[0], kPageCodeFirstDigitMask) == kBlankCodeDigit &&
+         GetField(cell[1], kPageCodeSecondDigitMask) == kBlankCodeDigit &&
+         GetField(cell[1], kPageCodeThirdDigitMask) == kBlankCodeDigit;
+}
+
+// The three digits of a cell as characters '0' + digit; empty for a blank
+// code memory.
+std::string CellText(const std::uint8_t* cell) {
+  if (IsBlankCell(cell)) return std::string();
+  const int digits[kCodeChars] = {GetField(cell[0], kPageCodeFirstDigitMask),
+                                  GetField(cell[1], kPageCodeSecondDigitMask),
+                                  GetField(cell[1], kPageCodeThirdDigitMask)};
+  std::string text;
+  for (int digit : digits) text += static_cast<char>('0' + digit);
+  return text;
+}
+
+bool IsThreeDigits(const std::string& text) {
+  if (text.size() != kCodeChars) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+void WriteCode(std::uint8_t* cell, const std::string& digits, bool decode) {
+  cell[0] = 0;
+  SetField(cell[0], kPageCodeFirstDigitMask, digits[0] - '0');
+  SetBit(cell[0], kPageCodeDecodeFlag, decode);
+  cell[1] = 0;
+  SetField(cell[1], kPageCodeSecondDigitMask, digits[1] - '0');
+  SetField(cell[1], kPageCodeThirdDigitMask, digits[2] - '0');
+}
+
+}  // namespace
+
+DLGPROCPAGECODES::DLGPROCPAGECODES(Side side)
+    : PagingEditorProc(kHelpPageCodes), side_(side) {}
+
+void DLGPROCPAGECODES::OnInit(DialogContext& dlg) {
+  char title[48];
+  std::snprintf(title, sizeof title, "%s Side DTMF Page Codes",
+                SideName(side_));
+  dlg.SetTitle(title);
+  RadioDoc& doc = ScratchDoc();
+  for (int i = 0; i < kFieldCount; ++i) {
+    const PageField field = FieldAt(i);
+    const std::uint8_t* cell = CodeCell(doc, side_, field.cell);
+    dlg.SetItemText(field.edit, CellText(cell));
+    if (field.decode != 0)
+      dlg.SetChecked(field.decode, GetBit(cell[0], kPageCodeDecodeFlag));
+  }
+  dlg.CenterOverOwner();
+}
+
+void DLGPROCPAGECODES::OnOk(DialogContext& dlg) {
+  RadioDoc& doc = ScratchDoc();
+  for (int i = 0; i < kFieldCount; ++i) {
+    const PageField field = FieldAt(i);
+    const std::string text = dlg.ItemText(field.edit, kCodeReadChars);
+    const bool blank = IsBlankText(text);
+    if (!blank && !IsThreeDigits(text)) {
+      ShowInputError(dlg, kCodeMustBeThreeDigits, field.edit);
+      return;
+    }
+    std::uint8_t* cell = CodeCell(doc, side_, field.cell);
+    if (blank) {
+      if (field.decode == 0) {
+        ShowInputError(dlg, kPersonalIdBlank, field.edit);
+        return;
+      }
+      cell[0] = kBlankCodeByte0;
+      cell[1] = kBlankCodeByte1;
+      continue;
+    }
+    // The Personal ID has no Decode box: its flag is always written set.
+    WriteCode(cell, text, field.decode == 0 || dlg.IsChecked(field.decode));
+  }
+  // The Personal ID is one value for the operator: both Sides carry it.
+  std::memcpy(CodeCell(doc, OtherSide(side_), kPersonalIdCell),
+              CodeCell(doc, side_, kPersonalIdCell), kPageCodeCellSize);
+  dlg.End(0);
+}
+
+bool OpenPageCodes(Side side) {
+  DLGPROCPAGECODES proc(side);
+  return RunPagingEditor("DlgPageCodes", proc);
+}
+
+}  // namespace corvane

@@ -1,0 +1,45 @@
+#include "paging/paging_editor.h"
+
+#include "document/scratch_edit.h"
+#include "platform/main_owner.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kInputErrorCaption = "Input Error";
+
+}  // namespace
+
+void PagingEditorProc::OnCommand(DialogContext& dlg, int id, Notify code) {
+  if (code == Notify::kClicked) {
+    switch (id) {
+      case kIdOk:
+        OnOk(dlg);
+        return;
+      case kIdCancel:
+        dlg.End(-1);
+        return;
+      case kIdHelp:
+        TheUi().Help({HelpKind::kContext, help_context_});
+        return;
+      default:
+        break;
+    }
+  }
+  OnControl(dlg, id, code);
+}
+
+void ShowInputError(DialogContext& dlg, const std::string& text, int focus) {
+  TheUi().MessageBox(&dlg, text, kInputErrorCaption, Icon::kError,
+                     Buttons::kOk);
+  dlg.Focus(focus);
+}
+
+bool RunPagingEditor(const std::string& name, PagingEditorProc& proc) {
+  return ScratchEdit([&](RadioDoc&) {
+           return TheUi().RunDialog(MainOwner(), name, proc);
+         }) == 0;
+}
+
+}  // namespace corvane

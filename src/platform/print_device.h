@@ -1,0 +1,82 @@
+// The print system as the printing feature sees it: a device that starts
+// documents and pages and draws text at device positions, the print dialog
+// that chooses it and the number of copies, the print preview, and what the
+// progress dialog of a running job needs (a modeless dialog, dispatching the
+// program's pending messages, disabling the main window).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/dialog.h"
+
+namespace corvane {
+
+struct FontMetrics {
+  int height = 0;            // dots
+  int external_leading = 0;  // dots between lines
+};
+
+// One printer (or PDF file, or preview) chosen for one job. Positions are in
+// dots from the top-left corner of the printable area. Releasing the device
+// releases the printer; a document started and not ended is abandoned.
+class PrintDevice {
+ public:
+  virtual ~PrintDevice() = default;
+
+  // Installs the hook the device calls while it works: at the start and at
+  // the end of every page. Once the hook has returned false the device
+  // refuses every later page and line.
+  virtual bool SetAbortProc(std::function<bool()> abort_proc) = 0;
+  virtual bool StartDoc(const std::string& document_name) = 0;
+  virtual bool StartPage() = 0;
+  // Draws UTF-8 `text` in the device's font with its top-left at (x, y).
+  virtual bool TextOut(int x, int y, const std::string& text) = 0;
+  virtual bool EndPage() = 0;
+  virtual bool EndDoc() = 0;
+
+  virtual int DotsPerInchX() const = 0;
+  virtual int DotsPerInchY() const = 0;
+  virtual int PageHeight() const = 0;  // printable height in dots
+  // The metrics of the device's font; nullopt when they cannot be read.
+  virtual std::optional<FontMetrics> TextMetrics() const = 0;
+};
+
+struct PrinterChoice {
+  std::unique_ptr<PrintDevice> device;
+  int copies = 1;  // the program prints them one after the other
+};
+
+class PrintSystem {
+ public:
+  virtual ~PrintSystem() = default;
+
+  // The print dialog over `owner`: page ranges and selection off, collate
+  // on, copies preset to 1. The device it returns prints one copy of what
+  // it is given. nullopt when the user cancelled or the dialog failed.
+  virtual std::optional<PrinterChoice> PrintDialog(Window* owner) = 0;
+  // The print preview over `owner`, modal: `draw_pages` draws the whole
+  // document on the device it is given, as often as the preview needs it.
+  virtual void PrintPreview(
+      Window* owner, const std::string& title,
+      const std::function<void(PrintDevice&)>& draw_pages) = 0;
+
+  // A modeless dialog from resource `name` over `owner`, initialised by
+  // its procedure and shown; null when it cannot be created. It stays until
+  // CloseModeless.
+  virtual DialogContext* OpenModeless(Window* owner, const std::string& name,
+                                      DialogProc& proc) = 0;
+  virtual void CloseModeless(DialogContext* dialog) = 0;
+  // Takes every pending message of the program and dispatches it.
+  virtual void DispatchPending() = 0;
+  // A disabled window takes no input; the dialogs it owns still do.
+  virtual void EnableWindow(Window* window, bool on) = 0;
+};
+
+// The print system installed for this run (the Qt one in the program).
+PrintSystem& ThePrintSystem();
+void InstallPrintSystem(PrintSystem* print_system);
+
+}  // namespace corvane

@@ -1,0 +1,40 @@
+// The pages of a printout: copy after copy, line after line, each page
+// filled from half an inch below its top edge until the line would pass
+// one inch above its bottom, half an inch in from the left.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/print_device.h"
+
+namespace corvane {
+
+struct PageMetrics {
+  int dpi_x = 0;
+  int dpi_y = 0;
+  int page_height = 0;  // printable height in dots
+  int line_height = 0;  // font height + external leading
+};
+
+// The metrics of `device`; a line is 20 dots high when the device cannot
+// tell its font metrics.
+PageMetrics ReadPageMetrics(const PrintDevice& device);
+
+// Told what the loop is doing, for the progress dialog.
+class PrintProgress {
+ public:
+  virtual ~PrintProgress() = default;
+  virtual void ShowCopy(int copy, int copies) = 0;  // only for copies > 1
+  virtual void ShowPage(int page) = 0;              // the page being started
+};
+
+// Draws `copies` copies of `lines` on `device`, each copy numbering its
+// pages from 1. `cancelled` is looked at before each copy: a copy that has
+// begun is handed over whole (the device refuses it once its abort hook
+// said stop). `progress` may be null.
+void PrintCopies(PrintDevice& device, const std::vector<std::string>& lines,
+                 const PageMetrics& metrics, int copies, const bool& cancelled,
+                 PrintProgress* progress);
+
+}  // namespace corvane

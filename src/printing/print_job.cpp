@@ -1,0 +1,141 @@
+#include "printing/print_job.h"
+
+#include <string>
+#include <vector>
+
+#include "document/file_state.h"
+#include "document/radio_doc.h"
+#include "platform/main_owner.h"
+#include "platform/ui.h"
+#include "printing/page_loop.h"
+#include "printing/print_lines.h"
+#include "printing/printing_ids.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kFailedCaption = "ERROR";
+constexpr const char* kAbortProcFailed = "Printing Failed (1).";
+constexpr const char* kStartDocFailed = "Printing Failed (2).";
+constexpr const char* kEndDocFailed = "Printing Failed (3)";
+
+void PrintingFailed(const char* text) {
+  TheUi().MessageBox(nullptr, text, kFailedCaption, Icon::kError, Buttons::kOk);
+}
+
+// The progress dialog: any command it gets (Cancel, Enter, Escape) cancels
+// the job; focus changes are no commands. Its close box does nothing, as
+// its Close item is disabled.
+class DLGPROCPRINTING : public DialogProc {
+ public:
+  DLGPROCPRINTING(bool& cancelled, std::string document_name)
+      : cancelled_(cancelled), document_name_(std::move(document_name)) {}
+
+  void OnInit(DialogContext& dlg) override {
+    dlg.SetItemText(kPrintingFileText, "Printing " + document_name_);
+    dlg.Focus(kIdCancel);
+  }
+  void OnCommand(DialogContext& /*dlg*/, int /*id*/, Notify code) override {
+    if (code == Notify::kClicked) cancelled_ = true;
+  }
+  void OnClose(DialogContext& /*dlg*/) override {}
+
+ private:
+  bool& cancelled_;
+  std::string document_name_;
+};
+
+// Called by the print system while it works: keeps the program (and the
+// progress dialog's Cancel) responsive, and says whether to go on.
+class PRINTABORTPROC {
+ public:
+  PRINTABORTPROC(PrintSystem& system, const bool& cancelled)
+      : system_(system), cancelled_(cancelled) {}
+  bool operator()() const {
+    if (!cancelled_) system_.DispatchPending();
+    return !cancelled_;
+  }
+
+ private:
+  PrintSystem& system_;
+  const bool& cancelled_;
+};
+
+class DialogProgress : public PrintProgress {
+ public:
+  explicit DialogProgress(DialogContext* dlg) : dlg_(dlg) {}
+  void ShowCopy(int copy, int copies) override {
+    if (dlg_ != nullptr)
+      dlg_->SetItemText(kPrintingCopyText, "Copy " + std::to_string(copy) +
+                                               " of " + std::to_string(copies));
+  }
+  void ShowPage(int page) override {
+    if (dlg_ != nullptr)
+      dlg_->SetItemText(kPrintingPageText, "Page " + std::to_string(page));
+  }
+
+ private:
+  DialogContext* dlg_;
+};
+
+}  // namespace
+
+void RunPrintJob(PrinterChoice& choice, const PrintText& text,
+                 const std::string& document_name, Window* owner) {
+  PrintSystem& system = ThePrintSystem();
+  PrintDevice& device = *choice.device;
+  bool cancelled = false;
+  system.EnableWindow(owner, false);
+  DLGPROCPRINTING progress_proc(cancelled, document_name);
+  DialogContext* progress =
+      system.OpenModeless(owner, "DlgPrinting", progress_proc);
+
+  if (!device.SetAbortProc(PRINTABORTPROC(system, cancelled))) {
+    PrintingFailed(kAbortProcFailed);
+    cancelled = true;
+  }
+  if (!device.StartDoc(document_name)) {
+    PrintingFailed(kStartDocFailed);
+    cancelled = true;
+  }
+  if (!cancelled) {
+    DialogProgress shown(progress);
+    PrintCopies(device, text.Lines(), ReadPageMetrics(device), choice.copies,
+                cancelled, &shown);
+  }
+  if (!cancelled && !device.EndDoc()) PrintingFailed(kEndDocFailed);
+
+  system.EnableWindow(owner, true);
+  if (progress != nullptr) system.CloseModeless(progress);
+  choice.device.reset();
+}
+
+void DrawPrintout(PrintDevice& device, const PrintText& text,
+                  const std::string& document_name) {
+  if (!device.StartDoc(document_name)) return;
+  const bool never_cancelled = false;
+  PrintCopies(device, text.Lines(), ReadPageMetrics(device), 1, never_cancelled,
+              nullptr);
+  device.EndDoc();
+}
+
+void PrintCommand() {
+  const std::string title = Files().FileTitle;
+  std::optional<PrintText> text = BuildPrintText(CurrentDoc(), title);
+  if (!text) return;
+  std::optional<PrinterChoice> choice =
+      ThePrintSystem().PrintDialog(MainOwner());
+  if (!choice || choice->device == nullptr) return;
+  RunPrintJob(*choice, *text, title, MainOwner());
+}
+
+void PrintPreviewCommand() {
+  const std::string title = Files().FileTitle;
+  std::optional<PrintText> text = BuildPrintText(CurrentDoc(), title);
+  if (!text) return;
+  ThePrintSystem().PrintPreview(MainOwner(), title, [&](PrintDevice& device) {
+    DrawPrintout(device, *text, title);
+  });
+}
+
+}  // namespace corvane

@@ -1,0 +1,28 @@
+// The print commands: "&Print" runs the print dialog and prints the memory
+// lists with a progress dialog that offers Cancel; "Print Pre&view..."
+// shows the same pages, drawn by the same page loop, before printing.
+#pragma once
+
+#include <string>
+
+#include "platform/print_device.h"
+#include "printing/print_text.h"
+
+namespace corvane {
+
+// Prints `text` on the printer of `choice` as document `document_name`,
+// copy after copy, with the progress dialog over `owner` (the main window,
+// disabled meanwhile). Shows "Printing Failed (n)" for the failures of the
+// print system.
+void RunPrintJob(PrinterChoice& choice, const PrintText& text,
+                 const std::string& document_name, Window* owner);
+
+// One copy of `text` on `device`, from the start of its document to its end
+// (the pages of the preview).
+void DrawPrintout(PrintDevice& device, const PrintText& text,
+                  const std::string& document_name);
+
+void PrintCommand();         // command 8
+void PrintPreviewCommand();  // command 201
+
+}  // namespace corvane

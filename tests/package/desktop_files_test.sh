@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The desktop entry, the AppStream metainfo, the MIME type and the manual
+# pages pass the checks of their own tools.
+set -euo pipefail
+src=$1
+fail=0
+check() {
+  local what=$1
+  shift
+  local out
+  if ! out=$("$@" 2>&1); then
+    echo "FAIL $what:"
+    echo "$out"
+    fail=1
+  else
+    echo "ok   $what"
+  fi
+}
+check "desktop entry" desktop-file-validate "$src/desktop/org.corvane.Corvane.desktop"
+check "metainfo" appstreamcli validate --no-net "$src/desktop/org.corvane.Corvane.metainfo.xml"
+check "MIME type" xmllint --noout "$src/desktop/org.corvane.Corvane.mime.xml"
+check "scalable icon" xmllint --noout "$src/desktop/org.corvane.Corvane.svg"
+for page in "$src"/man/*.1; do
+  # man prints its formatter's warnings on standard error.
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  if [ -n "$warnings" ]; then
+    echo "FAIL manual page $(basename "$page"):"
+    echo "$warnings"
+    fail=1
+  else
+    echo "ok   manual page $(basename "$page")"
+  fi
+done
+exit $fail

@@ -1,0 +1,71 @@
+// Shared set-up of the paging and autodial editor tests: a new document in
+// CurrentDoc, the file state back at its start, and byte views of the image.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "document/file_state.h"
+#include "document/radio_doc.h"
+#include "model/clone_image_layout.h"
+#include "model/new_document.h"
+#include "platform/testing/scripted_ui.h"
+
+namespace corvane {
+namespace pagingtest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes ImageBytes(const RadioDoc& doc, int image_offset, int count) {
+  const std::uint8_t* p = ImageAt(doc, image_offset);
+  return Bytes(p, p + count);
+}
+
+inline void SetImageBytes(RadioDoc& doc, int image_offset, const Bytes& bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    ImageByte(doc, image_offset + static_cast<int>(i)) = bytes[i];
+}
+
+// Image offsets at which two documents differ.
+inline std::vector<int> ChangedImageOffsets(const RadioDoc& a,
+                                            const RadioDoc& b) {
+  std::vector<int> changed;
+  for (int offset = 0; offset <= kImageEnd; ++offset)
+    if (ImageByte(a, offset) != ImageByte(b, offset)) changed.push_back(offset);
+  return changed;
+}
+
+inline std::vector<int> OffsetRange(int first, int count) {
+  std::vector<int> offsets;
+  for (int i = 0; i < count; ++i) offsets.push_back(first + i);
+  return offsets;
+}
+
+class PagingEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitRadioDoc(CurrentDoc());
+    ScratchDoc() = CurrentDoc();
+    Files() = FileState{};
+  }
+
+  // The one message shown so far, as an input error of the open dialog.
+  void ExpectInputError(const std::string& text) {
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const ScriptedUi::MessageRecord& m = ui.messages()[0];
+    EXPECT_EQ(m.text, text);
+    EXPECT_EQ(m.caption, "Input Error");
+    EXPECT_EQ(m.icon, Icon::kError);
+    EXPECT_EQ(m.buttons, Buttons::kOk);
+    ASSERT_FALSE(ui.open_dialogs().empty());
+    EXPECT_EQ(m.owner, ui.open_dialogs().back());
+  }
+
+  ScriptedUi ui;
+};
+
+}  // namespace pagingtest
+}  // namespace corvane

@@ -1,0 +1,271 @@
+// The print job against a fake printer: page breaks from the resolution,
+// page height and line height, copies printed one after the other with the
+// progress dialog, Cancel, and the failures of the print system.
+#include "printing/print_job.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/command_dispatch.h"
+#include "document/file_state.h"
+#include "platform/main_owner.h"
+#include "platform/testing/fake_print_system.h"
+#include "platform/testing/scripted_ui.h"
+#include "printing/print_lines.h"
+#include "printing/print_test_support.h"
+#include "printing/printing_ids.h"
+
+namespace corvane {
+namespace {
+
+using printtest::FillBothSides;
+using printtest::NewEmptyDocument;
+
+// The window the program's dialogs belong to in these tests.
+class OwnerWindow : public Window {};
+
+class PrintJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NewEmptyDocument(CurrentDoc());
+    FillBothSides(CurrentDoc());  // 87 lines
+    Files() = FileState{};
+    Files().FileTitle = "CLUB.RDF";
+    SetMainOwner(&owner);
+    // 100 dpi, an 11-inch page, lines of 60 dots: a line starts while
+    // y < 1000, so 17 lines a page.
+    printer.spec().dpi_x = 100;
+    printer.spec().dpi_y = 100;
+    printer.spec().page_height = 1100;
+    printer.spec().metrics = FontMetrics{50, 10};
+  }
+  void TearDown() override { SetMainOwner(nullptr); }
+
+  std::vector<std::string> Lines() const {
+    return BuildPrintText(CurrentDoc(), "CLUB.RDF")->Lines();
+  }
+  std::vector<std::string> PageTexts() const {
+    std::vector<std::string> texts;
+    for (const FakePrintSystem::Page& page : printer.pages())
+      texts.push_back(page.copy_text + "|" + page.page_text);
+    return texts;
+  }
+  int Count(const std::string& call) const {
+    return static_cast<int>(
+        std::count(printer.calls().begin(), printer.calls().end(), call));
+  }
+
+  ScriptedUi ui;
+  FakePrintSystem printer{ui};
+  OwnerWindow owner;
+};
+
+TEST_F(PrintJobTest, PagesBreakWhereTheNextLineWouldPassOneInchAboveTheEnd) {
+  printer.NextPrintDialog(1);
+  DispatchCommand(kCmdPrint);
+
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 87u);
+  const std::vector<FakePrintSystem::Page>& pages = printer.pages();
+  ASSERT_EQ(pages.size(), 6u);
+  std::vector<std::string> printed;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    EXPECT_TRUE(pages[p].ended) << p;
+    EXPECT_EQ(pages[p].lines.size(), p < 5 ? 17u : 2u) << p;
+    for (std::size_t i = 0; i < pages[p].lines.size(); ++i) {
+      const FakePrintSystem::Line& line = pages[p].lines[i];
+      EXPECT_EQ(line.x, 50);
+      EXPECT_EQ(line.y, 50 + 60 * static_cast<int>(i));
+      printed.push_back(line.text);
+    }
+  }
+  EXPECT_EQ(printed, lines);
+  EXPECT_EQ(printer.calls().front(), "SetAbortProc");
+  EXPECT_EQ(printer.calls()[1], "StartDoc CLUB.RDF");
+  EXPECT_EQ(printer.calls()[printer.calls().size() - 2], "EndDoc");
+  EXPECT_EQ(printer.calls().back(), "Release");
+  EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(PrintJobTest, HalvesOfTheResolutionRoundTowardZero) {
+  printer.spec().dpi_x = 301;
+  printer.spec().dpi_y = 203;
+  printer.spec().page_height = 203 + 3 * 20;  // 3 lines a page
+  printer.spec().metrics = std::nullopt;      // 20 dots a line
+  printer.NextPrintDialog(1);
+  DispatchCommand(kCmdPrint);
+  ASSERT_FALSE(printer.pages().empty());
+  const std::vector<FakePrintSystem::Line>& first = printer.pages()[0].lines;
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0].x, 150);
+  EXPECT_EQ(first[0].y, 101);
+  EXPECT_EQ(first[2].y, 141);
+  EXPECT_EQ(printer.pages().size(), 29u);  // 87 lines, 3 a page
+}
+
+TEST_F(PrintJobTest, TwoCopiesRestartPageNumbersAndShowWhichCopy) {
+  printer.NextPrintDialog(2);
+  DispatchCommand(kCmdPrint);
+  std::vector<std::string> expected;
+  for (int copy = 1; copy <= 2; ++copy)
+    for (int page = 1; page <= 6; ++page)
+      expected.push_back("Copy " + std::to_string(copy) + " of 2|Page " +
+                         std::to_string(page));
+  EXPECT_EQ(PageTexts(), expected);
+  EXPECT_EQ(Count("StartDoc CLUB.RDF"), 1);
+  EXPECT_EQ(Count("EndDoc"), 1);
+}
+
+TEST_F(PrintJobTest, OneCopyLeavesTheCopyLineEmpty) {
+  printer.NextPrintDialog(1);
+  DispatchCommand(kCmdPrint);
+  ASSERT_EQ(printer.pages().size(), 6u);
+  for (const FakePrintSystem::Page& page : printer.pages())
+    EXPECT_EQ(page.copy_text, "");
+  EXPECT_EQ(printer.pages()[5].page_text, "Page 6");
+}
+
+TEST_F(PrintJobTest, ProgressDialogNamesTheFileWhileTheMainWindowIsDisabled) {
+  printer.NextPrintDialog(1);
+  DispatchCommand(kCmdPrint);
+  ASSERT_NE(printer.progress(), nullptr);
+  EXPECT_EQ(printer.progress()->Resource().name, "DlgPrinting");
+  EXPECT_EQ(printer.progress()->owner(), &owner);
+  EXPECT_EQ(printer.progress()->ItemText(kPrintingFileText),
+            "Printing CLUB.RDF");
+  EXPECT_EQ(printer.progress()->focus(), kIdCancel);
+  EXPECT_EQ(printer.dialog_owner(), &owner);
+  for (const FakePrintSystem::Page& page : printer.pages())
+    EXPECT_TRUE(page.owner_disabled);
+  // Afterwards: the window takes input again and the dialog is gone.
+  EXPECT_FALSE(printer.IsDisabled(&owner));
+  EXPECT_FALSE(printer.progress_open());
+}
+
+TEST_F(PrintJobTest, CancelStopsBeforeTheNextCopyWithoutEndingTheDocument) {
+  printer.NextPrintDialog(3);
+  // The operator presses Cancel while page 2 of the first copy starts.
+  printer.OnDispatch([&](TestDialog* progress) {
+    ASSERT_NE(progress, nullptr);
+    if (printer.pages().size() == 1 && !printer.pages()[0].ended) return;
+    if (printer.pages().size() == 1) progress->Click(kIdCancel);
+  });
+  DispatchCommand(kCmdPrint);
+
+  ASSERT_EQ(printer.pages().size(), 1u);
+  EXPECT_EQ(printer.pages()[0].copy_text, "Copy 1 of 3");
+  EXPECT_EQ(printer.pages()[0].lines.size(), 17u);
+  // The rest of copy 1 went to the device, which refused it.
+  EXPECT_EQ(Count("refused StartPage"), 5);
+  EXPECT_EQ(Count("EndDoc"), 0);
+  EXPECT_EQ(printer.calls().back(), "Release");
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_FALSE(printer.IsDisabled(&owner));
+  EXPECT_FALSE(printer.progress_open());
+}
+
+TEST_F(PrintJobTest, EscapeCancelsLikeTheButton) {
+  printer.NextPrintDialog(2);
+  printer.OnDispatch([&](TestDialog* progress) {
+    if (progress != nullptr) progress->PressEscape();
+  });
+  DispatchCommand(kCmdPrint);
+  EXPECT_TRUE(printer.pages().empty());
+  EXPECT_EQ(Count("EndDoc"), 0);
+}
+
+struct FailureCase {
+  const char* what;
+  void (*fail)(FakePrintSystem::DeviceSpec& spec);
+  const char* message;
+  bool pages_printed;
+  bool document_ended;
+};
+
+class PrintFailureTest : public PrintJobTest,
+                         public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PrintFailureTest, ShowsItsMessageAndCleansUp) {
+  const FailureCase& c = GetParam();
+  c.fail(printer.spec());
+  printer.NextPrintDialog(2);
+  DispatchCommand(kCmdPrint);
+
+  ASSERT_EQ(ui.messages().size(), 1u) << c.what;
+  const ScriptedUi::MessageRecord& m = ui.messages()[0];
+  EXPECT_EQ(m.text, c.message);
+  EXPECT_EQ(m.caption, "ERROR");
+  EXPECT_EQ(m.icon, Icon::kError);
+  EXPECT_EQ(m.owner, nullptr);
+  EXPECT_EQ(printer.pages().empty(), !c.pages_printed) << c.what;
+  EXPECT_EQ(Count("EndDoc"), c.document_ended ? 1 : 0) << c.what;
+  // The document is started even when the abort hook could not be set.
+  EXPECT_EQ(Count("StartDoc CLUB.RDF"), 1) << c.what;
+  EXPECT_EQ(printer.calls().back(), "Release");
+  EXPECT_FALSE(printer.IsDisabled(&owner));
+  EXPECT_FALSE(printer.progress_open());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PrintFailureTest,
+    ::testing::Values(FailureCase{"abort hook",
+                                  [](FakePrintSystem::DeviceSpec& s) {
+                                    s.fail_abort_proc = true;
+                                  },
+                                  "Printing Failed (1).", false, false},
+                      FailureCase{"start of document",
+                                  [](FakePrintSystem::DeviceSpec& s) {
+                                    s.fail_start_doc = true;
+                                  },
+                                  "Printing Failed (2).", false, false},
+                      FailureCase{"end of document",
+                                  [](FakePrintSystem::DeviceSpec& s) {
+                                    s.fail_end_doc = true;
+                                  },
+                                  "Printing Failed (3)", true, true}));
+
+TEST_F(PrintJobTest, BothEarlyFailuresShowTheirMessagesInOrder) {
+  printer.spec().fail_abort_proc = true;
+  printer.spec().fail_start_doc = true;
+  printer.NextPrintDialog(1);
+  DispatchCommand(kCmdPrint);
+  EXPECT_EQ(ui.message_texts(),
+            (std::vector<std::string>{"Printing Failed (1).",
+                                      "Printing Failed (2)."}));
+  EXPECT_TRUE(printer.pages().empty());
+}
+
+TEST_F(PrintJobTest, CancelledPrintDialogPrintsNothing) {
+  printer.NextPrintDialog(std::nullopt);
+  DispatchCommand(kCmdPrint);
+  EXPECT_EQ(printer.print_dialogs(), 1);
+  EXPECT_TRUE(printer.calls().empty());
+  EXPECT_EQ(printer.progress(), nullptr);
+  EXPECT_FALSE(printer.IsDisabled(&owner));
+}
+
+TEST_F(PrintJobTest, PreviewDrawsOneCopyOfTheSamePages) {
+  DispatchCommand(kCmdPrintPreview);
+  EXPECT_EQ(printer.previews(), 1);
+  EXPECT_EQ(printer.print_dialogs(), 0);
+  EXPECT_EQ(printer.dialog_owner(), &owner);
+  ASSERT_EQ(printer.pages().size(), 6u);
+  std::vector<std::string> drawn;
+  for (const FakePrintSystem::Page& page : printer.pages())
+    for (const FakePrintSystem::Line& line : page.lines)
+      drawn.push_back(line.text);
+  EXPECT_EQ(drawn, Lines());
+  EXPECT_EQ(Count("EndDoc"), 1);
+  EXPECT_EQ(printer.progress(), nullptr);
+}
+
+TEST_F(PrintJobTest, PrintCommandsAreAvailable) {
+  EXPECT_TRUE(IsCommandAvailable(kCmdPrint));
+  EXPECT_TRUE(IsCommandAvailable(kCmdPrintPreview));
+}
+
+}  // namespace
+}  // namespace corvane
