@@ -5,7 +5,9 @@
 #include "app/command_dispatch.h"
 
 #include "app/about_box.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
 #include "editors/merge_dialog.h"
@@ -25,6 +27,38 @@ struct CommandEntry {
   void (*run)();      // null: not available yet
 };
 
+// The name of the undo step of a change a command makes, unless its editor
+// describes the change more closely ("Edit Left Memory Channel 2"). A
+// command not listed names its step "Change".
+struct StepName {
+  int command;
+  const char* name;
+};
+constexpr StepName kStepNames[] = {
+    {kCmdGetData, "Get Data"},
+    {kCmdLeftBank, "Memory Channels"},
+    {kCmdRightBank, "Memory Channels"},
+    {kCmdMerge, "Merge"},
+    {kCmdVfoLeftA, "Edit Left VFO A"},
+    {kCmdVfoLeftB, "Edit Left VFO B"},
+    {kCmdVfoRightA, "Edit Right VFO A"},
+    {kCmdVfoRightB, "Edit Right VFO B"},
+    {kCmdCallLeft, "Edit Left Call Channel"},
+    {kCmdCallRight, "Edit Right Call Channel"},
+    {kCmdPageCodesLeft, "Left Page Codes"},
+    {kCmdPageCodesRight, "Right Page Codes"},
+    {kCmdTxMessages, "TX Messages"},
+    {kCmdPagingOptions, "Paging Options"},
+    {kCmdAutodial, "Autodial Memories"},
+    {kCmdImportCsv, "Import CSV"},
+};
+
+const char* StepNameOf(int command) {
+  for (const StepName& entry : kStepNames)
+    if (entry.command == command) return entry.name;
+  return "Change";
+}
+
 void Exit() { RequestClose(); }
 void Open() { OpenCommand(); }
 void Save() { SaveCommand(); }
@@ -34,6 +68,8 @@ void HelpContents() { TheUi().Help({HelpKind::kContents, 0}); }
 void HelpSearch() { TheUi().Help({HelpKind::kKeywordSearch, 0}); }
 void HelpHowToUse() { TheUi().Help({HelpKind::kHowToUse, 0}); }
 
+void Undo() { UndoCommand(); }
+void Redo() { RedoCommand(); }
 void GetData() { GetDataCommand(); }
 void SendData() { SendDataCommand(); }
 void PortSetup() { SetupPort(MainOwner(), kCloneLineSettings); }
@@ -62,6 +98,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
+    {kCmdUndo, false, Undo},
+    {kCmdRedo, false, Redo},
     {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
@@ -104,8 +142,15 @@ bool IsCommandAvailable(int command) {
 void DispatchCommand(int command) {
   const CommandEntry* entry = FindCommand(command);
   if (entry == nullptr || entry->run == nullptr) return;
-  if (entry->stores_panel) StoreMainPanel();
-  entry->run();
+  {
+    ChangeScope scope(StepNameOf(command));
+    if (entry->stores_panel) StoreMainPanel();
+    entry->run();
+    // Whatever the command changed in CurrentDoc and did not record itself
+    // (a direct write such as the merge's) is one step of its own.
+    RecordChange();
+  }
+  RefreshEditMenu();
 }
 
 void DisableUnavailableCommands(MainWindow& window) {

@@ -11,7 +11,9 @@
 
 #include "app/app_settings.h"
 #include "app/command_line.h"
+#include "app/edit_commands.h"
 #include "app/radio_files.h"
+#include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
@@ -30,6 +32,7 @@ constexpr const char* kOpenTitle = "Open Radio File";
 constexpr const char* kSaveTitle = "Save Radio File";
 constexpr const char* kSaveQuestion =
     "%s has been changed.\nSave file before closing?";
+constexpr const char* kSplinterStepName = "Synthesizer Repair";
 constexpr const char* kSplinterRepaired =
     "Frequency synthesizer values corrupted by previous software version "
     "have been corrected";
@@ -122,6 +125,7 @@ std::string AbsolutePath(const std::string& name) {
 void OpenNamedFile(const std::string& path) {
   if (!LoadRadioFile(MainOwner(), ScratchDoc(), path)) return;
   CurrentDoc() = ScratchDoc();
+  ResetDocumentHistory();
   TieToFile(path, LastComponent(path));
   KeepDataDirectory(DirectoryOf(path));
 }
@@ -140,6 +144,7 @@ FileDialogRequest RadioFileRequest(const char* title) {
 
 void NewDocument() {
   InitRadioDoc(CurrentDoc());
+  ResetDocumentHistory();
   FileState& files = Files();
   files.FileTitle = kUntitledName;
   files.FilePath = JoinPath(AppSettings().DataDir, files.FileTitle);
@@ -179,11 +184,14 @@ void OpenCommand() {
   // passed.
   if (!LoadRadioFile(owner, ScratchDoc(), choice->path)) return;
   CurrentDoc() = ScratchDoc();
+  ResetDocumentHistory();
   TieToFile(choice->path, choice->title);
   KeepDataDirectory(DirectoryOf(choice->path));
 
   if (AppSettings().AutoSplinterFix && RepairSplinterFlags(CurrentDoc())) {
     Files().ModifiedFlag = true;
+    // Undoing the repair gives back the file as it is on disk.
+    RecordChange(kSplinterStepName);
     TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
                        Buttons::kOk);
   }
@@ -194,6 +202,7 @@ bool SaveCommand() {
   if (Files().UntitledFlag) return SaveAsCommand();
   BuildChannelSummary(CurrentDoc());
   if (!WriteRadioFile(MainOwner(), Files().FilePath)) return false;
+  MarkDocumentSaved();
   Files().ModifiedFlag = false;
   Files().UntitledFlag = false;
   return true;
@@ -212,6 +221,7 @@ bool SaveAsCommand() {
       TheUi().SaveFileDialog(owner, request);
   if (!choice) return false;
   if (!WriteRadioFile(owner, choice->path)) return false;
+  MarkDocumentSaved();
   TieToFile(choice->path, choice->title);
   KeepDataDirectory(DirectoryOf(choice->path));
   return true;
@@ -219,6 +229,7 @@ bool SaveAsCommand() {
 
 void UpdateTitle() {
   RefreshMainPanel();
+  RefreshEditMenu();
   if (MainWindow* window = TheMainWindow())
     window->SetTitle(std::string(kProductName) + " - " + Files().FileTitle);
 }

@@ -21,6 +21,7 @@ void NewCommand();
 void OpenCommand();
 bool SaveCommand();
 bool SaveAsCommand();
+// Shows CurrentDoc: the panel, the Edit menu and the caption.
 void UpdateTitle();
 // The full path of the file named among the program arguments (after the
 // switches), ".rdf" added to a name without one; "" when none is named.

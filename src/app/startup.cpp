@@ -6,6 +6,7 @@
 #include "app/app_settings.h"
 #include "app/command_dispatch.h"
 #include "app/command_line.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "editors/main_panel.h"
 #include "link/serial_port.h"
@@ -62,6 +63,7 @@ int RunCorvane(const std::vector<std::string>& args) {
     for (const DebugItem& item : kDebugItems)
       window->InsertMenuItem(kCmdExit, item.text, item.command);
   DisableUnavailableCommands(*window);
+  ConnectEditMenu();
   window->Show();
 
   OpenPort(window, kCloneLineSettings);

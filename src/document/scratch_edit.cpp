@@ -1,5 +1,6 @@
 #include "document/scratch_edit.h"
 
+#include "document/document_history.h"
 #include "document/file_state.h"
 
 namespace corvane {
@@ -15,6 +16,7 @@ int ScratchEdit(const std::function<int(RadioDoc&)>& editor,
     if (before_commit) before_commit(scratch);
     CurrentDoc() = scratch;
     Files().ModifiedFlag = true;
+    RecordChange();  // one undo step for the whole commit
   }
   return result;
 }

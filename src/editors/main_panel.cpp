@@ -5,10 +5,13 @@
 #include "editors/main_panel.h"
 
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "document/bytes.h"
+#include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/entry_text.h"
@@ -68,6 +71,10 @@ constexpr const char* kAlphaRefusal =
     "Move or clear Memory Channels 36 to 55 first.";
 constexpr const char* kAlphaCaption = "Toggle A/N Mode";
 
+// Names of the undo steps the panel makes.
+constexpr const char* kPanelStepName = "Settings";
+constexpr const char* kAlphaStepName = "A/N Mode";
+
 // What the panel shows of the scan-stop lists and the duplex group, as the
 // last refresh or store left it; and the comment as the field gave it back.
 struct PanelShownSelections {
@@ -79,6 +86,7 @@ struct PanelShownSelections {
 
 DialogContext* panel = nullptr;
 PanelShownSelections shown;
+std::function<void()> edit_handler;
 
 void MarkModified() { Files().ModifiedFlag = true; }
 
@@ -104,50 +112,89 @@ void RefreshChecks(DialogContext& dlg, const RadioDoc& doc,
     dlg.SetChecked(c->id, (ImageField(doc, c->bits) != 0) != c->inverted);
 }
 
-void StoreChecks(DialogContext& dlg, RadioDoc& doc, const PanelCheck* begin,
+// The store steps below write what differs into `doc` and return whether
+// they wrote anything.
+bool StoreChecks(DialogContext& dlg, RadioDoc& doc, const PanelCheck* begin,
                  const PanelCheck* end) {
+  bool changed = false;
   for (const PanelCheck* c = begin; c != end; ++c) {
     const bool bit = dlg.IsChecked(c->id) != c->inverted;
     if (bit != (ImageField(doc, c->bits) != 0)) {
       SetImageField(doc, c->bits, bit ? 1 : 0);
-      MarkModified();
+      changed = true;
     }
   }
+  return changed;
 }
 
 // A drop-down list whose index is the field's value.
-void StoreIndexList(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
+bool StoreIndexList(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
                     int choices) {
   const int index = dlg.Selection(id);
-  if (index >= 0 && index < choices && index != ImageField(doc, bits)) {
-    SetImageField(doc, bits, index);
-    MarkModified();
-  }
+  if (index < 0 || index >= choices || index == ImageField(doc, bits))
+    return false;
+  SetImageField(doc, bits, index);
+  return true;
 }
 
 // A scan-stop list: compared with what the panel showed, so that a value 0
 // shown as pause stays 0 until the user picks another entry.
-void StoreScanStop(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
+bool StoreScanStop(DialogContext& dlg, RadioDoc& doc, int id, ImageBits bits,
                    int& shown_index) {
   const int index = dlg.Selection(id);
-  if (index >= 0 && index < kScanStopChoices && index != shown_index) {
-    SetImageField(doc, bits, index + 1);
-    shown_index = index;
-    MarkModified();
-  }
+  if (index < 0 || index >= kScanStopChoices || index == shown_index)
+    return false;
+  SetImageField(doc, bits, index + 1);
+  shown_index = index;
+  return true;
 }
 
-void StoreDuplex(DialogContext& dlg, RadioDoc& doc) {
+bool StoreDuplex(DialogContext& dlg, RadioDoc& doc,
+                 PanelShownSelections& shown_now) {
   int selection = kDuplexReducedAudio;
   if (dlg.IsChecked(kIdDuplexOff))
     selection = kDuplexOff;
   else if (dlg.IsChecked(kIdDuplexNormal))
     selection = kDuplexNormalAudio;
-  if (selection != shown.duplex) {
-    SetDuplexMode(doc, selection);
-    shown.duplex = selection;
-    MarkModified();
+  if (selection == shown_now.duplex) return false;
+  SetDuplexMode(doc, selection);
+  shown_now.duplex = selection;
+  return true;
+}
+
+// Copies every panel control into `doc` where it differs, in the panel's
+// order, keeping `shown_now` up to date; true when anything was written.
+bool StorePanelInto(DialogContext& dlg, RadioDoc& doc,
+                    PanelShownSelections& shown_now) {
+  bool changed = false;
+  changed |= StoreIndexList(dlg, doc, kIdBatterySaver, kBatterySaverBits,
+                            kBatterySaverChoices);
+  changed |= StoreIndexList(dlg, doc, kIdAutoPowerOff, kAutoPowerOffBits,
+                            kAutoPowerOffChoices);
+  changed |= StoreScanStop(dlg, doc, kIdScanStopLeft, kScanStopLeftBits,
+                           shown_now.scan_stop_left);
+  changed |= StoreScanStop(dlg, doc, kIdScanStopRight, kScanStopRightBits,
+                           shown_now.scan_stop_right);
+  changed |=
+      StoreChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
+
+  // A comment the field cannot show as it is stored (text from another
+  // character set, or one without its terminator) stays as it is until the
+  // user edits it.
+  const std::string comment = FieldComment(dlg);
+  if (comment != shown_now.comment && comment != DocComment(doc)) {
+    std::memcpy(doc.data() + kDocCommentOffset, comment.c_str(),
+                comment.size() + 1);
+    shown_now.comment = comment;
+    changed = true;
   }
+
+  changed |=
+      StoreChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
+  changed |= StoreDuplex(dlg, doc, shown_now);
+  changed |=
+      StoreChecks(dlg, doc, std::begin(kToggleChecks), std::end(kToggleChecks));
+  return changed;
 }
 
 class DLGPROCMAIN : public DialogProc {
@@ -162,6 +209,8 @@ class DLGPROCMAIN : public DialogProc {
     if (id == kIdAlphaMode && code == Notify::kClicked)
       ToggleAlphaNumericMode();
     // Enter and Escape do nothing in the panel.
+    if (code != Notify::kSetFocus && code != Notify::kKillFocus && edit_handler)
+      edit_handler();
   }
   // The panel lives as long as the main window; closing goes through the
   // main window's close request.
@@ -199,31 +248,11 @@ void StoreMainPanel() {
   if (panel == nullptr) return;
   DialogContext& dlg = *panel;
   RadioDoc& doc = CurrentDoc();
-
-  StoreIndexList(dlg, doc, kIdBatterySaver, kBatterySaverBits,
-                 kBatterySaverChoices);
-  StoreIndexList(dlg, doc, kIdAutoPowerOff, kAutoPowerOffBits,
-                 kAutoPowerOffChoices);
-  StoreScanStop(dlg, doc, kIdScanStopLeft, kScanStopLeftBits,
-                shown.scan_stop_left);
-  StoreScanStop(dlg, doc, kIdScanStopRight, kScanStopRightBits,
-                shown.scan_stop_right);
-  StoreChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
-
-  // A comment the field cannot show as it is stored (text from another
-  // character set, or one without its terminator) stays as it is until the
-  // user edits it.
-  const std::string comment = FieldComment(dlg);
-  if (comment != shown.comment && comment != DocComment(doc)) {
-    std::memcpy(doc.data() + kDocCommentOffset, comment.c_str(),
-                comment.size() + 1);
-    shown.comment = comment;
+  if (StorePanelInto(dlg, doc, shown)) {
     MarkModified();
+    // Everything the panel held since the last store is one undo step.
+    RecordChange(kPanelStepName);
   }
-
-  StoreChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
-  StoreDuplex(dlg, doc);
-  StoreChecks(dlg, doc, std::begin(kToggleChecks), std::end(kToggleChecks));
 
   // The A/N flag changes only through ToggleAlphaNumericMode, which moves
   // the channels with it; a box that disagrees is shown from the flag again.
@@ -236,16 +265,27 @@ void ToggleAlphaNumericMode() {
   if (IsAlphaMode(doc)) {
     MarkModified();
     SwitchAlphaModeOff(doc);
-    return;
-  }
-  if (!CanSwitchAlphaModeOn(doc)) {
+  } else if (!CanSwitchAlphaModeOn(doc)) {
     TheUi().MessageBox(MainOwner(), kAlphaRefusal, kAlphaCaption, Icon::kError,
                        Buttons::kOk);
     if (panel != nullptr) panel->SetChecked(kIdAlphaMode, false);
     return;
+  } else {
+    MarkModified();
+    SwitchAlphaModeOn(doc);
   }
-  MarkModified();
-  SwitchAlphaModeOn(doc);
+  RecordChange(kAlphaStepName);
+}
+
+bool PanelHasPendingChanges() {
+  if (panel == nullptr) return false;
+  RadioDoc copy = CurrentDoc();
+  PanelShownSelections shown_copy = shown;
+  return StorePanelInto(*panel, copy, shown_copy);
+}
+
+void SetPanelEditHandler(std::function<void()> handler) {
+  edit_handler = std::move(handler);
 }
 
 DialogProc& MainPanelProc() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "document/document_history.h"
 #include "document/scratch_edit.h"
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editor.h"
@@ -42,6 +43,25 @@ const char* Mark(const char* const (&marks)[N], int value) {
 
 int LastRegularChannel(const RadioDoc& doc) {
   return ChannelCount(doc) - kScanLimitChannels;
+}
+
+// What each list command that changes channels is called in its undo step
+// ("Delete Left Memory Channel 7"); the list line is the channel it acted on.
+struct ListVerb {
+  int id;
+  const char* verb;
+};
+constexpr ListVerb kListVerbs[] = {
+    {kIdOk, "Edit"},           {kListChannels, "Edit"},
+    {kButtonMoveUp, "Move"},   {kButtonMoveDown, "Move"},
+    {kButtonClear, "Clear"},   {kButtonInsertBlank, "Insert Blank"},
+    {kButtonDelete, "Delete"}, {kButtonPaste, "Paste"},
+};
+
+const char* ListVerb(int id) {
+  for (const auto& entry : kListVerbs)
+    if (entry.id == id) return entry.verb;
+  return nullptr;
 }
 
 bool Ask(DialogContext& dlg, const std::string& text) {
@@ -119,12 +139,31 @@ void DLGPROCLISTMEMORY::OnInit(DialogContext& dlg) {
 
 void DLGPROCLISTMEMORY::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (id == kListChannels) {
-    if (code == Notify::kDoubleClicked) EditSelected(dlg);
+    if (code == Notify::kDoubleClicked) RunCommand(dlg, id);
     return;
   }
-  if (code != Notify::kClicked) return;
+  if (code == Notify::kClicked) RunCommand(dlg, id);
+}
+
+void DLGPROCLISTMEMORY::RunCommand(DialogContext& dlg, int id) {
+  const char* verb = ListVerb(id);
+  if (verb == nullptr) {
+    RunListCommand(dlg, id);
+    return;
+  }
+  const RadioDoc before = ScratchDoc();
+  const Side side = side_;
+  const int channel = dlg.Selection(kListChannels) + 1;
+  RunListCommand(dlg, id);
+  if (ScratchDoc() != before)
+    DescribeChange(std::string(verb) + " " + SideName(side) +
+                   " Memory Channel " + ChannelLabel(before, side, channel));
+}
+
+void DLGPROCLISTMEMORY::RunListCommand(DialogContext& dlg, int id) {
   switch (id) {
-    case kIdOk:  // "Edit", the default button: Enter on the list edits
+    case kListChannels:  // a double click on a line
+    case kIdOk:          // "Edit", the default button: Enter on the list edits
       EditSelected(dlg);
       break;
     case kButtonMoveUp:

@@ -34,6 +34,10 @@ class DLGPROCLISTMEMORY : public DialogProc {
   Side side() const { return side_; }
 
  private:
+  // Runs the list command `id` (a click, or a double click on the list);
+  // a command that changed the working copy describes its undo step.
+  void RunCommand(DialogContext& dlg, int id);
+  void RunListCommand(DialogContext& dlg, int id);
   void SetSideTitle(DialogContext& dlg);
   void Fill(DialogContext& dlg, int select_channel);
   void EditSelected(DialogContext& dlg);

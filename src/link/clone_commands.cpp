@@ -1,6 +1,7 @@
 #include "link/clone_commands.h"
 
 #include "app/file_commands.h"
+#include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
@@ -12,6 +13,8 @@
 
 namespace corvane {
 namespace {
+
+constexpr const char* kReceiveStepName = "Get Data";
 
 // The port is open, or the operator set it up now.
 bool PortReady(Window* owner) {
@@ -34,6 +37,8 @@ void GetDataCommand() {
   doc = ScratchDoc();
   Files().ModifiedFlag = true;
   TakeNamesFromAlphaTags(doc);
+  // The received image is one undo step from the new document.
+  RecordChange(kReceiveStepName);
   RefreshMainPanel();
 }
 

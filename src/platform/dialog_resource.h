@@ -67,9 +67,17 @@ struct MenuItemResource {
   std::vector<MenuItemResource> items;  // non-empty: a submenu
 };
 
+// Keys that choose a command item from the main window, in portable text
+// ("Ctrl+Z", "Ctrl+Shift+Z"); the first is shown in the menu.
+struct MenuShortcut {
+  int command = 0;
+  std::vector<std::string> keys;
+};
+
 struct MenuResource {
   std::string name;
   std::vector<MenuItemResource> menus;  // top-level menus with their items
+  std::vector<MenuShortcut> shortcuts;  // the few items with keys of their own
 };
 
 // Every dialog resource of the program, looked up by name; null if unknown.

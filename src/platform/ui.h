@@ -82,6 +82,8 @@ class MainWindow : public Window {
   virtual void InsertMenuItem(int before_command, const std::string& text,
                               int command) = 0;
   virtual void EnableMenuItem(int command, bool enabled) = 0;
+  // Replaces the text of the item of `command` ("&Undo Merge").
+  virtual void SetMenuItemText(int command, const std::string& text) = 0;
   virtual bool IsMenuItemEnabled(int command) = 0;
   // The modeless main settings panel that fills the client area.
   virtual DialogContext& Panel() = 0;

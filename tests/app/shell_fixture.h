@@ -16,6 +16,7 @@
 
 #include "app/app_settings.h"
 #include "app/command_dispatch.h"
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
@@ -124,6 +125,7 @@ class ShellTest : public ::testing::Test {
     SetMainOwner(nullptr);
   }
   ~ShellTest() override {
+    SetPanelEditHandler(nullptr);
     DetachMainPanel();
     SetMainOwner(nullptr);
   }
@@ -132,6 +134,7 @@ class ShellTest : public ::testing::Test {
     MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
                                              MainPanelProc(), window_proc);
     SetMainOwner(window);
+    ConnectEditMenu();
     return *ui.main_window();
   }
   TestDialog& panel() { return ui.main_window()->panel(); }

@@ -42,6 +42,8 @@ const std::vector<MenuLine> kMenu = {
     {"&File/Print Pre&view...", 201},
     {"&File/", 0},
     {"&File/E&xit", 101},
+    {"&Edit/&Undo", 204},
+    {"&Edit/&Redo", 205},
     {"&Radio/&Get data from...", 105},
     {"&Radio/&Send data to...", 106},
     {"&Radio/&Com port setup...", 107},

@@ -128,6 +128,34 @@ TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
   EXPECT_FALSE(window_->destroyed());
 }
 
+TEST_F(MainWindowTest, EditItemsTakeTheirTextsAndKeysOnlyWhileNoDialogIsOpen) {
+  window_->SetMenuItemText(204, "&Undo Merge");
+  EXPECT_EQ(window_->ActionFor(204)->text(), QStringLiteral("&Undo Merge"));
+  ShowWindow();
+  // The panel has the focus; its first control is no text field, which
+  // would keep Ctrl+Z for its own typing.
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  PressShortcut(focus, Qt::Key_Z, Qt::ControlModifier);
+  PressShortcut(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  PressShortcut(focus, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(main_proc_.commands, (std::vector<int>{204, 205, 205}));
+
+  TestUi().AddResource(CentredResource());
+  RecordingProc proc;
+  RunScripted(
+      "QtCentred", proc,
+      [&](QtDialogContext& dlg) {
+        QWidget* in_dialog = QApplication::focusWidget();
+        EXPECT_TRUE(dlg.FormWidget()->isAncestorOf(in_dialog));
+        PressShortcut(in_dialog, Qt::Key_Z, Qt::ControlModifier);
+        PressShortcut(in_dialog, Qt::Key_Y, Qt::ControlModifier);
+        dlg.End(0);
+      },
+      window_);
+  EXPECT_EQ(main_proc_.commands, (std::vector<int>{204, 205, 205}));
+}
+
 TEST_F(MainWindowTest, CloseBoxAsksAndTheLoopEndsWhenTheWindowIsDestroyed) {
   ShowWindow();
   window_->SetTitle("Corvane - bank.rdf");

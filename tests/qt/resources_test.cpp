@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -274,6 +275,16 @@ TEST(Resources, MainPanelTabOrderReadsColumnByColumn) {
   EXPECT_FALSE(dlg->IsChecked(114));
 }
 
+// The keys the menu resource gives the item of `command`, as Qt reads them.
+QList<QKeySequence> ShortcutsOf(int command) {
+  QList<QKeySequence> keys;
+  for (const MenuShortcut& shortcut : MainMenuResource().shortcuts)
+    if (shortcut.command == command)
+      for (const std::string& key : shortcut.keys)
+        keys.append(QKeySequence(Q(key), QKeySequence::PortableText));
+  return keys;
+}
+
 void ExpectMenu(const std::vector<MenuItemResource>& items, QMenu* menu,
                 const std::string& path) {
   const QList<QAction*> actions = menu->actions();
@@ -291,7 +302,7 @@ void ExpectMenu(const std::vector<MenuItemResource>& items, QMenu* menu,
     } else {
       EXPECT_EQ(action->text(), Q(item.text)) << where;
       EXPECT_EQ(CommandOf(action), item.command) << where;
-      EXPECT_TRUE(action->shortcut().isEmpty()) << where;
+      EXPECT_EQ(action->shortcuts(), ShortcutsOf(item.command)) << where;
     }
   }
 }

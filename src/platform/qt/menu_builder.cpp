@@ -1,6 +1,8 @@
 #include "platform/qt/menu_builder.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -8,6 +10,16 @@
 
 namespace corvane {
 namespace {
+
+// The keys of an item act while the main window is the active window, so
+// not while a modal dialog is open over it.
+void SetShortcuts(QAction* action, const std::vector<std::string>& keys) {
+  QList<QKeySequence> sequences;
+  for (const std::string& key : keys)
+    sequences.append(QKeySequence(ToQString(key), QKeySequence::PortableText));
+  action->setShortcuts(sequences);
+  action->setShortcutContext(Qt::WindowShortcut);
+}
 
 void AddItems(QMenu* menu, const std::vector<MenuItemResource>& items,
               const CommandHandler& on_command, BuiltMenu& built) {
@@ -35,8 +47,8 @@ QAction* NewCommandAction(const QString& text, int command, QObject* parent,
                           const CommandHandler& on_command) {
   auto* action = new QAction(text, parent);
   action->setData(command);
-  // Menu items of the program carry no shortcuts of their own; mnemonics
-  // are in the text.
+  // Mnemonics are in the text; the few items with keys of their own get
+  // them from their resource.
   action->setMenuRole(QAction::NoRole);
   QObject::connect(action, &QAction::triggered, action,
                    [on_command, command] { on_command(command); });
@@ -61,6 +73,10 @@ BuiltMenu BuildMenuBar(QMenuBar* bar, const MenuResource& resource,
     }
     QMenu* menu = bar->addMenu(ToQString(top.text));
     AddItems(menu, top.items, on_command, built);
+  }
+  for (const MenuShortcut& shortcut : resource.shortcuts) {
+    auto it = built.actions.find(shortcut.command);
+    if (it != built.actions.end()) SetShortcuts(it->second, shortcut.keys);
   }
   return built;
 }

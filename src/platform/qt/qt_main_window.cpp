@@ -132,6 +132,10 @@ void QtMainWindow::EnableMenuItem(int command, bool enabled) {
   if (QAction* action = ActionFor(command)) action->setEnabled(enabled);
 }
 
+void QtMainWindow::SetMenuItemText(int command, const std::string& text) {
+  if (QAction* action = ActionFor(command)) action->setText(ToQString(text));
+}
+
 bool QtMainWindow::IsMenuItemEnabled(int command) {
   QAction* action = ActionFor(command);
   return action != nullptr && action->isEnabled();

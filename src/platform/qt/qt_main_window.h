@@ -62,6 +62,7 @@ class QtMainWindow : public MainWindow, public QtWindow {
   void InsertMenuItem(int before_command, const std::string& text,
                       int command) override;
   void EnableMenuItem(int command, bool enabled) override;
+  void SetMenuItemText(int command, const std::string& text) override;
   bool IsMenuItemEnabled(int command) override;
   DialogContext& Panel() override { return *panel_; }
   void Show() override;

@@ -29,6 +29,9 @@ MenuResource Build() {
            {Item("&New", 4), Item("&Open...", 5), Item("&Save", 6),
             Item("Save &As...", 7), Item("&Print", 8),
             Item("Print Pre&view...", 201), Separator(), Item("E&xit", 101)}),
+      // Undo (204) and Redo (205) are Corvane's own; their texts name the
+      // step they take.
+      Menu("&Edit", {Item("&Undo", 204), Item("&Redo", 205)}),
       Menu("&Radio",
            {Item("&Get data from...", 105), Item("&Send data to...", 106),
             Item("&Com port setup...", 107)}),
@@ -46,6 +49,7 @@ MenuResource Build() {
            {Item("&Contents", 102), Item("&Search for Help on...", 103),
             Item("&How to Use Help", 104), Separator(), Item("&About...", 1)}),
   };
+  m.shortcuts = {{204, {"Ctrl+Z"}}, {205, {"Ctrl+Shift+Z", "Ctrl+Y"}}};
   return m;
 }
 

@@ -302,7 +302,10 @@ class TestMainWindow : public MainWindow {
   void InsertMenuItem(int before_command, const std::string& text,
                       int command) override;
   void EnableMenuItem(int command, bool enabled) override;
+  void SetMenuItemText(int command, const std::string& text) override;
   bool IsMenuItemEnabled(int command) override;
+  // The text of the item of `command`; empty when the menu has none.
+  std::string MenuItemText(int command) const;
   DialogContext& Panel() override { return *panel_; }
   void Show() override { shown_ = true; }
   void Raise() override {}

@@ -29,6 +29,18 @@ bool InsertBefore(std::vector<MenuItemResource>& items, int before,
   return false;
 }
 
+// The command item of `command` in `items` or their submenus, or null;
+// `Items` is the menu list, const or not.
+template <typename Items>
+auto FindItem(Items& items, int command) -> decltype(&items.front()) {
+  for (auto& item : items) {
+    if (item.items.empty() && command != 0 && item.command == command)
+      return &item;
+    if (auto* found = FindItem(item.items, command)) return found;
+  }
+  return nullptr;
+}
+
 void Flatten(const std::vector<MenuItemResource>& items,
              const std::string& prefix, std::vector<std::string>& out) {
   for (const MenuItemResource& item : items) {
@@ -105,6 +117,16 @@ void TestMainWindow::InsertMenuItem(int before_command, const std::string& text,
 
 void TestMainWindow::EnableMenuItem(int command, bool enabled) {
   enabled_[command] = enabled;
+}
+
+void TestMainWindow::SetMenuItemText(int command, const std::string& text) {
+  if (MenuItemResource* item = FindItem(menu_.menus, command))
+    item->text = text;
+}
+
+std::string TestMainWindow::MenuItemText(int command) const {
+  const MenuItemResource* item = FindItem(menu_.menus, command);
+  return item != nullptr ? item->text : std::string();
 }
 
 bool TestMainWindow::IsMenuItemEnabled(int command) {

@@ -1,0 +1,74 @@
+// Undo and Redo. Every change to CurrentDoc is a step of the document
+// history (document_history); these commands move along it, put the
+// document back on the panel and the caption, and keep ModifiedFlag true to
+// what the file on disk holds.
+#include "app/edit_commands.h"
+
+#include <string>
+
+#include "app/command_dispatch.h"
+#include "app/file_commands.h"
+#include "document/document_history.h"
+#include "document/file_state.h"
+#include "editors/main_panel.h"
+#include "platform/main_owner.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kUndoText = "&Undo";
+constexpr const char* kRedoText = "&Redo";
+// The panel's own step name, shown while its change is not stored yet.
+constexpr const char* kPendingPanelStep = "Settings";
+
+std::string ItemText(const char* verb, const std::string& step) {
+  return step.empty() ? std::string(verb) : std::string(verb) + " " + step;
+}
+
+// Puts the history's present document in place of CurrentDoc.
+void ShowPresent(const RadioDoc& present) {
+  CurrentDoc() = present;
+  // Back at the file's bytes nothing is left to save.
+  Files().ModifiedFlag = !DocumentHistory().IsSaved(CurrentDoc());
+  UpdateTitle();
+}
+
+}  // namespace
+
+void UndoCommand() {
+  // A panel change is not in the document until it is stored: storing it
+  // now makes it the step to take back, as the menu said.
+  StoreMainPanel();
+  UndoHistory& history = DocumentHistory();
+  if (history.CanUndo()) ShowPresent(history.Undo());
+}
+
+void RedoCommand() {
+  // A pending panel change is a new change: stored, it drops what could be
+  // redone, so Redo was not offered.
+  StoreMainPanel();
+  UndoHistory& history = DocumentHistory();
+  if (history.CanRedo()) ShowPresent(history.Redo());
+}
+
+void RefreshEditMenu() {
+  auto* window = dynamic_cast<MainWindow*>(MainOwner());
+  if (window == nullptr) return;
+  const UndoHistory& history = DocumentHistory();
+  const bool pending = PanelHasPendingChanges();
+  const std::string undo_step =
+      pending ? std::string(kPendingPanelStep) : history.UndoName();
+  const std::string redo_step = pending ? std::string() : history.RedoName();
+  window->SetMenuItemText(kCmdUndo, ItemText(kUndoText, undo_step));
+  window->EnableMenuItem(kCmdUndo, pending || history.CanUndo());
+  window->SetMenuItemText(kCmdRedo, ItemText(kRedoText, redo_step));
+  window->EnableMenuItem(kCmdRedo, !pending && history.CanRedo());
+}
+
+void ConnectEditMenu() {
+  SetPanelEditHandler(RefreshEditMenu);
+  RefreshEditMenu();
+}
+
+}  // namespace corvane
