@@ -10,6 +10,7 @@
 
 #include "document/radio_doc.h"
 #include "document/scratch_edit.h"
+#include "editors/channel_editor_ids.h"
 #include "editors/channel_editors.h"
 #include "editors/entry_text.h"
 #include "model/channel_record.h"
@@ -18,7 +19,6 @@
 #include "model/frequency.h"
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
-#include "platform/resources/channel_editor_controls.h"
 #include "platform/ui.h"
 
 namespace corvane {
