@@ -87,6 +87,7 @@ void PrintPreview() { PrintPreviewCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
+void PagingOptions() { OpenPagingOptions(); }
 
 // Print (8) and its preview do not store the panel; Send (106) stores it
 // itself.
@@ -115,7 +116,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPageCodesLeft, true, PageCodesLeft},
     {kCmdPageCodesRight, true, PageCodesRight},
     {kCmdTxMessages, true, TxMessages},
-    {kCmdPagingOptions, true, nullptr},
+    {kCmdPagingOptions, true, PagingOptions},
     {kCmdAutodial, true, nullptr},
     {kCmdHelpContents, false, HelpContents},
     {kCmdHelpSearch, false, HelpSearch},
