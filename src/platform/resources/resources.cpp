@@ -7,11 +7,7 @@ std::vector<const DialogResource*> AllDialogResources() {
       &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
       &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
       &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
-<<<<<<< HEAD
-      &DlgPrinting(),   &DlgMergeMem(),
-=======
-      &DlgPrinting(),   &DlgPageOptions(),
->>>>>>> main
+      &DlgPrinting(),   &DlgPageOptions(),   &DlgMergeMem(),
   };
 }
 
