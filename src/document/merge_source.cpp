@@ -5,6 +5,7 @@
 #include <new>
 
 #include "document/bytes.h"
+#include "document/file_io.h"
 #include "document/rdf_file.h"
 
 namespace corvane {
@@ -128,14 +129,15 @@ SourceEntry MergeSource::CommentAt(int a) const {
 
 MergeSourceResult ReadMergeSource(MergeSource& source,
                                   const std::string& path) {
-  // No source can be larger than the size limit; more of the file is not
-  // read.
-  std::vector<std::uint8_t> bytes;
-  const RdfResult read = ReadFileStart(path, kMergeSourceSizeLimit, bytes);
-  if (!read.ok()) {
-    source = MergeSource{};
-    return Failed(MergeSourceFailure::kCannotOpen, read.message);
+  source = MergeSource{};
+  FileDescriptor file(OpenRegularFileForReading(path));
+  if (file.get() < 0) {
+    return Failed(MergeSourceFailure::kCannotOpen,
+                  TextWithArgument("Cannot open file:\n%s", path));
   }
+  // No source is larger than the size limit; more of the file is not read.
+  std::vector<std::uint8_t> bytes(kMergeSourceSizeLimit);
+  bytes.resize(ReadUpTo(file.get(), bytes.data(), bytes.size()));
   return source.Load(bytes.data(), bytes.size(), path);
 }
 

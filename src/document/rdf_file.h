@@ -3,10 +3,8 @@
 // to the caller.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "document/radio_doc.h"
 
@@ -46,10 +44,6 @@ std::string TextWithArgument(const char* text, const std::string& argument);
 // The radio name of the 180-byte header at `header`: up to its first zero
 // byte, at most 40 bytes.
 std::string RdfRadioName(const std::uint8_t* header);
-// Reads at most the first `max_bytes` bytes of the file at `path` into
-// `out`; fails only when the file cannot be opened (kCannotOpen).
-RdfResult ReadFileStart(const std::string& path, std::size_t max_bytes,
-                        std::vector<std::uint8_t>& out);
 // Writes `doc` to `path` through a temporary file renamed over it, so that
 // a failed write leaves the file that was there.
 RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path);
