@@ -7,6 +7,7 @@
 #include "app/about_box.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "diagnostics/debug_commands.h"
 #include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
@@ -121,9 +122,9 @@ constexpr CommandEntry kCommands[] = {
     {kCmdHelpSearch, false, HelpSearch},
     {kCmdHelpHowToUse, false, HelpHowToUse},
     {kCmdAbout, false, About},
-    {kCmdReferenceCopy, true, nullptr},
-    {kCmdListDoc, true, nullptr},
-    {kCmdReferenceCompare, true, nullptr},
+    {kCmdReferenceCopy, true, ReferenceCopyCommand},
+    {kCmdListDoc, true, ListDocCommand},
+    {kCmdReferenceCompare, true, ReferenceCompareCommand},
 };
 
 const CommandEntry* FindCommand(int command) {

@@ -157,9 +157,8 @@ TEST_F(StartupTest, DebugSwitchAddsTheDebugItemsBeforeExit) {
   expected.insert(exit, {"&File/&1 List Doc", "&File/&2 Reference Copy",
                          "&File/&3 Reference Compare"});
   EXPECT_EQ(ui.main_window()->MenuTexts(), expected);
-  // Their commands are not in this program yet.
   for (int command : {902, 901, 903})
-    EXPECT_FALSE(ui.main_window()->IsMenuItemEnabled(command)) << command;
+    EXPECT_TRUE(ui.main_window()->IsMenuItemEnabled(command)) << command;
 }
 
 TEST_F(StartupTest, SlashDebugAndAFileWithoutExtension) {
