@@ -11,6 +11,7 @@
 #include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "exchange/csv_commands.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
@@ -96,6 +97,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdOpen, false, Open},
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
+    {kCmdExportCsv, true, ExportCsvCommand},
+    {kCmdImportCsv, true, nullptr},
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},

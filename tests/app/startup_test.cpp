@@ -38,6 +38,8 @@ const std::vector<MenuLine> kMenu = {
     {"&File/&Open...", 5},
     {"&File/&Save", 6},
     {"&File/Save &As...", 7},
+    {"&File/E&xport CSV...", 202},
+    {"&File/&Import CSV...", 203},
     {"&File/&Print", 8},
     {"&File/Print Pre&view...", 201},
     {"&File/", 0},
