@@ -42,6 +42,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
       {"DlgPageCodes", [] { OpenPageCodes(Side::kLeft); }},
       {"DlgTxMsg", [] { OpenTxMessages(); }},
       {"DlgPageOptions", [] { OpenPagingOptions(); }},
+      {"DlgAutoDial", [] { OpenAutodial(); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;
