@@ -7,9 +7,11 @@
 #include "app/about_box.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "diagnostics/debug_commands.h"
 #include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "exchange/csv_commands.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
@@ -94,6 +96,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdOpen, false, Open},
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
+    {kCmdExportCsv, true, ExportCsvCommand},
+    {kCmdImportCsv, true, nullptr},
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
@@ -120,9 +124,9 @@ constexpr CommandEntry kCommands[] = {
     {kCmdHelpSearch, false, HelpSearch},
     {kCmdHelpHowToUse, false, HelpHowToUse},
     {kCmdAbout, false, About},
-    {kCmdReferenceCopy, true, nullptr},
-    {kCmdListDoc, true, nullptr},
-    {kCmdReferenceCompare, true, nullptr},
+    {kCmdReferenceCopy, true, ReferenceCopyCommand},
+    {kCmdListDoc, true, ListDocCommand},
+    {kCmdReferenceCompare, true, ReferenceCompareCommand},
 };
 
 const CommandEntry* FindCommand(int command) {

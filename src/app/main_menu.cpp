@@ -26,11 +26,13 @@ MenuResource Build() {
   MenuResource m;
   m.name = "MainMenu";
   m.menus = {
-      Menu("&File", {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
-                     Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
-                     Item("&Print", kCmdPrint),
-                     Item("Print Pre&view...", kCmdPrintPreview), Separator(),
-                     Item("E&xit", kCmdExit)}),
+      Menu("&File",
+           {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
+            Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
+            Item("E&xport CSV...", kCmdExportCsv),
+            Item("&Import CSV...", kCmdImportCsv), Item("&Print", kCmdPrint),
+            Item("Print Pre&view...", kCmdPrintPreview), Separator(),
+            Item("E&xit", kCmdExit)}),
       // Undo and Redo are Corvane's own; their texts name the step they
       // take.
       Menu("&Edit", {Item("&Undo", kCmdUndo), Item("&Redo", kCmdRedo)}),

@@ -14,6 +14,7 @@
 #include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "document/visible_text.h"
 #include "editors/entry_text.h"
 #include "editors/main_panel_ids.h"
 #include "model/channel_slots.h"
@@ -227,7 +228,7 @@ void RefreshMainPanel() {
   shown.scan_stop_right = ScanStopIndex(ImageField(doc, kScanStopRightBits));
   dlg.Select(kIdScanStopRight, shown.scan_stop_right);
   RefreshChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
-  dlg.SetItemText(kIdComment, DocComment(doc));
+  dlg.SetItemText(kIdComment, VisibleText(DocComment(doc)));
   shown.comment = FieldComment(dlg);
   RefreshChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
 

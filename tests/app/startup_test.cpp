@@ -38,6 +38,8 @@ const std::vector<MenuLine> kMenu = {
     {"&File/&Open...", 5},
     {"&File/&Save", 6},
     {"&File/Save &As...", 7},
+    {"&File/E&xport CSV...", 202},
+    {"&File/&Import CSV...", 203},
     {"&File/&Print", 8},
     {"&File/Print Pre&view...", 201},
     {"&File/", 0},
@@ -157,9 +159,8 @@ TEST_F(StartupTest, DebugSwitchAddsTheDebugItemsBeforeExit) {
   expected.insert(exit, {"&File/&1 List Doc", "&File/&2 Reference Copy",
                          "&File/&3 Reference Compare"});
   EXPECT_EQ(ui.main_window()->MenuTexts(), expected);
-  // Their commands are not in this program yet.
   for (int command : {902, 901, 903})
-    EXPECT_FALSE(ui.main_window()->IsMenuItemEnabled(command)) << command;
+    EXPECT_TRUE(ui.main_window()->IsMenuItemEnabled(command)) << command;
 }
 
 TEST_F(StartupTest, SlashDebugAndAFileWithoutExtension) {
