@@ -90,6 +90,7 @@ void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
 void PagingOptions() { OpenPagingOptions(); }
+void Autodial() { OpenAutodial(); }
 
 // Print (8) and its preview do not store the panel; Send (106) stores it
 // itself.
@@ -121,7 +122,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPageCodesRight, true, PageCodesRight},
     {kCmdTxMessages, true, TxMessages},
     {kCmdPagingOptions, true, PagingOptions},
-    {kCmdAutodial, true, nullptr},
+    {kCmdAutodial, true, Autodial},
     {kCmdHelpContents, false, HelpContents},
     {kCmdHelpSearch, false, HelpSearch},
     {kCmdHelpHowToUse, false, HelpHowToUse},

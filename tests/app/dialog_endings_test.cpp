@@ -48,6 +48,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
          MergeSource source = MergeSourceOfDocument(CurrentDoc());
          RunMergeDialog(nullptr, source);
        }},
+      {"DlgAutoDial", [] { OpenAutodial(); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;

@@ -22,6 +22,7 @@ const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
 const DialogResource& DlgPageCodes();    // DTMF page codes of a Side
 const DialogResource& DlgTxMsg();        // transmit message memories
 const DialogResource& DlgPageOptions();  // paging options
+const DialogResource& DlgAutoDial();     // autodial memories
 const DialogResource& DlgPrinting();     // progress of a print job
 
 const DialogResource& DlgMain();   // main settings panel, resource 7
