@@ -29,9 +29,7 @@ void TakeClientSize(Size client) {
 
 // The bar's text: what it shows, and what a screen reader reads as its
 // value.
-std::string PercentText(int percent) {
-  return std::to_string(percent) + "%";
-}
+std::string PercentText(int percent) { return std::to_string(percent) + "%"; }
 
 }  // namespace
 
