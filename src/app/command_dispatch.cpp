@@ -11,6 +11,7 @@
 #include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "editors/merge_dialog.h"
 #include "exchange/csv_commands.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
@@ -80,6 +81,7 @@ void VfoRightA() { EditVfoOrCall(Side::kRight, kSelectorVfoA); }
 void VfoRightB() { EditVfoOrCall(Side::kRight, kSelectorVfoB); }
 void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
+void Merge() { MergeFromFileCommand(); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
 void Print() { PrintCommand(); }
@@ -109,7 +111,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPortSetup, false, PortSetup},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
-    {kCmdMerge, true, nullptr},
+    {kCmdMerge, true, Merge},
     {kCmdVfoLeftA, true, VfoLeftA},
     {kCmdVfoLeftB, true, VfoLeftB},
     {kCmdVfoRightA, true, VfoRightA},
