@@ -60,6 +60,7 @@ const char* StepNameOf(int command) {
 
 void Exit() { RequestClose(); }
 void Open() { OpenCommand(); }
+void OpenBackup() { OpenBackupCommand(); }
 void Save() { SaveCommand(); }
 void SaveAs() { SaveAsCommand(); }
 void About() { ShowAboutBox(); }
@@ -101,6 +102,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
+    {kCmdOpenBackup, false, OpenBackup},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
     {kCmdMerge, true, nullptr},

@@ -17,7 +17,8 @@ const std::vector<HelpTopicFile>& HelpTopicFiles() {
       {"copy_channels.html", 112},  {"merge.html", 110},
       {"page_codes.html", 105},     {"tx_messages.html", 101},
       {"paging_options.html", 109}, {"autodial.html", 108},
-      {"printing.html", 0},         {kHelpOnHelpTopic, 0},
+      {"printing.html", 0},         {"backups.html", 0},
+      {kHelpOnHelpTopic, 0},
   };
   return files;
 }
