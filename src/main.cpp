@@ -5,8 +5,10 @@
 
 #include "app/file_commands.h"
 #include "app/startup.h"
+#include "platform/log_window.h"
 #include "platform/posix/termios_serial_driver.h"
 #include "platform/print_device.h"
+#include "platform/qt/qt_log_window.h"
 #include "platform/qt/qt_print_system.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/serial_driver.h"
@@ -24,9 +26,12 @@ int main(int argc, char** argv) {
   corvane::InstallSerialDriver(&serial);
   corvane::QtPrintSystem printing;
   corvane::InstallPrintSystem(&printing);
+  corvane::QtLogWindows log_windows;
+  corvane::InstallLogWindows(&log_windows);
 
   const int code = corvane::RunCorvane(args);
 
+  corvane::InstallLogWindows(nullptr);
   corvane::InstallPrintSystem(nullptr);
   corvane::InstallSerialDriver(nullptr);
   corvane::InstallUi(nullptr);

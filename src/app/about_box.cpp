@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "app/about_box_ids.h"
 #include "platform/dialog.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
-
-constexpr int kIdVersion = 101;
 
 class DLGPROCABOUT : public DialogProc {
  public:

@@ -7,9 +7,11 @@
 #include "app/about_box.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "diagnostics/debug_commands.h"
 #include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "exchange/csv_commands.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
@@ -86,6 +88,7 @@ void PrintPreview() { PrintPreviewCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
+void PagingOptions() { OpenPagingOptions(); }
 
 // Print (8) and its preview do not store the panel; Send (106) stores it
 // itself.
@@ -94,6 +97,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdOpen, false, Open},
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
+    {kCmdExportCsv, true, ExportCsvCommand},
+    {kCmdImportCsv, true, nullptr},
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
@@ -115,15 +120,15 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPageCodesLeft, true, PageCodesLeft},
     {kCmdPageCodesRight, true, PageCodesRight},
     {kCmdTxMessages, true, TxMessages},
-    {kCmdPagingOptions, true, nullptr},
+    {kCmdPagingOptions, true, PagingOptions},
     {kCmdAutodial, true, nullptr},
     {kCmdHelpContents, false, HelpContents},
     {kCmdHelpSearch, false, HelpSearch},
     {kCmdHelpHowToUse, false, HelpHowToUse},
     {kCmdAbout, false, About},
-    {kCmdReferenceCopy, true, nullptr},
-    {kCmdListDoc, true, nullptr},
-    {kCmdReferenceCompare, true, nullptr},
+    {kCmdReferenceCopy, true, ReferenceCopyCommand},
+    {kCmdListDoc, true, ListDocCommand},
+    {kCmdReferenceCompare, true, ReferenceCompareCommand},
 };
 
 const CommandEntry* FindCommand(int command) {

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "diagnostics/debug_log.h"
 #include "editors/main_panel.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
@@ -77,7 +78,7 @@ int RunCorvane(const std::vector<std::string>& args) {
 
   const int code = ui.RunMessageLoop();
 
-  // HOOK(901-903): DebugLogClose(); once the debug log window exists.
+  DebugLogClose();
   ClosePort();
   DetachMainPanel();
   SetMainOwner(nullptr);

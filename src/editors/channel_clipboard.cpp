@@ -8,7 +8,7 @@
 
 #include "editors/entry_text.h"
 #include "editors/memory_list.h"
-#include "platform/resources/memory_list_controls.h"
+#include "editors/memory_list_ids.h"
 #include "platform/ui.h"
 
 namespace corvane {

@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "document/radio_doc.h"
 #include "document/scratch_edit.h"
+#include "document/visible_text.h"
+#include "editors/channel_editor_ids.h"
 #include "editors/channel_editors.h"
 #include "editors/entry_text.h"
 #include "model/channel_record.h"
@@ -18,7 +21,6 @@
 #include "model/frequency.h"
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
-#include "platform/resources/channel_editor_controls.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -57,8 +59,14 @@ std::string FrequencyText(std::int32_t value) {
   return value == 0 ? std::string() : FormatFrequency(value);
 }
 
-std::int32_t TypedFrequency(DialogContext& dlg, int id, int max_chars) {
-  return RoundToGrid(ParseFrequency(dlg.ItemText(id, max_chars)));
+// The frequency typed into field `id` on the 500 Hz grid; nothing when the
+// text is not one the editor can read whole.
+std::optional<std::int32_t> TypedFrequency(DialogContext& dlg, int id,
+                                           int max_chars) {
+  const std::optional<std::int32_t> value =
+      ReadTypedFrequency(dlg.ItemText(id, max_chars));
+  if (!value) return std::nullopt;
+  return RoundToGrid(*value);
 }
 
 bool InBand(std::int32_t value) { return IsVhf(value) || IsUhf(value); }
@@ -191,16 +199,33 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
     dlg.SetChecked(kCheckSkipScan, SkipScan(record));
     const int index = ChannelIndex(side_, selector_);
     // The tag only means something in A/N mode; otherwise the typed name is
-    // the channel's name even when the record still has its tag bit set.
-    std::string alpha =
-        HasAlphaTag(record) && IsAlphaMode(ScratchDoc())
-            ? ReadAlphaTag(ScratchDoc(), side_, selector_)
-            : EntryText(AlphaTextAt(ScratchDoc(), index), kAlphaTextSize);
-    dlg.SetItemText(kEditAlpha, TrimTrailingSpaces(alpha));
-    dlg.SetItemText(
-        kEditComment,
-        EntryText(ChannelCommentAt(ScratchDoc(), index), kChannelCommentSize));
+    // the channel's name even when the record still has its tag bit set. The
+    // name as typed is shown as long as the radio shows it, even with letters
+    // the radio shows as spaces; the radio's own name only when it shows
+    // another one.
+    const std::string typed =
+        EntryText(AlphaTextAt(ScratchDoc(), index), kAlphaTextSize);
+    const bool radio_name =
+        HasAlphaTag(record) && IsAlphaMode(ScratchDoc()) &&
+        !AlphaTagShows(ScratchDoc(), side_, selector_, typed);
+    texts_shown_ = true;
+    opened_alpha_ = TrimTrailingSpaces(
+        radio_name ? ReadAlphaTag(ScratchDoc(), side_, selector_) : typed);
+    ShowText(dlg, kEditAlpha, opened_alpha_, shown_alpha_);
+    ShowText(
+        dlg, kEditComment,
+        EntryText(ChannelCommentAt(ScratchDoc(), index), kChannelCommentSize),
+        shown_comment_);
   }
+}
+
+void DLGPROCEDITMEMORY::ShowText(DialogContext& dlg, int id,
+                                 const std::string& text, std::string& shown) {
+  shown = VisibleText(text);
+  dlg.SetItemText(id, shown);
+  // Read back, so that a field left alone compares equal whatever the
+  // window system made of the text.
+  shown = dlg.ItemText(id);
 }
 
 void DLGPROCEDITMEMORY::ShowFreeChannel(DialogContext& dlg) {
@@ -226,13 +251,24 @@ void DLGPROCEDITMEMORY::SelectBandDefaults(DialogContext& dlg, int band) {
 
 void DLGPROCEDITMEMORY::UpdateFrequencyFields(DialogContext& dlg,
                                               bool reformat_shift) {
-  const std::int32_t rx =
+  const std::optional<std::int32_t> typed_rx =
       TypedFrequency(dlg, kEditReceive, kFrequencyReadChars);
   const std::int32_t off =
       ParseShift(dlg.ItemText(kComboShift, kShiftReadChars));
   if (reformat_shift) dlg.SetItemText(kComboShift, FormatShift(off));
-  std::int32_t tx = TypedFrequency(dlg, kEditTransmit, kFrequencyReadChars);
-  switch (CheckedShiftMode(dlg)) {
+  // A text that is no frequency stays as typed, for OK to refuse it; the
+  // fields are not rewritten from a value the operator never typed.
+  if (!typed_rx) return;
+  const std::int32_t rx = *typed_rx;
+  const int mode = CheckedShiftMode(dlg);
+  const std::optional<std::int32_t> typed_tx =
+      TypedFrequency(dlg, kEditTransmit, kFrequencyReadChars);
+  if (mode == kShiftSeparateTx && !typed_tx) {
+    dlg.SetItemText(kEditReceive, FrequencyText(rx));
+    return;
+  }
+  std::int32_t tx = typed_tx.value_or(0);
+  switch (mode) {
     case kShiftSimplex:
       tx = rx;
       break;
@@ -288,7 +324,7 @@ void DLGPROCEDITMEMORY::OnCommand(DialogContext& dlg, int id, Notify code) {
     case kButtonBandDefaults: {
       if (code != Notify::kClicked) return;
       const std::int32_t rx =
-          TypedFrequency(dlg, kEditReceive, kBandDefaultsReadChars);
+          TypedFrequency(dlg, kEditReceive, kBandDefaultsReadChars).value_or(0);
       const int band = IsVhf(rx)   ? kBandVhf
                        : IsUhf(rx) ? kBandUhf
                                    : BandDefaults().last_band;
@@ -322,12 +358,17 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
   RadioDoc& doc = ScratchDoc();
   UpdateFrequencyFields(dlg, true);
   bool changed = false;
-  const std::int32_t rx = TypedFrequency(dlg, kEditReceive, 0x7FFF);
-  const std::int32_t tx = TypedFrequency(dlg, kEditTransmit, 0x7FFF);
+  const std::optional<std::int32_t> typed_rx =
+      TypedFrequency(dlg, kEditReceive, 0x7FFF);
+  const std::optional<std::int32_t> typed_tx =
+      TypedFrequency(dlg, kEditTransmit, 0x7FFF);
+  const std::int32_t rx = typed_rx.value_or(0);
+  const std::int32_t tx = typed_tx.value_or(0);
 
-  if (!InBand(rx)) {
-    // An empty receive field is how a memory channel is freed.
-    if (IsMemory() && rx == 0) {
+  if (!typed_rx || !InBand(rx)) {
+    // An empty receive field is how a memory channel is freed; a text that
+    // is no frequency is refused like one outside the bands.
+    if (IsMemory() && typed_rx && rx == 0) {
       if (IsChannelProgrammed(doc, side_, selector_)) {
         ClearChannel(doc, side_, selector_);
         changed = true;
@@ -338,7 +379,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
     ShowError(dlg, kNeedReceive, kEditReceive);
     return;
   }
-  if (!InBand(tx)) {
+  if (!typed_tx || !InBand(tx)) {
     ShowError(dlg, kNeedTransmit, kEditTransmit);
     return;
   }
@@ -410,11 +451,18 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
   bool changed = false;
 
   SetHasAlphaTag(work, false);
+  // A name left as it was shown keeps the channel's entry byte for byte
+  // (case, trailing spaces, characters shown differently), and its tag is
+  // written from the name it was shown from.
+  const bool alpha_kept =
+      texts_shown_ && dlg.ItemText(kEditAlpha) == shown_alpha_;
   // The document holds 8 bytes of name: cut there, between characters.
-  std::string alpha = UpperAscii(
-      CutToBytes(dlg.ItemText(kEditAlpha, kAlphaFieldChars), kAlphaFieldChars));
+  std::string alpha = UpperAscii(CutToBytes(
+      alpha_kept ? opened_alpha_ : dlg.ItemText(kEditAlpha, kAlphaFieldChars),
+      kAlphaFieldChars));
   if (IsBlankText(alpha)) alpha.clear();
-  if (alpha != EntryText(AlphaTextAt(doc, index), kAlphaTextSize)) {
+  if (!alpha_kept &&
+      alpha != EntryText(AlphaTextAt(doc, index), kAlphaTextSize)) {
     changed = true;
     SetAlphaText(doc, index, alpha);
     for (char c : alpha) {
@@ -436,6 +484,8 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
       changed = true;
   }
 
+  if (texts_shown_ && dlg.ItemText(kEditComment) == shown_comment_)
+    return changed;
   const std::string comment = CutToBytes(
       dlg.ItemText(kEditComment, kCommentFieldChars), kCommentFieldChars);
   if (comment != EntryText(ChannelCommentAt(doc, index), kChannelCommentSize)) {

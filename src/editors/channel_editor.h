@@ -23,6 +23,10 @@ class DLGPROCEDITMEMORY : public DialogProc {
   std::string Title() const;
   void ShowRecord(DialogContext& dlg, const std::uint8_t* record);
   void ShowFreeChannel(DialogContext& dlg);
+  // Shows a name or comment of the document in field `id`; `shown` keeps
+  // what the field then holds.
+  void ShowText(DialogContext& dlg, int id, const std::string& text,
+                std::string& shown);
   void SelectBandDefaults(DialogContext& dlg, int band);
   void UpdateFrequencyFields(DialogContext& dlg, bool reformat_shift);
   void OnOk(DialogContext& dlg);
@@ -32,6 +36,13 @@ class DLGPROCEDITMEMORY : public DialogProc {
 
   Side side_;
   int selector_;
+  // The name the alpha field was filled from, and what the alpha and comment
+  // fields showed when the dialog opened with a programmed channel: OK
+  // leaves a field that still shows it as it was.
+  bool texts_shown_ = false;
+  std::string opened_alpha_;
+  std::string shown_alpha_;
+  std::string shown_comment_;
 };
 
 // Runs DlgEditMemory for channel `channel` of ScratchDoc over `owner`.

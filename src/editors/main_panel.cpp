@@ -14,7 +14,9 @@
 #include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "document/visible_text.h"
 #include "editors/entry_text.h"
+#include "editors/main_panel_ids.h"
 #include "model/channel_slots.h"
 #include "model/general_settings.h"
 #include "model/utf8_text.h"
@@ -23,17 +25,6 @@
 
 namespace corvane {
 namespace {
-
-// Control numbers of DlgMain.
-constexpr int kIdBatterySaver = 101;
-constexpr int kIdAutoPowerOff = 102;
-constexpr int kIdScanStopLeft = 103;
-constexpr int kIdScanStopRight = 129;
-constexpr int kIdComment = 107;
-constexpr int kIdDuplexOff = 113;
-constexpr int kIdDuplexNormal = 114;
-constexpr int kIdDuplexReduced = 115;
-constexpr int kIdAlphaMode = 127;
 
 constexpr int kBatterySaverChoices = 8;
 constexpr int kAutoPowerOffChoices = 4;
@@ -48,22 +39,28 @@ struct PanelCheck {
 // Check boxes in the order both directions process them, split where the
 // comment and the duplex group come between.
 constexpr PanelCheck kLampChecks[] = {
-    {104, kLampExternalPowerBit, false},
-    {105, kLampScanStopBit, false},
-    {106, kLampPageMessageBit, false},
+    {kIdLampExternalPower, kLampExternalPowerBit, false},
+    {kIdLampScanStop, kLampScanStopBit, false},
+    {kIdLampPageMessage, kLampPageMessageBit, false},
 };
 constexpr PanelCheck kLockChecks[] = {
-    {108, kLockSwitchBit, false}, {109, kLockPttBit, false},
-    {110, kLockKeypadBit, false}, {111, kLockDialBit, false},
-    {112, kLockVolumeBit, false},
+    {kIdLockSwitch, kLockSwitchBit, false}, {kIdLockPtt, kLockPttBit, false},
+    {kIdLockKeypad, kLockKeypadBit, false}, {kIdLockDial, kLockDialBit, false},
+    {kIdLockVolume, kLockVolumeBit, false},
 };
 constexpr PanelCheck kToggleChecks[] = {
-    {116, kSubchannelMuteBit, false},     {117, kAutoRepeaterShiftBit, false},
-    {118, kKeypadBeepBit, false},         {119, kGeneralCoverageBit, false},
-    {120, kDialControlsVolumeBit, false}, {121, kDialEnablesScopeBit, false},
-    {122, kTxPowerSaverBit, false},       {123, kKeypadAutodialBit, false},
-    {124, kUserHelpBit, false},           {125, kDtmfSlowPlaybackBit, true},
-    {126, kDtmfHoldsPttBit, false},       {128, kAllowSplinterEntryBit, false},
+    {kIdSubchannelMute, kSubchannelMuteBit, false},
+    {kIdAutoRepeaterShift, kAutoRepeaterShiftBit, false},
+    {kIdKeypadBeep, kKeypadBeepBit, false},
+    {kIdGeneralCoverage, kGeneralCoverageBit, false},
+    {kIdDialControlsVolume, kDialControlsVolumeBit, false},
+    {kIdDialEnablesScope, kDialEnablesScopeBit, false},
+    {kIdTxPowerSaver, kTxPowerSaverBit, false},
+    {kIdKeypadAutodial, kKeypadAutodialBit, false},
+    {kIdUserHelp, kUserHelpBit, false},
+    {kIdDtmfFastPlayback, kDtmfSlowPlaybackBit, true},
+    {kIdDtmfHoldsPtt, kDtmfHoldsPttBit, false},
+    {kIdAllowSplinterEntry, kAllowSplinterEntryBit, false},
 };
 
 constexpr const char* kAlphaRefusal =
@@ -231,7 +228,7 @@ void RefreshMainPanel() {
   shown.scan_stop_right = ScanStopIndex(ImageField(doc, kScanStopRightBits));
   dlg.Select(kIdScanStopRight, shown.scan_stop_right);
   RefreshChecks(dlg, doc, std::begin(kLampChecks), std::end(kLampChecks));
-  dlg.SetItemText(kIdComment, DocComment(doc));
+  dlg.SetItemText(kIdComment, VisibleText(DocComment(doc)));
   shown.comment = FieldComment(dlg);
   RefreshChecks(dlg, doc, std::begin(kLockChecks), std::end(kLockChecks));
 

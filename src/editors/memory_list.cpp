@@ -10,11 +10,11 @@
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_editors.h"
+#include "editors/memory_list_ids.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
 #include "platform/main_owner.h"
-#include "platform/resources/memory_list_controls.h"
 #include "platform/ui.h"
 
 namespace corvane {

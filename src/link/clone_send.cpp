@@ -19,10 +19,6 @@ namespace {
 constexpr int kHelpCloneSend = 103;
 constexpr int kHelpSendCompleted = 104;
 
-constexpr int kUseTemplateCheck = 102;
-constexpr int kBrowseTemplateButton = 103;
-constexpr int kTemplateLabel = 104;
-
 }  // namespace
 
 void DLGPROCWRITEFT51::OnInit(DialogContext& dlg) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "link/clone_dialog_ids.h"
 #include "link/link_step.h"
 #include "platform/dialog.h"
 

@@ -11,7 +11,6 @@ namespace corvane {
 
 // Both transfer dialogs show image bytes against 3869 + 1 checksum byte.
 inline constexpr std::int32_t kTransferProgressRange = 3870;
-inline constexpr int kProgressControlId = 101;
 
 struct TransferProgress {
   DialogContext* dialog = nullptr;  // the dialog holding the bar

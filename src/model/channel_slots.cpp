@@ -183,6 +183,15 @@ void WriteAlphaTag(RadioDoc& doc, Side side, int channel, const char* text) {
   }
 }
 
+bool AlphaTagShows(const RadioDoc& doc, Side side, int channel,
+                   const std::string& text) {
+  const std::uint8_t* tag = AlphaTagAt(doc, side, channel);
+  if (tag == nullptr) return false;
+  std::uint8_t codes[kAlphaTagSize];
+  EncodeDisplayText(codes, text.c_str(), kAlphaTagSize);
+  return std::memcmp(codes, tag, kAlphaTagSize) == 0;
+}
+
 int ChannelIndex(Side side, int channel) {
   if (!IsValidSide(side) || channel < 0 || channel >= kChannelsPerSideIndex) {
     return 0;

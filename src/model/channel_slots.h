@@ -46,6 +46,11 @@ const std::uint8_t* AlphaTagAt(const RadioDoc& doc, Side side, int channel);
 void ReadAlphaTag(const RadioDoc& doc, Side side, int channel, char* out);
 std::string ReadAlphaTag(const RadioDoc& doc, Side side, int channel);
 void WriteAlphaTag(RadioDoc& doc, Side side, int channel, const char* text);
+// True when the channel has an AlphaTag and `text`, encoded for the display,
+// gives exactly its codes: the radio shows that name (letters folded, what it
+// cannot show as spaces), so the name as typed is still the channel's name.
+bool AlphaTagShows(const RadioDoc& doc, Side side, int channel,
+                   const std::string& text);
 int ChannelIndex(Side side, int channel);
 std::uint8_t* EditRecordAt(RadioDoc& doc, Side side, int selector);
 const std::uint8_t* EditRecordAt(const RadioDoc& doc, Side side, int selector);

@@ -84,9 +84,8 @@ std::string Printed(const char* format, long long a, long long b = 0) {
   return text;
 }
 
-}  // namespace
-
-std::int32_t ParseFrequency(const std::string& input) {
+// ParseFrequency without the clamp to 32 bits.
+std::int64_t FrequencyValue(const std::string& input) {
   std::string text = UpperAscii(input.substr(0, kParsedTextLimit));
   // A NUL inside the string ends the text, as it would in a text buffer.
   text.erase(std::min(text.find('\0'), text.size()));
@@ -112,8 +111,49 @@ std::int32_t ParseFrequency(const std::string& input) {
   }
   if (fraction == 0 && whole > kLargestMhzWhole) kilohertz = true;
 
-  if (kilohertz) return ClampToInt32(whole * kUnitsPerKhz);
-  return ClampToInt32(whole * kUnitsPerMhz + fraction);
+  if (kilohertz) return whole * kUnitsPerKhz;
+  return whole * kUnitsPerMhz + fraction;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True for what may follow the number of a typed frequency: nothing, or a
+// unit of kilohertz or megahertz.
+bool IsFrequencyUnit(const std::string& text) {
+  const std::string unit = UpperAscii(text);
+  return unit.empty() || unit == "K" || unit == "KHZ" || unit == "M" ||
+         unit == "MHZ";
+}
+
+}  // namespace
+
+std::int32_t ParseFrequency(const std::string& input) {
+  return ClampToInt32(FrequencyValue(input));
+}
+
+std::optional<std::int32_t> ReadTypedFrequency(const std::string& input) {
+  std::string text = input;
+  std::replace(text.begin(), text.end(), ',', '.');
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return 0;
+  const std::size_t last = text.find_last_not_of(" \t");
+  text = text.substr(first, last - first + 1);
+  // ParseFrequency reads no further than this: a longer text is not whole.
+  if (text.size() > kParsedTextLimit) return std::nullopt;
+
+  std::size_t end = 0;
+  int digits = 0;
+  int points = 0;
+  for (; end < text.size() && (IsDigit(text[end]) || text[end] == '.'); ++end)
+    (text[end] == '.' ? points : digits) += 1;
+  if (digits == 0 || points > 1) return std::nullopt;
+  const std::size_t unit = text.find_first_not_of(" \t", end);
+  if (unit != std::string::npos && !IsFrequencyUnit(text.substr(unit)))
+    return std::nullopt;
+
+  const std::int64_t value = FrequencyValue(text);
+  if (value > kInt32Max) return std::nullopt;
+  return static_cast<std::int32_t>(value);
 }
 
 std::int32_t RoundToGrid(std::int32_t value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/radio_doc.h"
@@ -25,6 +26,14 @@ inline constexpr BandLimitSet kAnyFrequencyBandLimits{60000, 299999, 300000,
 BandLimitSet& BandLimits();
 
 std::int32_t ParseFrequency(const std::string& text);
+// A frequency typed into a Receive or Transmit field, read only when the
+// whole text is one: blanks around digits with at most one decimal point (a
+// comma counts as the point, as on many operators' desktops) and an optional
+// unit K, KHZ, M or MHZ in any case. The value is that of ParseFrequency; a
+// blank text reads as 0. Any other letter, a sign, a second point or a
+// number too large to hold gives nothing, so that the editor refuses it
+// instead of storing a value the operator never meant.
+std::optional<std::int32_t> ReadTypedFrequency(const std::string& text);
 std::int32_t RoundToGrid(std::int32_t value);
 std::string FormatFrequency(std::int32_t value);
 std::int32_t ParseShift(const std::string& text);

@@ -10,5 +10,7 @@ namespace corvane {
 bool OpenPageCodes(Side side);
 // "&TX Messages...".
 bool OpenTxMessages();
+// "&Options...".
+bool OpenPagingOptions();
 
 }  // namespace corvane

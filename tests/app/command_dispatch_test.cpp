@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCase{kCmdCallRight, "DlgEditVfo"},
                       EditorCase{kCmdPageCodesLeft, "DlgPageCodes"},
                       EditorCase{kCmdPageCodesRight, "DlgPageCodes"},
-                      EditorCase{kCmdTxMessages, "DlgTxMsg"}));
+                      EditorCase{kCmdTxMessages, "DlgTxMsg"},
+                      EditorCase{kCmdPagingOptions, "DlgPageOptions"}));
 
 TEST_F(CommandDispatchTest, HelpAndAboutLeaveThePanelUnstored) {
   ui.OnDialog("DlgAbout", [](TestDialog& d) { d.Click(1); });

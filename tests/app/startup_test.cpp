@@ -38,6 +38,8 @@ const std::vector<MenuLine> kMenu = {
     {"&File/&Open...", 5},
     {"&File/&Save", 6},
     {"&File/Save &As...", 7},
+    {"&File/E&xport CSV...", 202},
+    {"&File/&Import CSV...", 203},
     {"&File/&Print", 8},
     {"&File/Print Pre&view...", 201},
     {"&File/", 0},
@@ -159,9 +161,8 @@ TEST_F(StartupTest, DebugSwitchAddsTheDebugItemsBeforeExit) {
   expected.insert(exit, {"&File/&1 List Doc", "&File/&2 Reference Copy",
                          "&File/&3 Reference Compare"});
   EXPECT_EQ(ui.main_window()->MenuTexts(), expected);
-  // Their commands are not in this program yet.
   for (int command : {902, 901, 903})
-    EXPECT_FALSE(ui.main_window()->IsMenuItemEnabled(command)) << command;
+    EXPECT_TRUE(ui.main_window()->IsMenuItemEnabled(command)) << command;
 }
 
 TEST_F(StartupTest, SlashDebugAndAFileWithoutExtension) {
@@ -179,9 +180,9 @@ TEST_F(StartupTest, CommandsOfFeaturesNotInTheProgramAreDisabled) {
   Run({}, [](TestMainWindow& window) {
     for (int command :
          {1,   4,   5,   6,   7,   8,   101, 102, 103, 104, 105, 106, 107,
-          108, 109, 110, 111, 112, 114, 115, 118, 119, 120, 121, 201})
+          108, 109, 110, 111, 112, 114, 115, 116, 118, 119, 120, 121, 201})
       EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
-    for (int command : {113, 116, 117})
+    for (int command : {113, 117})
       EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
   });
 }

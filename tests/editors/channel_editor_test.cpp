@@ -88,7 +88,12 @@ TEST_F(ChannelEditorTest, LeavingReceiveRecomputesBothFrequencyFields) {
        "445.000"},
       {"NoReceiveMeansNoTransmit", 110, "", nullptr, "147.000", "", ""},
       {"SeparateTxEmptyStaysEmpty", 110, "146.52", nullptr, "", "146.520", ""},
-      {"UnreadableReceiveIsEmpty", 109, "abc", "600 kHz", nullptr, "", ""},
+      {"UnreadableReceiveStaysAsTyped", 109, "abc", "600 kHz", nullptr, "abc",
+       ""},
+      {"CommaIsTheDecimalPoint", 108, "146,52", "600 kHz", nullptr, "146.520",
+       "145.920"},
+      {"UnreadableTxStaysAsTyped", 110, "146.52", nullptr, "147,0,0", "146.520",
+       "147,0,0"},
   };
   for (const RecomputeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,6 +162,66 @@ TEST_F(ChannelEditorTest, ReceiveOutsideTheBandsIsRefused) {
   });
   EXPECT_EQ(ui.message_texts(),
             std::vector<std::string>{"A valid receive frequency is required"});
+}
+
+struct TypedCase {
+  const char* typed;
+  int shift_button;  // Transmit is typed only with TX Frequency
+};
+
+TEST_F(ChannelEditorTest, TextThatIsNoFrequencyIsRefusedAndKeptAsTyped) {
+  const TypedCase cases[] = {
+      {"abc", 107},      {"-146", 107},       {"+146.52", 107},
+      {"146.52.1", 107}, {"146,52.1", 107},   {"146 520", 107},
+      {"146.52x", 107},  {"9999999999", 107}, {"abc", 110},
+      {"-445", 110},     {"445.0.1", 110},    {"9999999999", 110},
+  };
+  for (const TypedCase& c : cases) {
+    const bool transmit = c.shift_button == 110;
+    const int field = transmit ? 104 : 105;
+    SCOPED_TRACE(std::string(c.typed) + (transmit ? " in Transmit" : ""));
+    SetUp();
+    Record base = CarriedBitsRecord();
+    SetShiftMode(base.data(), transmit ? kShiftSeparateTx : kShiftSimplex);
+    SetOffsetOrTx(base.data(), transmit ? 14700000 : 60000);
+    Program(ScratchDoc(), kL, 3, 14652000, base, "RPT", "home");
+    const RadioDoc before = ScratchDoc();
+    const std::size_t shown = ui.messages().size();
+    EXPECT_EQ(Edit(kL, 3,
+                   [&](TestDialog& d) {
+                     d.Type(field, c.typed);
+                     d.Leave(field);
+                     EXPECT_EQ(d.ItemText(field), c.typed);
+                     d.Click(1);
+                     EXPECT_FALSE(d.ended());
+                     EXPECT_EQ(d.focus(), field);
+                     EXPECT_EQ(d.ItemText(field), c.typed);
+                     d.Click(2);
+                   }),
+              -1);
+    ASSERT_EQ(ui.messages().size(), shown + 1);
+    EXPECT_EQ(ui.messages().back().text,
+              transmit ? "A valid transmit frequency is required"
+                       : "A valid receive frequency is required");
+    EXPECT_TRUE(IsChannelProgrammed(ScratchDoc(), kL, 3));
+    EXPECT_TRUE(ScratchDoc() == before);
+  }
+}
+
+TEST_F(ChannelEditorTest, CommaTypedFrequenciesAreStored) {
+  Program(ScratchDoc(), kL, 3, 14500000);
+  EXPECT_EQ(Edit(kL, 3,
+                 [](TestDialog& d) {
+                   d.Type(105, "146,5125");
+                   d.Click(110);
+                   d.Type(104, "147,0");
+                   d.Click(1);
+                 }),
+            1);
+  const Record r = RecordOf(ScratchDoc(), kL, 3);
+  EXPECT_EQ(RxFrequency(r.data()), 14651250);
+  EXPECT_EQ(OffsetOrTx(r.data()), 14700000);
+  EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(ChannelEditorTest, LargeOffsetWarnsAndSaves) {
@@ -296,9 +361,10 @@ TEST_F(ChannelEditorTest, AlphaTextOutsideTheDisplaySetWarnsOnceAndTagsSpaces) {
   EXPECT_EQ(0, std::memcmp(tag, expected, 8));
   EXPECT_TRUE(HasAlphaTag(RecordOf(ScratchDoc(), kL, 2).data()));
 
-  // The list shows the tag, the editor the name as it is on the radio.
+  // The list shows the tag, the editor the name as typed, which the radio
+  // still shows that way.
   Edit(kL, 2, [](TestDialog& d) {
-    EXPECT_EQ(d.ItemText(103), "QSY");
+    EXPECT_EQ(d.ItemText(103), "QSY{");
     d.Type(103, "   ");
     d.Click(1);
   });

@@ -13,6 +13,7 @@
 #include "app/file_commands.h"
 #include "app/shell_fixture.h"
 #include "document/bytes.h"
+#include "document/visible_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
@@ -212,6 +213,18 @@ TEST_F(MainPanelTest, ACommentTheFieldCannotHoldStaysUntilEdited) {
       reinterpret_cast<const char*>(CurrentDoc().data() + kDocCommentOffset),
       "Repaired");
   EXPECT_TRUE(Files().ModifiedFlag);
+}
+
+TEST_F(MainPanelTest, ControlCharactersOfACommentShowVisiblyAndStay) {
+  RadioDoc doc = CurrentDoc();
+  const char text[] = "two\nlines\x1B[2J";
+  std::memcpy(doc.data() + kDocCommentOffset, text, sizeof text);
+  Show(doc);
+  EXPECT_EQ(panel().ItemText(107), std::string("two") + kReplacementCharacter +
+                                       "lines" + kReplacementCharacter + "[2J");
+  StoreMainPanel();
+  EXPECT_EQ(CurrentDoc(), doc);
+  EXPECT_FALSE(Files().ModifiedFlag);
 }
 
 TEST_F(MainPanelTest, DuplexValueThreeShowsOff) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "link/clone_dialog_ids.h"
 #include "platform/testing/recording_canvas.h"
 #include "platform/testing/scripted_ui.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -57,6 +58,48 @@ TEST(ParseFrequency, HugeNumbersStayOutsideEveryBandInsteadOfWrapping) {
     EXPECT_FALSE(IsVhf(value) || IsUhf(value)) << text;
     EXPECT_GT(RoundToGrid(value), 0) << text;
   }
+}
+
+TEST(ReadTypedFrequency, ReadsWholeFrequenciesAsParseFrequencyDoes) {
+  for (const ParseCase& c : {
+           ParseCase{"146.52", 14652000},
+           ParseCase{"146,52", 14652000},  // a comma is the decimal point
+           ParseCase{"146,5125", 14651250},
+           ParseCase{" 146.52 MHz ", 14652000},
+           ParseCase{"146.52mhz", 14652000},
+           ParseCase{"146.5M", 14650000},
+           ParseCase{"146520", 14652000},
+           ParseCase{"146520 k", 14652000},
+           ParseCase{"146520kHz", 14652000},
+           ParseCase{"146.", 14600000},
+           ParseCase{".6", 60000},
+           ParseCase{"146.512567", 14651256},  // sixth decimal dropped
+           ParseCase{"9999999", 999999900},    // read whole, outside the bands
+           ParseCase{"", 0},
+           ParseCase{"   ", 0},
+           ParseCase{"0", 0},
+       }) {
+    const std::optional<std::int32_t> value = ReadTypedFrequency(c.text);
+    ASSERT_TRUE(value.has_value()) << '"' << c.text << '"';
+    EXPECT_EQ(*value, c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(ReadTypedFrequency, RefusesTextsThatAreNoFrequency) {
+  for (const char* text :
+       {"abc", "-146", "+146.52", "146.52.1", "146,52.1", "146 520", "146. 52",
+        "146.52x", "146.52 MHz!", "146 Hz", "k", ".", "MHz", "1.5mk",
+        "9999999999",  // too large to hold: not shown as 21474.836
+        "99999.5", "146\t\t.5"}) {
+    EXPECT_FALSE(ReadTypedFrequency(text).has_value()) << '"' << text << '"';
+  }
+  EXPECT_FALSE(ReadTypedFrequency(std::string("146\0"
+                                              "1",
+                                              5))
+                   .has_value());
+  // ParseFrequency reads 19 characters: a longer text is not read whole.
+  EXPECT_FALSE(ReadTypedFrequency("146." + std::string(16, '0')).has_value());
+  EXPECT_TRUE(ReadTypedFrequency("146." + std::string(15, '0')).has_value());
 }
 
 TEST(RoundToGrid, SnapsToFiveHundredHertzWithHalfStepsUp) {

@@ -254,33 +254,20 @@ TEST_F(PageCodesTest, FixingTheRefusedFieldThenOkStoresEverything) {
 
 TEST_F(PageCodesTest, CancelAndCloseAfterAFailedOkChangeNothing) {
   SetImageBytes(CurrentDoc(), LeftCell(0), {0xAB, 0xCD});
-  const RadioDoc before = CurrentDoc();
-  for (bool close_box : {false, true}) {
-    EXPECT_FALSE(Run(Side::kLeft, [&](TestDialog& d) {
-      d.Type(kPersonalId, "777");
-      d.Type(Code(1), "999");
-      d.Type(Code(4), "4");  // stops the pass after the first fields
-      d.Click(1);
-      if (close_box)
-        d.PressClose();
-      else
-        d.Click(2);
-      EXPECT_EQ(d.result(), -1);
-    }));
-    EXPECT_EQ(CurrentDoc(), before);
-    EXPECT_FALSE(Files().ModifiedFlag);
-  }
+  ExpectCancelAndCloseKeepTheDocument(
+      kDialog, [] { return OpenPageCodes(Side::kLeft); },
+      [](TestDialog& d) {
+        d.Type(kPersonalId, "777");
+        d.Type(Code(1), "999");
+        d.Type(Code(4), "4");  // stops the pass after the first fields
+        d.Click(1);
+        EXPECT_FALSE(d.ended());
+      });
 }
 
 TEST_F(PageCodesTest, HelpOpensThePageCodesTopic) {
-  Run(Side::kLeft, [](TestDialog& d) {
-    d.Click(998);
-    EXPECT_FALSE(d.ended());
-    d.PressEscape();
-  });
-  ASSERT_EQ(ui.help_requests().size(), 1u);
-  EXPECT_EQ(ui.help_requests()[0].kind, HelpKind::kContext);
-  EXPECT_EQ(ui.help_requests()[0].context, 105);
+  ExpectHelpTopic(
+      kDialog, [] { return OpenPageCodes(Side::kLeft); }, 105);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "document/radio_doc.h"
 #include "model/clone_image_layout.h"
 #include "model/new_document.h"
+#include "platform/dialog.h"
 #include "platform/testing/scripted_ui.h"
 
 namespace corvane {
@@ -62,6 +64,42 @@ class PagingEditorTest : public ::testing::Test {
     EXPECT_EQ(m.buttons, Buttons::kOk);
     ASSERT_FALSE(ui.open_dialogs().empty());
     EXPECT_EQ(m.owner, ui.open_dialogs().back());
+  }
+
+  // Opens the editor with `open` twice, `edit` done each time: once ended by
+  // Cancel, once by the close box. Neither changes CurrentDoc or the file
+  // state.
+  void ExpectCancelAndCloseKeepTheDocument(
+      const char* dialog, const std::function<bool()>& open,
+      const ScriptedUi::DialogScript& edit) {
+    const RadioDoc before = CurrentDoc();
+    for (bool close_box : {false, true}) {
+      ui.OnDialog(dialog, [&](TestDialog& d) {
+        edit(d);
+        if (close_box)
+          d.PressClose();
+        else
+          d.Click(kIdCancel);
+        EXPECT_EQ(d.result(), -1);
+      });
+      EXPECT_FALSE(open()) << (close_box ? "close box" : "Cancel");
+      EXPECT_EQ(CurrentDoc(), before) << (close_box ? "close box" : "Cancel");
+      EXPECT_FALSE(Files().ModifiedFlag);
+    }
+  }
+
+  // Help opens topic `context` and leaves the dialog open.
+  void ExpectHelpTopic(const char* dialog, const std::function<bool()>& open,
+                       int context) {
+    ui.OnDialog(dialog, [](TestDialog& d) {
+      d.Click(kIdHelp);
+      EXPECT_FALSE(d.ended());
+      d.PressEscape();
+    });
+    open();
+    ASSERT_EQ(ui.help_requests().size(), 1u);
+    EXPECT_EQ(ui.help_requests()[0].kind, HelpKind::kContext);
+    EXPECT_EQ(ui.help_requests()[0].context, context);
   }
 
   ScriptedUi ui;

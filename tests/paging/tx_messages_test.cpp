@@ -148,27 +148,13 @@ TEST_F(TxMessagesTest, FieldsWithoutTerminatorAndUnknownCodesAreShown) {
 }
 
 TEST_F(TxMessagesTest, CancelAndCloseKeepTheDocument) {
-  const RadioDoc before = CurrentDoc();
-  for (bool close_box : {false, true}) {
-    EXPECT_FALSE(Run([&](TestDialog& d) {
-      d.Type(Message(1), "CHANGED");
-      if (close_box)
-        d.PressClose();
-      else
-        d.Click(2);
-    }));
-    EXPECT_EQ(CurrentDoc(), before);
-    EXPECT_FALSE(Files().ModifiedFlag);
-  }
+  ExpectCancelAndCloseKeepTheDocument(
+      kDialog, OpenTxMessages,
+      [](TestDialog& d) { d.Type(Message(1), "CHANGED"); });
 }
 
 TEST_F(TxMessagesTest, HelpOpensTheTransmitMessagesTopic) {
-  Run([](TestDialog& d) {
-    d.Click(998);
-    d.PressEscape();
-  });
-  ASSERT_EQ(ui.help_requests().size(), 1u);
-  EXPECT_EQ(ui.help_requests()[0].context, 101);
+  ExpectHelpTopic(kDialog, OpenTxMessages, 101);
 }
 
 }  // namespace

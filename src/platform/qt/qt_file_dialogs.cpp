@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
@@ -62,6 +63,8 @@ std::optional<FileChoice> RunFileDialog(QWidget* owner,
   FileChoice choice;
   choice.path = ToStdString(QDir::cleanPath(chosen.absoluteFilePath()));
   choice.title = ToStdString(chosen.fileName());
+  choice.filter =
+      std::max<int>(0, filters.indexOf(dialog.selectedNameFilter()));
   return choice;
 }
 

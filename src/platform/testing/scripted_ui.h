@@ -174,8 +174,9 @@ class ScriptedUi : public Ui {
   // As in the real dialogs, the request's default extension is appended to
   // a chosen name that has none. A file dialog without a queued result fails
   // the test and is cancelled.
-  void NextOpenFile(std::optional<std::string> path);
-  void NextSaveFile(std::optional<std::string> path);
+  // `filter` is the index of the file type the user picks in the list.
+  void NextOpenFile(std::optional<std::string> path, int filter = 0);
+  void NextSaveFile(std::optional<std::string> path, int filter = 0);
 
   // Dialog resources known to this backend besides the program's own
   // (tests of generic behaviour bring their own small resources).
@@ -250,12 +251,16 @@ class ScriptedUi : public Ui {
   friend class TestDialog;
   // A resource added by the test first, then the program's own.
   const DialogResource* LookupResource(const std::string& name) const;
-  std::optional<FileChoice> NextFile(
-      FileDialogKind kind, const FileDialogRequest& request,
-      std::deque<std::optional<std::string>>& queue);
+  struct QueuedFile {
+    std::optional<std::string> path;
+    int filter = 0;
+  };
+  std::optional<FileChoice> NextFile(FileDialogKind kind,
+                                     const FileDialogRequest& request,
+                                     std::deque<QueuedFile>& queue);
   std::map<std::string, std::deque<DialogScript>> scripts_;
   std::deque<corvane::Answer> answers_;
-  std::deque<std::optional<std::string>> open_files_, save_files_;
+  std::deque<QueuedFile> open_files_, save_files_;
   std::vector<MessageRecord> messages_;
   std::vector<std::string> dialogs_;
   std::vector<FileDialogRequest> file_requests_;

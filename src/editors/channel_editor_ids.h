@@ -1,10 +1,7 @@
-// The controls the two channel editor resources share: DlgEditMemory for
-// memory channels and DlgEditVfo for the VFOs and the call channel.
+// Control numbers of the channel editor, shared by its two resources
+// (DlgEditMemory for memory channels, DlgEditVfo for the VFOs and the call
+// channel) and its procedure.
 #pragma once
-
-#include <string>
-
-#include "platform/dialog_resource.h"
 
 namespace corvane {
 
@@ -39,11 +36,5 @@ inline constexpr int kFrequencyFieldChars = 10;
 inline constexpr int kShiftFieldChars = 10;
 inline constexpr int kAlphaFieldChars = 8;
 inline constexpr int kCommentFieldChars = 31;
-
-// The editor resource; `memory_fields` adds "Skip on scan", the alpha text
-// and the comment with their groups.
-DialogResource ChannelEditorResource(const std::string& name,
-                                     const std::string& caption,
-                                     bool memory_fields);
 
 }  // namespace corvane

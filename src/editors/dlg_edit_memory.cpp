@@ -1,5 +1,5 @@
 // DlgEditMemory: the channel editor for memory channels.
-#include "platform/resources/channel_editor_controls.h"
+#include "editors/channel_editor_resource.h"
 #include "platform/resources/resources.h"
 
 namespace corvane {

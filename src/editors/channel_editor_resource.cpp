@@ -1,9 +1,10 @@
 // Controls of the channel editor resources.
-#include "platform/resources/channel_editor_controls.h"
+#include "editors/channel_editor_resource.h"
 
 #include <cstdio>
 #include <vector>
 
+#include "editors/channel_editor_ids.h"
 #include "model/channel_record.h"
 #include "platform/dialog.h"
 #include "platform/resources/resource_builders.h"

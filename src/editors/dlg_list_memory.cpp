@@ -1,6 +1,6 @@
 // DlgListMemory: the memory channels of one Side, one line each.
+#include "editors/memory_list_ids.h"
 #include "platform/dialog.h"
-#include "platform/resources/memory_list_controls.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"
 

@@ -1,5 +1,6 @@
 // Control numbers of the memory channel list (DlgListMemory) and of the
-// range dialog of its "Copy..." button (DlgCopyMany).
+// range dialog of its "Copy..." button (DlgCopyMany), shared by their
+// resources and procedures.
 #pragma once
 
 namespace corvane {

@@ -1,5 +1,5 @@
 // DlgEditVfo: the channel editor for the VFOs and the call channel.
-#include "platform/resources/channel_editor_controls.h"
+#include "editors/channel_editor_resource.h"
 #include "platform/resources/resources.h"
 
 namespace corvane {

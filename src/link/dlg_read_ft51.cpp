@@ -1,4 +1,5 @@
 // DlgReadFT51: the clone receive dialog, with the radio's "Out" mode steps.
+#include "link/clone_dialog_ids.h"
 #include "platform/dialog.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"
@@ -21,7 +22,8 @@ const DialogResource& DlgReadFT51() {
                          },
                          2);
     AddControls(r, {
-                       OwnerDrawn(101, "Transfer progress", {row, 0, 1, 2}),
+                       OwnerDrawn(kProgressControlId, "Transfer progress",
+                                  {row, 0, 1, 2}),
                        DefaultButton(kIdCancel, "Cancel", {row + 1, 0}),
                        Button(kIdHelp, "Help", {row + 1, 1}),
                    });

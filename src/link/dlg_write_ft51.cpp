@@ -1,5 +1,6 @@
 // DlgWriteFT51: the clone send dialog, with the radio's "In" mode steps and
 // the template choice.
+#include "link/clone_dialog_ids.h"
 #include "platform/dialog.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"
@@ -26,17 +27,19 @@ const DialogResource& DlgWriteFT51() {
     const int template_row = row + 1;
     const int bar_row = row + 2;
     const int button_row = row + 3;
-    AddControls(r, {
-                       CheckBox(102, "Use template file", {row, 0, 1, 2}),
-                       Button(103, "Browse Template", {row, 2}),
-                       Static(kLayoutIdBase + template_row,
-                              "Template:", {template_row, 0}),
-                       Static(104, "None", {template_row, 1, 1, 2}),
-                       OwnerDrawn(101, "Transfer progress", {bar_row, 0, 1, 3}),
-                       DefaultButton(kIdOk, "OK", {button_row, 0}),
-                       Button(kIdCancel, "Cancel", {button_row, 1}),
-                       Button(kIdHelp, "Help", {button_row, 2}),
-                   });
+    AddControls(
+        r, {
+               CheckBox(kUseTemplateCheck, "Use template file", {row, 0, 1, 2}),
+               Button(kBrowseTemplateButton, "Browse Template", {row, 2}),
+               Static(kLayoutIdBase + template_row,
+                      "Template:", {template_row, 0}),
+               Static(kTemplateLabel, "None", {template_row, 1, 1, 2}),
+               OwnerDrawn(kProgressControlId, "Transfer progress",
+                          {bar_row, 0, 1, 3}),
+               DefaultButton(kIdOk, "OK", {button_row, 0}),
+               Button(kIdCancel, "Cancel", {button_row, 1}),
+               Button(kIdHelp, "Help", {button_row, 2}),
+           });
     return r;
   }();
   return resource;

@@ -1,13 +1,11 @@
 // DlgAbout: the About box with the product name and version.
+#include "app/about_box_ids.h"
 #include "platform/dialog.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
-
-// The version field; the About box replaces the text with the program's.
-constexpr int kVersionField = 101;
 
 DialogResource Build() {
   DialogResource d;
@@ -16,7 +14,7 @@ DialogResource Build() {
   d.controls = {
       Static(kLayoutIdBase + 1, "Corvane", {0, 0, 1, 2}),
       Static(kLayoutIdBase + 2, "Version", {1, 0}),
-      Static(kVersionField, "1.00", {1, 1}),
+      Static(kIdVersion, "1.00", {1, 1}),
       Static(kLayoutIdBase + 3, "Programs the Yaesu FT-51 over its clone cable",
              {2, 0, 1, 2}),
       Static(kLayoutIdBase + 4,

@@ -1,0 +1,74 @@
+// MainMenu: the menu bar of the main window with every command number.
+#include "app/menu_commands.h"
+#include "platform/resources/resources.h"
+
+namespace corvane {
+namespace {
+
+MenuItemResource Item(const std::string& text, int command) {
+  MenuItemResource item;
+  item.text = text;
+  item.command = command;
+  return item;
+}
+
+MenuItemResource Separator() { return MenuItemResource{}; }
+
+MenuItemResource Menu(const std::string& text,
+                      std::vector<MenuItemResource> items) {
+  MenuItemResource menu;
+  menu.text = text;
+  menu.items = std::move(items);
+  return menu;
+}
+
+MenuResource Build() {
+  MenuResource m;
+  m.name = "MainMenu";
+  m.menus = {
+      Menu("&File",
+           {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
+            Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
+            Item("E&xport CSV...", kCmdExportCsv),
+            Item("&Import CSV...", kCmdImportCsv), Item("&Print", kCmdPrint),
+            Item("Print Pre&view...", kCmdPrintPreview), Separator(),
+            Item("E&xit", kCmdExit)}),
+      // Undo and Redo are Corvane's own; their texts name the step they
+      // take.
+      Menu("&Edit", {Item("&Undo", kCmdUndo), Item("&Redo", kCmdRedo)}),
+      Menu("&Radio", {Item("&Get data from...", kCmdGetData),
+                      Item("&Send data to...", kCmdSendData),
+                      Item("&Com port setup...", kCmdPortSetup), Separator(),
+                      Item("Open &Backup...", kCmdOpenBackup)}),
+      Menu("&Memory", {Item("&Left bank...", kCmdLeftBank),
+                       Item("&Right bank...", kCmdRightBank),
+                       Item("&Merge from...", kCmdMerge), Separator(),
+                       Menu("&VFO", {Item("Left A...", kCmdVfoLeftA),
+                                     Item("Left B...", kCmdVfoLeftB),
+                                     Item("Right A...", kCmdVfoRightA),
+                                     Item("Right B...", kCmdVfoRightB)}),
+                       Menu("&Call", {Item("&Left...", kCmdCallLeft),
+                                      Item("&Right", kCmdCallRight)})}),
+      Menu("&Paging", {Item("&Left Code memories...", kCmdPageCodesLeft),
+                       Item("&Right Code memories...", kCmdPageCodesRight),
+                       Item("&TX Messages...", kCmdTxMessages),
+                       Item("&Options...", kCmdPagingOptions)}),
+      Menu("&Autodial", {Item("&View...", kCmdAutodial)}),
+      Menu("&Help", {Item("&Contents", kCmdHelpContents),
+                     Item("&Search for Help on...", kCmdHelpSearch),
+                     Item("&How to Use Help", kCmdHelpHowToUse), Separator(),
+                     Item("&About...", kCmdAbout)}),
+  };
+  m.shortcuts = {{kCmdUndo, {"Ctrl+Z"}},
+                 {kCmdRedo, {"Ctrl+Shift+Z", "Ctrl+Y"}}};
+  return m;
+}
+
+}  // namespace
+
+const MenuResource& MainMenu() {
+  static const MenuResource resource = Build();
+  return resource;
+}
+
+}  // namespace corvane
