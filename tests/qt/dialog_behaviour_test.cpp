@@ -413,6 +413,48 @@ TEST_F(DialogBehaviour, FocusMovesNotifyAndFocusSelectsTheText) {
   });
 }
 
+// Tab and Shift+Tab enter a radio group at its checked button, and the
+// focus never rests on another button of the group on the way: a screen
+// reader announces the choice that is made.
+TEST_F(DialogBehaviour, TabEntersARadioGroupAtItsCheckedButton) {
+  Run([&](QtDialogContext& dlg) {
+    dlg.SetChecked(kSouth, true);
+    dlg.Focus(kLoud);
+    std::vector<QWidget*> focused;
+    auto connection = QObject::connect(
+        qApp, &QApplication::focusChanged,
+        [&focused](QWidget*, QWidget* now) { focused.push_back(now); });
+    AccessibleEventLog log;
+    PressKey(dlg.Control(kLoud), Qt::Key_Tab);
+    PressKey(dlg.Control(kSouth), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dlg.Control(kName));
+    PressKey(dlg.Control(kName), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused,
+              (std::vector<QWidget*>{dlg.Control(kSouth), dlg.Control(kName),
+                                     dlg.Control(kSouth)}));
+    EXPECT_TRUE(log.Of(QAccessible::Focus, dlg.Control(kNorth)).empty());
+    EXPECT_EQ(log.Of(QAccessible::Focus, dlg.Control(kSouth)).size(), 2u);
+
+    // The arrow keys change the choice, and the group's stop goes with it.
+    PressKey(dlg.Control(kSouth), Qt::Key_Up);
+    EXPECT_TRUE(dlg.IsChecked(kNorth));
+    dlg.Focus(kLoud);
+    focused.clear();
+    PressKey(dlg.Control(kLoud), Qt::Key_Tab);
+    EXPECT_EQ(focused, std::vector<QWidget*>{dlg.Control(kNorth)});
+    // With no button checked the group is entered at its first button.
+    dlg.SetChecked(kNorth, false);
+    dlg.Focus(kName);
+    focused.clear();
+    PressKey(dlg.Control(kName), Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back(), dlg.Control(kLoud));
+    QObject::disconnect(connection);
+    dlg.End(0);
+  });
+}
+
 TEST_F(DialogBehaviour, LabelsAreBuddiesWithMnemonics) {
   Run([&](QtDialogContext& dlg) {
     dlg.Focus(kStep);

@@ -63,6 +63,12 @@ class TestDialog : public DialogContext {
   void Type(int id, const std::string& text);
   void SetText(int id, const std::string& text) { Type(id, text); }
   void Leave(int id);  // kKillFocus
+  // The focus arrives at a control, by Tab or a click: kSetFocus.
+  void Arrive(int id);
+  // Any notification, also one no user action above makes for this kind of
+  // control, as a toolkit may send it (the focus on a button, a selection
+  // change on an edit field).
+  void SendNotification(int id, Notify code);
   // Push buttons deliver kClicked; check boxes toggle first; radio buttons
   // are checked first and the other radio buttons of their group box
   // unchecked.

@@ -129,6 +129,17 @@ void TestDialog::Leave(int id) {
   proc_.OnCommand(*this, id, Notify::kKillFocus);
 }
 
+void TestDialog::Arrive(int id) {
+  if (UserTarget(id, "move the focus to") == nullptr) return;
+  focus_ = id;
+  proc_.OnCommand(*this, id, Notify::kSetFocus);
+}
+
+void TestDialog::SendNotification(int id, Notify code) {
+  if (UserTarget(id, "notify") == nullptr) return;
+  proc_.OnCommand(*this, id, code);
+}
+
 void TestDialog::Click(int id) {
   ControlState* c = UserTarget(id, "click");
   if (c == nullptr) return;
