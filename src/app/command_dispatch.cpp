@@ -11,6 +11,7 @@
 #include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "editors/merge_dialog.h"
 #include "exchange/csv_commands.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
@@ -81,6 +82,7 @@ void VfoRightA() { EditVfoOrCall(Side::kRight, kSelectorVfoA); }
 void VfoRightB() { EditVfoOrCall(Side::kRight, kSelectorVfoB); }
 void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
+void Merge() { MergeFromFileCommand(); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
 void Print() { PrintCommand(); }
@@ -89,6 +91,7 @@ void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
 void PagingOptions() { OpenPagingOptions(); }
+void Autodial() { OpenAutodial(); }
 
 // Print (8) and its preview do not store the panel; Send (106) stores it
 // itself.
@@ -110,7 +113,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdOpenBackup, false, OpenBackup},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
-    {kCmdMerge, true, nullptr},
+    {kCmdMerge, true, Merge},
     {kCmdVfoLeftA, true, VfoLeftA},
     {kCmdVfoLeftB, true, VfoLeftB},
     {kCmdVfoRightA, true, VfoRightA},
@@ -121,7 +124,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPageCodesRight, true, PageCodesRight},
     {kCmdTxMessages, true, TxMessages},
     {kCmdPagingOptions, true, PagingOptions},
-    {kCmdAutodial, true, nullptr},
+    {kCmdAutodial, true, Autodial},
     {kCmdHelpContents, false, HelpContents},
     {kCmdHelpSearch, false, HelpSearch},
     {kCmdHelpHowToUse, false, HelpHowToUse},

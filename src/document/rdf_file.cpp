@@ -11,23 +11,22 @@ namespace {
 
 constexpr int kBodySize = kRadioDocSize - kRdfHeaderSize;  // 10249
 
-// The message `text` with its "%s" replaced by `argument`. The argument is
-// inserted as it stands, never read as a format.
-std::string WithArgument(const char* text, const std::string& argument) {
+RdfResult Failed(RdfFailure failure, std::string message) {
+  return RdfResult{failure, std::move(message)};
+}
+
+}  // namespace
+
+std::string TextWithArgument(const char* text, const std::string& argument) {
   std::string message = text;
   const std::size_t at = message.find("%s");
   if (at != std::string::npos) message.replace(at, 2, argument);
   return message;
 }
 
-RdfResult Failed(RdfFailure failure, std::string message) {
-  return RdfResult{failure, std::move(message)};
-}
-
-// The radio name of a header: up to its first zero byte, at most 40 bytes.
-std::string RadioNameOf(const RadioDoc& doc) {
+std::string RdfRadioName(const std::uint8_t* header) {
   const char* name =
-      reinterpret_cast<const char*>(doc.data() + kRdfRadioNameOffset);
+      reinterpret_cast<const char*>(header + kRdfRadioNameOffset);
   std::size_t length = 0;
   while (length < static_cast<std::size_t>(kRdfRadioNameSize) &&
          name[length] != '\0') {
@@ -36,13 +35,11 @@ std::string RadioNameOf(const RadioDoc& doc) {
   return std::string(name, length);
 }
 
-}  // namespace
-
 RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
   FileDescriptor file(OpenRegularFileForReading(path));
   if (file.get() < 0) {
     return Failed(RdfFailure::kCannotOpen,
-                  WithArgument("Cannot open file:\n%s", path));
+                  TextWithArgument("Cannot open file:\n%s", path));
   }
 
   std::uint8_t* bytes = target.data();
@@ -51,13 +48,14 @@ RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
       std::memcmp(bytes + kRdfSignatureOffset, kRdfSignature,
                   sizeof kRdfSignature) != 0) {
     return Failed(RdfFailure::kNotRadioFile,
-                  WithArgument("Not a radio data file:\n%s", path));
+                  TextWithArgument("Not a radio data file:\n%s", path));
   }
   if (std::memcmp(bytes + kRdfRadioTypeOffset, kRdfRadioType,
                   sizeof kRdfRadioType) != 0) {
-    return Failed(RdfFailure::kOtherRadio,
-                  WithArgument("Radio data file for for different radio:\n%s",
-                               RadioNameOf(target)));
+    return Failed(
+        RdfFailure::kOtherRadio,
+        TextWithArgument("Radio data file for for different radio:\n%s",
+                         RdfRadioName(target.data())));
   }
   if (ReadLe32(bytes + kRdfDocSizeOffset) != kRadioDocSize) {
     return Failed(RdfFailure::kInvalidHeader,
@@ -78,12 +76,12 @@ RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {
       return RdfResult{};
     case ReplaceResult::kCannotCreate:
       return Failed(RdfFailure::kCannotCreate,
-                    WithArgument("Cannot create file:\n%s", path));
+                    TextWithArgument("Cannot create file:\n%s", path));
     case ReplaceResult::kWriteFailed:
       break;
   }
   return Failed(RdfFailure::kWriteFailed,
-                WithArgument("Error writing file:\n%s", path));
+                TextWithArgument("Error writing file:\n%s", path));
 }
 
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_editors.h"
+#include "editors/merge_dialog.h"
 #include "link/clone_send.h"
 #include "link/link_fixture.h"
 #include "paging/paging_editors.h"
@@ -42,6 +43,12 @@ const std::map<std::string, std::function<void()>>& Openers() {
       {"DlgPageCodes", [] { OpenPageCodes(Side::kLeft); }},
       {"DlgTxMsg", [] { OpenTxMessages(); }},
       {"DlgPageOptions", [] { OpenPagingOptions(); }},
+      {"DlgMergeMem",
+       [] {
+         MergeSource source = MergeSourceOfDocument(CurrentDoc());
+         RunMergeDialog(nullptr, source);
+       }},
+      {"DlgAutoDial", [] { OpenAutodial(); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;

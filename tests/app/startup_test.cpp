@@ -179,11 +179,9 @@ TEST_F(StartupTest, CommandsOfFeaturesNotInTheProgramAreDisabled) {
   NoTemplateHint();
   Run({}, [](TestMainWindow& window) {
     for (int command :
-         {1,   4,   5,   6,   7,   8,   101, 102, 103, 104, 105, 106, 107,
-          108, 109, 110, 111, 112, 114, 115, 116, 118, 119, 120, 121, 201})
+         {1,   4,   5,   6,   7,   8,   101, 102, 103, 104, 105, 106, 107, 108,
+          109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 201})
       EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
-    for (int command : {113, 117})
-      EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
   });
 }
 
