@@ -272,7 +272,10 @@ void TestDialog::LimitText(int id, int max_chars) {
 bool TestDialog::IsChecked(int id) { return State(id).checked; }
 
 void TestDialog::SetChecked(int id, bool checked) {
-  State(id).checked = checked;
+  ControlState& c = State(id);
+  // Only check boxes and radio buttons have a check mark, as on screen.
+  if (c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadioButton)
+    c.checked = checked;
 }
 
 void TestDialog::ResetList(int id) {
