@@ -177,6 +177,16 @@ TEST_F(PrintJobTest, EscapeCancelsLikeTheButton) {
   EXPECT_EQ(Count("EndDoc"), 0);
 }
 
+TEST_F(PrintJobTest, FocusLeavingCancelIsNoCommand) {
+  printer.NextPrintDialog(2);
+  printer.OnDispatch([&](TestDialog* progress) {
+    if (progress != nullptr) progress->Leave(kIdCancel);
+  });
+  DispatchCommand(kCmdPrint);
+  EXPECT_EQ(printer.pages().size(), 12u);
+  EXPECT_EQ(Count("EndDoc"), 1);
+}
+
 struct FailureCase {
   const char* what;
   void (*fail)(FakePrintSystem::DeviceSettings& settings);
