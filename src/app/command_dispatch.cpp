@@ -11,6 +11,8 @@
 #include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
+#include "editors/merge_dialog.h"
+#include "exchange/csv_commands.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
@@ -61,6 +63,7 @@ const char* StepNameOf(int command) {
 
 void Exit() { RequestClose(); }
 void Open() { OpenCommand(); }
+void OpenBackup() { OpenBackupCommand(); }
 void Save() { SaveCommand(); }
 void SaveAs() { SaveAsCommand(); }
 void About() { ShowAboutBox(); }
@@ -79,6 +82,7 @@ void VfoRightA() { EditVfoOrCall(Side::kRight, kSelectorVfoA); }
 void VfoRightB() { EditVfoOrCall(Side::kRight, kSelectorVfoB); }
 void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
+void Merge() { MergeFromFileCommand(); }
 void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
 void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
 void Print() { PrintCommand(); }
@@ -87,6 +91,7 @@ void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
 void PagingOptions() { OpenPagingOptions(); }
+void Autodial() { OpenAutodial(); }
 
 // Print (8) and its preview do not store the panel; Send (106) stores it
 // itself.
@@ -95,6 +100,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdOpen, false, Open},
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
+    {kCmdExportCsv, true, ExportCsvCommand},
+    {kCmdImportCsv, true, nullptr},
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
@@ -103,9 +110,10 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
+    {kCmdOpenBackup, false, OpenBackup},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
-    {kCmdMerge, true, nullptr},
+    {kCmdMerge, true, Merge},
     {kCmdVfoLeftA, true, VfoLeftA},
     {kCmdVfoLeftB, true, VfoLeftB},
     {kCmdVfoRightA, true, VfoRightA},
@@ -116,7 +124,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPageCodesRight, true, PageCodesRight},
     {kCmdTxMessages, true, TxMessages},
     {kCmdPagingOptions, true, PagingOptions},
-    {kCmdAutodial, true, nullptr},
+    {kCmdAutodial, true, Autodial},
     {kCmdHelpContents, false, HelpContents},
     {kCmdHelpSearch, false, HelpSearch},
     {kCmdHelpHowToUse, false, HelpHowToUse},

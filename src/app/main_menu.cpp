@@ -26,17 +26,20 @@ MenuResource Build() {
   MenuResource m;
   m.name = "MainMenu";
   m.menus = {
-      Menu("&File", {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
-                     Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
-                     Item("&Print", kCmdPrint),
-                     Item("Print Pre&view...", kCmdPrintPreview), Separator(),
-                     Item("E&xit", kCmdExit)}),
+      Menu("&File",
+           {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
+            Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
+            Item("E&xport CSV...", kCmdExportCsv),
+            Item("&Import CSV...", kCmdImportCsv), Item("&Print", kCmdPrint),
+            Item("Print Pre&view...", kCmdPrintPreview), Separator(),
+            Item("E&xit", kCmdExit)}),
       // Undo and Redo are Corvane's own; their texts name the step they
       // take.
       Menu("&Edit", {Item("&Undo", kCmdUndo), Item("&Redo", kCmdRedo)}),
       Menu("&Radio", {Item("&Get data from...", kCmdGetData),
                       Item("&Send data to...", kCmdSendData),
-                      Item("&Com port setup...", kCmdPortSetup)}),
+                      Item("&Com port setup...", kCmdPortSetup), Separator(),
+                      Item("Open &Backup...", kCmdOpenBackup)}),
       Menu("&Memory", {Item("&Left bank...", kCmdLeftBank),
                        Item("&Right bank...", kCmdRightBank),
                        Item("&Merge from...", kCmdMerge), Separator(),

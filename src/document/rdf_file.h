@@ -38,6 +38,12 @@ struct RdfResult {
 // Reads and validates the file at `path` into `target`. On failure the
 // other documents are untouched; `target` may hold part of the file.
 RdfResult ReadRdfFile(RadioDoc& target, const std::string& path);
+// The message `text` with its "%s" replaced by `argument`, inserted as it
+// stands and never read as a format.
+std::string TextWithArgument(const char* text, const std::string& argument);
+// The radio name of the 180-byte header at `header`: up to its first zero
+// byte, at most 40 bytes.
+std::string RdfRadioName(const std::uint8_t* header);
 // Writes `doc` to `path` through a temporary file renamed over it, so that
 // a failed write leaves the file that was there.
 RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path);

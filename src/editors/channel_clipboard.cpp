@@ -2,11 +2,11 @@
 #include "editors/channel_clipboard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "editors/entry_text.h"
+#include "editors/field_number.h"
 #include "editors/memory_list.h"
 #include "editors/memory_list_ids.h"
 #include "platform/ui.h"
@@ -15,23 +15,6 @@ namespace corvane {
 namespace {
 
 constexpr int kHelpCopyChannels = 112;
-// Largest number a range field reads; more digits change nothing.
-constexpr long kLargestRangeNumber = 65535;
-
-// The number in a range field, read as an unsigned decimal number; a field
-// that is not a number reads 0.
-int RangeNumber(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
-    return 0;
-  long value = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
-       ++i)
-    value = std::min(kLargestRangeNumber, value * 10 + (text[i] - '0'));
-  while (i < text.size() && text[i] == ' ') ++i;
-  return i == text.size() ? static_cast<int>(value) : 0;
-}
 
 }  // namespace
 
@@ -62,8 +45,8 @@ void DLGPROCCOPYMANY::OnCommand(DialogContext& dlg, int id, Notify code) {
       RememberedSkipUnused() = dlg.IsChecked(kCheckSkipUnused);
       request_.skip_free = RememberedSkipUnused();
       request_.cut = dlg.IsChecked(kCheckCut);
-      request_.start = RangeNumber(dlg.ItemText(kEditCopyStart));
-      request_.end = RangeNumber(dlg.ItemText(kEditCopyEnd));
+      request_.start = UnsignedFieldNumber(dlg.ItemText(kEditCopyStart));
+      request_.end = UnsignedFieldNumber(dlg.ItemText(kEditCopyEnd));
       dlg.End(0);
       break;
     case kIdCancel:

@@ -22,7 +22,11 @@ void DLGPROCSETUPPORT::OnInit(DialogContext& dlg) {
 void DLGPROCSETUPPORT::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (id == kPortListId && code == Notify::kSelChange) {
     ShowDevice(dlg);
-  } else if (id == kIdOk) {
+    return;
+  }
+  // Only a click ends the dialog: the focus arriving at OK is no choice.
+  if (code != Notify::kClicked) return;
+  if (id == kIdOk) {
     const int choice = dlg.Selection(kPortListId);
     if (choice < 0 || choice > kLastPortNumber) {
       TheUi().MessageBox(&dlg, "Invalid Port", kDefaultErrorCaption,

@@ -12,5 +12,7 @@ bool OpenPageCodes(Side side);
 bool OpenTxMessages();
 // "&Options...".
 bool OpenPagingOptions();
+// "&View..." of the Autodial menu.
+bool OpenAutodial();
 
 }  // namespace corvane

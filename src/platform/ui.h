@@ -52,6 +52,7 @@ struct FileDialogRequest {
 struct FileChoice {
   std::string path;   // full path of the chosen file
   std::string title;  // its file name without directory
+  int filter = 0;     // index in the request's filters of the type chosen
 };
 
 enum class HelpKind {

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCase{kCmdPageCodesLeft, "DlgPageCodes"},
                       EditorCase{kCmdPageCodesRight, "DlgPageCodes"},
                       EditorCase{kCmdTxMessages, "DlgTxMsg"},
-                      EditorCase{kCmdPagingOptions, "DlgPageOptions"}));
+                      EditorCase{kCmdPagingOptions, "DlgPageOptions"},
+                      EditorCase{kCmdAutodial, "DlgAutoDial"}));
 
 TEST_F(CommandDispatchTest, HelpAndAboutLeaveThePanelUnstored) {
   ui.OnDialog("DlgAbout", [](TestDialog& d) { d.Click(1); });

@@ -38,6 +38,8 @@ const std::vector<MenuLine> kMenu = {
     {"&File/&Open...", 5},
     {"&File/&Save", 6},
     {"&File/Save &As...", 7},
+    {"&File/E&xport CSV...", 202},
+    {"&File/&Import CSV...", 203},
     {"&File/&Print", 8},
     {"&File/Print Pre&view...", 201},
     {"&File/", 0},
@@ -47,6 +49,8 @@ const std::vector<MenuLine> kMenu = {
     {"&Radio/&Get data from...", 105},
     {"&Radio/&Send data to...", 106},
     {"&Radio/&Com port setup...", 107},
+    {"&Radio/", 0},
+    {"&Radio/Open &Backup...", 206},
     {"&Memory/&Left bank...", 112},
     {"&Memory/&Right bank...", 118},
     {"&Memory/&Merge from...", 113},
@@ -192,11 +196,9 @@ TEST_F(StartupTest, CommandsOfFeaturesNotInTheProgramAreDisabled) {
   NoTemplateHint();
   Run({}, [](TestMainWindow& window) {
     for (int command :
-         {1,   4,   5,   6,   7,   8,   101, 102, 103, 104, 105, 106, 107,
-          108, 109, 110, 111, 112, 114, 115, 116, 118, 119, 120, 121, 201})
+         {1,   4,   5,   6,   7,   8,   101, 102, 103, 104, 105, 106, 107, 108,
+          109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 201})
       EXPECT_TRUE(window.IsMenuItemEnabled(command)) << command;
-    for (int command : {113, 117})
-      EXPECT_FALSE(window.IsMenuItemEnabled(command)) << command;
   });
 }
 

@@ -2,123 +2,33 @@
 // program's side, the simulated FT-51 on the cable's side, both at the real
 // 9600-baud pace.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/app_settings.h"
+#include "clone_e2e_fixture.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "link/clone_commands.h"
 #include "link/clone_receive.h"
+#include "link/clone_receiver.h"
 #include "link/clone_send.h"
-#include "link/serial_port.h"
 #include "link/template_fields.h"
 #include "model/channel_slots.h"
-#include "model/clone_image_layout.h"
 #include "model/new_document.h"
-#include "platform/posix/termios_serial_driver.h"
-#include "radio_sim_process.h"
-#include "realtime_ui.h"
 
 namespace corvane {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-constexpr int kReceiveTimeoutMs = 20000;  // the stream takes 4.4 s
-constexpr int kSendTimeoutMs = 30000;     // 161 ticks take 9.7 s
-
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in),
-               std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const std::uint8_t* bytes, int size) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes), size);
-  ASSERT_TRUE(out.good()) << path;
-}
-
-Bytes ImageOf(const RadioDoc& doc) {
-  return Bytes(doc.Image(), doc.Image() + kCloneImageSize);
-}
-
-// Bytes logged by the simulator in "in" mode: one line per read with its
-// time, size and stream offset.
-long LoggedBytes(const std::string& log_path) {
-  std::ifstream log(log_path);
-  std::string line;
-  long total = 0;
-  while (std::getline(log, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    double ms = 0;
-    long count = 0;
-    fields >> ms >> count;
-    total += count;
-  }
-  return total;
-}
-
-class CloneTransferE2eTest : public ::testing::Test {
- protected:
-  CloneTransferE2eTest() : driver_(ui_) {
-    InstallSerialDriver(&driver_);
-    AppSettings() = AppSettingsState();
-    AppSettings().Com = 1;
-    InitRadioDoc(CurrentDoc());
-    Files() = FileState();
-    dir_ = ::testing::TempDir() + "corvane-e2e-" + std::to_string(::getpid()) +
-           "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dir_);
-  }
-  ~CloneTransferE2eTest() override {
-    ClosePort();
-    sim_.reset();
-    InstallSerialDriver(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-  // Starts the simulator and opens COM1 on its device.
-  void StartRadio(const std::vector<std::string>& args) {
-    sim_ = std::make_unique<e2e::RadioSimProcess>(args, Path("sim.log"));
-    ASSERT_FALSE(sim_->device().empty())
-        << "the simulator did not start: " << e2e::RadioSimBinary();
-    ui_.settings().Preset("Ports", "COM1", sim_->device());
-    ASSERT_TRUE(OpenPort(nullptr, kCloneLineSettings));
-  }
-
-  // A radio image in alpha-numeric mode with named channels.
-  static RadioDoc NamedRadio() {
-    RadioDoc radio;
-    InitRadioDoc(radio);
-    radio.Image()[kAlphaModeByte] |= kAlphaModeMask;
-    WriteAlphaTag(radio, Side::kLeft, 1, "REPEATER");
-    WriteAlphaTag(radio, Side::kRight, 3, "APRS");
-    for (int i = 0x887; i < 0x956; ++i)
-      radio.Image()[i] = static_cast<std::uint8_t>(i * 7);
-    return radio;
-  }
-
-  e2e::RealTimeUi ui_;
-  TermiosSerialDriver driver_;
-  std::unique_ptr<e2e::RadioSimProcess> sim_;
-  std::string dir_;
-};
+using e2e::Bytes;
+using e2e::CloneTransferE2eTest;
+using e2e::ImageOf;
+using e2e::kReceiveTimeoutMs;
+using e2e::kSendTimeoutMs;
+using e2e::LoggedBytes;
+using e2e::ReadFile;
+using e2e::WriteFile;
 
 TEST_F(CloneTransferE2eTest, GetDataReceivesTheRadiosImage) {
   const RadioDoc radio = NamedRadio();
@@ -137,6 +47,32 @@ TEST_F(CloneTransferE2eTest, GetDataReceivesTheRadiosImage) {
                "REPEATER");
   EXPECT_STREQ(AlphaTextAt(CurrentDoc(), ChannelIndex(Side::kRight, 3)),
                "APRS    ");
+}
+
+TEST_F(CloneTransferE2eTest, AGetKeepsTheRadiosImageAsABackup) {
+  AppSettings().Backups = true;
+  const RadioDoc radio = NamedRadio();
+  WriteFile(Path("radio.img"), radio.Image(), kCloneImageSize);
+  StartRadio({"out", Path("radio.img"), "--start-delay", "500"});
+  ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
+    EXPECT_TRUE(ui_.RunUntil([&] { return d.ended(); }, kReceiveTimeoutMs));
+  });
+  ui_.Answer(Answer::kYes);  // the first read becomes the template
+  GetDataCommand();
+
+  const std::string dir = ui_.data_home() + "/corvane/backups";
+  std::vector<std::string> backups;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    backups.push_back(entry.path().string());
+  ASSERT_EQ(backups.size(), 1u);
+  const Bytes file = ReadFile(backups[0]);
+  ASSERT_EQ(file.size(), static_cast<std::size_t>(kRadioDocSize));
+  EXPECT_EQ(Bytes(file.begin() + kCloneImageOffset,
+                  file.begin() + kCloneImageOffset + kCloneImageSize),
+            ImageOf(radio));
+  EXPECT_EQ(AppSettings().TemplateFile, backups[0]);
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  EXPECT_EQ(ui_.messages()[0].icon, Icon::kQuestion);
 }
 
 // One whole send at the real pace (about 10 s): the template merge, the

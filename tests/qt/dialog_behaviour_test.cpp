@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -409,6 +410,155 @@ TEST_F(DialogBehaviour, FocusMovesNotifyAndFocusSelectsTheText) {
                                          {kShift, Notify::kSetFocus}};
     EXPECT_EQ(proc_.events, expected);
     EXPECT_EQ(QApplication::focusWidget(), dlg.Control(kShift));
+    dlg.End(0);
+  });
+}
+
+// Tab and Shift+Tab enter a radio group at its checked button, and the
+// focus never rests on another button of the group on the way: a screen
+// reader announces the choice that is made.
+TEST_F(DialogBehaviour, TabEntersARadioGroupAtItsCheckedButton) {
+  Run([&](QtDialogContext& dlg) {
+    dlg.SetChecked(kSouth, true);
+    dlg.Focus(kLoud);
+    std::vector<QWidget*> focused;
+    auto connection = QObject::connect(
+        qApp, &QApplication::focusChanged,
+        [&focused](QWidget*, QWidget* now) { focused.push_back(now); });
+    AccessibleEventLog log;
+    PressKey(dlg.Control(kLoud), Qt::Key_Tab);
+    PressKey(dlg.Control(kSouth), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dlg.Control(kName));
+    PressKey(dlg.Control(kName), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused,
+              (std::vector<QWidget*>{dlg.Control(kSouth), dlg.Control(kName),
+                                     dlg.Control(kSouth)}));
+    EXPECT_TRUE(log.Of(QAccessible::Focus, dlg.Control(kNorth)).empty());
+    EXPECT_EQ(log.Of(QAccessible::Focus, dlg.Control(kSouth)).size(), 2u);
+
+    // The arrow keys change the choice, and the group's stop goes with it.
+    PressKey(dlg.Control(kSouth), Qt::Key_Up);
+    EXPECT_TRUE(dlg.IsChecked(kNorth));
+    dlg.Focus(kLoud);
+    focused.clear();
+    PressKey(dlg.Control(kLoud), Qt::Key_Tab);
+    EXPECT_EQ(focused, std::vector<QWidget*>{dlg.Control(kNorth)});
+    // With no button checked the group is entered at its first button.
+    dlg.SetChecked(kNorth, false);
+    dlg.Focus(kName);
+    focused.clear();
+    PressKey(dlg.Control(kName), Qt::Key_Backtab, Qt::ShiftModifier);
+    PressKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back(), dlg.Control(kLoud));
+    QObject::disconnect(connection);
+    dlg.End(0);
+  });
+}
+
+// An edit field the procedure switches off is read-only, not disabled: Tab
+// reaches it and a screen reader reads it, it looks disabled, typing does
+// nothing and its procedure hears of it as of a disabled field.
+TEST_F(DialogBehaviour, SwitchedOffFieldIsReadableButNotEditable) {
+  Run([&](QtDialogContext& dlg) {
+    auto* name = static_cast<QLineEdit*>(dlg.Control(kName));
+    dlg.SetItemText(kName, "145.92");
+    dlg.Enable(kName, false);
+    EXPECT_FALSE(dlg.IsEnabled(kName));
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_EQ(name->palette().color(QPalette::Active, QPalette::Text),
+              name->palette().color(QPalette::Disabled, QPalette::Text));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(name);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().disabled);
+    EXPECT_FALSE(iface->state().editable);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("145.92"));
+
+    dlg.Focus(kSouth);
+    dlg.SetChecked(kSouth, true);
+    PressKey(dlg.Control(kSouth), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    TypeText(name, QStringLiteral("9"));
+    EXPECT_EQ(dlg.ItemText(kName), "145.92");
+    PressKey(name, Qt::Key_Tab);
+    for (const Event& event : proc_.events) EXPECT_NE(event.id, kName);
+
+    dlg.Enable(kName, true);
+    EXPECT_TRUE(dlg.IsEnabled(kName));
+    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_EQ(
+        name->palette().color(QPalette::Active, QPalette::Text),
+        QApplication::palette(name).color(QPalette::Active, QPalette::Text));
+    dlg.End(0);
+  });
+}
+
+// The owner-drawn bar reads as a progress bar whose value is its text, and
+// tells assistive technology when it changes.
+TEST_F(DialogBehaviour, OwnerDrawnBarIsAProgressBarWithItsPercent) {
+  Run([&](QtDialogContext& dlg) {
+    QWidget* bar = dlg.Control(kBar);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Progress"));
+    EXPECT_FALSE(iface->state().disabled);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+
+    AccessibleEventLog log;
+    dlg.SetItemText(kBar, "42%");
+    EXPECT_EQ(value->currentValue().toInt(), 42);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("42%"));
+    const auto changes = log.Of(QAccessible::ValueChanged, bar);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("42%"));
+    dlg.SetItemText(kBar, "100%");
+    EXPECT_EQ(value->currentValue().toInt(), 100);
+    dlg.End(0);
+  });
+}
+
+// A drop-down list is named by its label and its value is the chosen
+// entry; every change of entry, by the arrow keys or by the procedure, is
+// announced with the new entry.
+TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
+  Run([&](QtDialogContext& dlg) {
+    dlg.Select(kStep, 1);
+    QWidget* step = dlg.Control(kStep);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(step);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Step"));
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("10"));
+    ASSERT_EQ(iface->childCount(), 1);
+    EXPECT_EQ(iface->child(0)->object(), static_cast<QComboBox*>(step)->view());
+    EXPECT_EQ(iface->indexOfChild(iface->child(0)), 0);
+
+    dlg.Focus(kStep);
+    AccessibleEventLog log;
+    PressKey(step, Qt::Key_Down);
+    EXPECT_EQ(dlg.Selection(kStep), 2);
+    std::vector<AccessibleEventLog::Entry> changes =
+        log.Of(QAccessible::ValueChanged, step);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("25"));
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("25"));
+    EXPECT_EQ(proc_.events.back(), (Event{kStep, Notify::kSelChange}));
+
+    log.Clear();
+    dlg.Select(kStep, 0);
+    changes = log.Of(QAccessible::ValueChanged, step);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("5"));
+
+    // The edit field of a combo box carries the box's name.
+    auto* shift = static_cast<QComboBox*>(dlg.Control(kShift));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shift->lineEdit())
+                  ->text(QAccessible::Name),
+              QStringLiteral("Shift"));
     dlg.End(0);
   });
 }

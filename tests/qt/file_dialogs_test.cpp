@@ -35,13 +35,14 @@ struct Seen {
   bool confirm_overwrite = false;
 };
 
-// Runs the dialog; once it is up, records it, then chooses `name` in its
-// directory, or cancels when `name` is empty.
+// Runs the dialog; once it is up, records it, then picks the file type
+// `type` (when given) and chooses `name` in its directory, or cancels when
+// `name` is empty.
 std::optional<FileChoice> Choose(const FileDialogRequest& request,
                                  FileDialogMode mode, const QString& name,
-                                 Seen& seen) {
+                                 Seen& seen, const QString& type = QString()) {
   TestUi();
-  QTimer::singleShot(0, [&seen, name] {
+  QTimer::singleShot(0, [&seen, name, type] {
     auto* dialog =
         qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
@@ -57,6 +58,7 @@ std::optional<FileChoice> Choose(const FileDialogRequest& request,
       dialog->reject();
       return;
     }
+    if (!type.isEmpty()) dialog->selectNameFilter(type);
     dialog->selectFile(name);
     QMetaObject::invokeMethod(dialog, "accept");
   });
@@ -97,6 +99,25 @@ TEST(FileDialogs, SaveAppendsTheDefaultExtensionAndAsksBeforeReplacing) {
   EXPECT_EQ(seen.filter, QStringLiteral("Radio Files (*.rdf)"));
   EXPECT_EQ(seen.accept, QFileDialog::AcceptSave);
   EXPECT_TRUE(seen.confirm_overwrite);
+}
+
+TEST(FileDialogs, TheFileTypePickedComesBackAsItsPlaceInTheList) {
+  QTemporaryDir dir;
+  FileDialogRequest request = RadioFileRequest("Export");
+  request.initial_dir = dir.path().toStdString();
+  request.filters = {{"Left Side channels (*.csv)", "*.csv"},
+                     {"Right Side channels (*.csv)", "*.csv"}};
+  request.default_ext = "csv";
+  Seen seen;
+  std::optional<FileChoice> choice =
+      Choose(request, FileDialogMode::kSave, "right", seen,
+             QStringLiteral("Right Side channels (*.csv)"));
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->filter, 1);
+  EXPECT_EQ(choice->title, "right.csv");
+  choice = Choose(request, FileDialogMode::kSave, "left", seen);
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->filter, 0);
 }
 
 TEST(FileDialogs, OpenTakesAnExistingFileOrNothing) {

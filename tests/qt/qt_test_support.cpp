@@ -21,6 +21,23 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver,
                                                const QString& text,
                                                bool autorepeat, ushort count);
 
+// Qt switches accessibility on through the platform's accessibility object,
+// which the offscreen platform of the tests keeps without any public way to
+// reach it. These declarations name just the two calls that reach it (the
+// offscreen platform uses the base integration's object as it is).
+class QPlatformAccessibility {
+ public:
+  void setActive(bool active);
+};
+class QPlatformIntegration {
+ public:
+  QPlatformAccessibility* accessibility() const;
+};
+class QGuiApplicationPrivate {
+ public:
+  static QPlatformIntegration* platform_integration;
+};
+
 namespace corvane {
 namespace {
 
@@ -42,6 +59,7 @@ QtUi& TestUi() {
     static QTemporaryDir scratch;
     const QByteArray base = scratch.path().toUtf8();
     setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
+    setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
     const QByteArray runtime = base + "/runtime";
     QDir().mkpath(QString::fromUtf8(runtime));
     QFile::setPermissions(QString::fromUtf8(runtime),
@@ -201,6 +219,54 @@ Watchdog::~Watchdog() {
   }
   done_changed_.notify_all();
   thread_.join();
+}
+
+namespace {
+AccessibleEventLog* active_log = nullptr;
+}  // namespace
+
+void SetAccessibilityActive(bool active) {
+  QPlatformIntegration* integration =
+      QGuiApplicationPrivate::platform_integration;
+  if (integration == nullptr) return;
+  if (QPlatformAccessibility* accessibility = integration->accessibility())
+    accessibility->setActive(active);
+}
+
+AccessibleEventLog::AccessibleEventLog() {
+  active_log = this;
+  QAccessible::installUpdateHandler(&AccessibleEventLog::Record);
+  SetAccessibilityActive(true);
+  EXPECT_TRUE(QAccessible::isActive())
+      << "accessibility could not be switched on";
+}
+
+AccessibleEventLog::~AccessibleEventLog() {
+  SetAccessibilityActive(false);
+  QAccessible::installUpdateHandler(nullptr);
+  active_log = nullptr;
+}
+
+void AccessibleEventLog::Record(QAccessibleEvent* event) {
+  if (active_log == nullptr) return;
+  Entry entry{event->type(), event->object(), event->child(), QString(),
+              QString()};
+  if (QAccessibleInterface* iface = event->accessibleInterface()) {
+    entry.name = iface->text(QAccessible::Name);
+    QAccessibleInterface* object =
+        QAccessible::queryAccessibleInterface(event->object());
+    if (object != nullptr) entry.value = object->text(QAccessible::Value);
+  }
+  active_log->entries_.push_back(entry);
+}
+
+std::vector<AccessibleEventLog::Entry> AccessibleEventLog::Of(
+    QAccessible::Event type, QObject* object) const {
+  std::vector<Entry> found;
+  for (const Entry& entry : entries_)
+    if (entry.type == type && (object == nullptr || entry.object == object))
+      found.push_back(entry);
+  return found;
 }
 
 }  // namespace corvane

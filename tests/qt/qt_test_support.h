@@ -2,6 +2,7 @@
 // procedure that records what it is told, and user input as Qt events.
 #pragma once
 
+#include <QAccessible>
 #include <QPoint>
 #include <QString>
 #include <condition_variable>
@@ -74,6 +75,34 @@ void ClickCentre(QWidget* target);
 void DoubleClickAt(QWidget* target, QPoint position);
 // Processes pending events for about `ms` milliseconds.
 void Settle(int ms = 20);
+
+// The accessibility events the program sends while the log exists, as a
+// screen reader's bridge receives them (accessibility is switched on for
+// the log's lifetime).
+class AccessibleEventLog {
+ public:
+  struct Entry {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    QString name;   // of the object, or of its child when there is one
+    QString value;  // the object's value at the time of the event
+  };
+  AccessibleEventLog();
+  ~AccessibleEventLog();
+  AccessibleEventLog(const AccessibleEventLog&) = delete;
+  AccessibleEventLog& operator=(const AccessibleEventLog&) = delete;
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  // The entries of one type about `object` (any object when null).
+  std::vector<Entry> Of(QAccessible::Event type,
+                        QObject* object = nullptr) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  static void Record(QAccessibleEvent* event);
+  std::vector<Entry> entries_;
+};
 
 // Ends the test run with a message when the scope it guards has not been
 // left after `seconds`: a query that never returns fails instead of hanging

@@ -15,9 +15,10 @@ const std::vector<HelpTopicFile>& HelpTopicFiles() {
       {"main_panel.html", 0},       {"memory_list.html", 106},
       {"channel_editor.html", 107}, {"vfo_call_editor.html", 111},
       {"copy_channels.html", 112},  {"merge.html", 110},
-      {"page_codes.html", 105},     {"tx_messages.html", 101},
-      {"paging_options.html", 109}, {"autodial.html", 108},
-      {"printing.html", 0},         {kHelpOnHelpTopic, 0},
+      {"csv_exchange.html", 0},     {"page_codes.html", 105},
+      {"tx_messages.html", 101},    {"paging_options.html", 109},
+      {"autodial.html", 108},       {"printing.html", 0},
+      {"backups.html", 0},          {kHelpOnHelpTopic, 0},
   };
   return files;
 }

@@ -19,8 +19,10 @@
 #include "platform/qt/dialog_centring.h"
 #include "platform/qt/modal_delay.h"
 #include "platform/qt/owner_draw_button.h"
+#include "platform/qt/progress_accessible.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/read_only_field.h"
 #include "platform/qt/tab_stop_delegate.h"
 #include "platform/qt/tab_stops.h"
 
@@ -44,20 +46,23 @@ bool IsCaptioned(ControlKind kind) {
   }
 }
 
-// The checked radio button of the exclusive group of `object`, when that is
-// an unchecked radio button.
-QRadioButton* CheckedSibling(QObject* object) {
-  auto* radio = qobject_cast<QRadioButton*>(object);
-  if (radio == nullptr || radio->isChecked() || !radio->autoExclusive() ||
-      radio->parentWidget() == nullptr)
-    return nullptr;
-  for (QRadioButton* sibling :
-       radio->parentWidget()->findChildren<QRadioButton*>(
-           QString(), Qt::FindDirectChildrenOnly))
-    if (sibling != radio && sibling->autoExclusive() && sibling->isChecked() &&
-        sibling->isEnabled())
-      return sibling;
-  return nullptr;
+// Tab enters a group of radio buttons at its checked button, directly: the
+// other buttons of the group take the focus by a click or the arrow keys
+// only, so the focus never passes an unchecked button on its way in. A
+// group without an enabled checked button is entered at its first button.
+void UpdateRadioTabStops(QWidget* group) {
+  if (group == nullptr) return;
+  const QList<QRadioButton*> radios =
+      group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+  bool has_checked = false;
+  for (QRadioButton* radio : radios)
+    if (radio->autoExclusive() && radio->isChecked() && radio->isEnabled())
+      has_checked = true;
+  for (QRadioButton* radio : radios) {
+    if (!radio->autoExclusive()) continue;
+    radio->setFocusPolicy(!has_checked || radio->isChecked() ? Qt::StrongFocus
+                                                             : Qt::ClickFocus);
+  }
 }
 
 QLineEdit* EditOf(QWidget* widget) {
@@ -136,9 +141,17 @@ void QtDialogContext::Connect(const BuiltControl& control) {
     case ControlKind::kButton:
     case ControlKind::kDefaultButton:
     case ControlKind::kCheckBox:
+      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
+              this, [this, id] { Deliver(id, Notify::kClicked); });
+      break;
     case ControlKind::kRadioButton:
       connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
               this, [this, id] { Deliver(id, Notify::kClicked); });
+      // Checked by the user or by the procedure: the group's Tab stop moves.
+      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled,
+              widget,
+              [widget] { UpdateRadioTabStops(widget->parentWidget()); });
+      UpdateRadioTabStops(widget->parentWidget());
       break;
     case ControlKind::kEdit:
     case ControlKind::kComboBox: {
@@ -157,10 +170,12 @@ void QtDialogContext::Connect(const BuiltControl& control) {
                 [this, id] { Deliver(id, Notify::kSelChange); });
       break;
     }
-    case ControlKind::kDropDownList:
-      connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
+    case ControlKind::kDropDownList: {
+      auto* combo = static_cast<QComboBox*>(widget);
+      connect(combo, &QComboBox::activated, this,
               [this, id] { Deliver(id, Notify::kSelChange); });
       break;
+    }
     case ControlKind::kListBox: {
       auto* list = static_cast<QListWidget*>(widget);
       connect(list, &QListWidget::currentRowChanged, this,
@@ -184,18 +199,15 @@ void QtDialogContext::Deliver(int id, Notify code) {
 bool QtDialogContext::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    // Tab into a group of radio buttons lands on its checked button.
-    if (event->type() == QEvent::FocusIn &&
-        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-      if (QRadioButton* checked = CheckedSibling(watched)) {
-        checked->setFocus(reason);
-        return false;
-      }
-    }
     // A drop-down opening, or another window coming to the front, does not
     // move the focus between the dialog's controls.
+    // A field switched off takes the focus to be read, not to be edited: its
+    // procedure hears nothing, as of a disabled field.
+    const bool switched_off =
+        qobject_cast<QLineEdit*>(watched) != nullptr &&
+        !IsFieldEditable(static_cast<QLineEdit*>(watched));
     if (reason != Qt::PopupFocusReason &&
-        reason != Qt::ActiveWindowFocusReason) {
+        reason != Qt::ActiveWindowFocusReason && !switched_off) {
       auto it = ids_by_widget_.find(watched);
       if (it != ids_by_widget_.end())
         Deliver(it->second, event->type() == QEvent::FocusIn
@@ -316,8 +328,12 @@ void QtDialogContext::SetItemText(int id, const std::string& text) {
       static_cast<QGroupBox*>(widget)->setTitle(value);
       break;
     case ControlKind::kListBox:
+      widget->setWindowTitle(value);
+      break;
     case ControlKind::kOwnerDrawButton:
       widget->setWindowTitle(value);
+      ProgressAccessible::NotifyValueChanged(
+          static_cast<OwnerDrawButton*>(widget));
       break;
   }
   // Controls named by their caption keep being named by it.
@@ -541,11 +557,22 @@ void QtDialogContext::SetRedraw(int id, bool on) {
 // --- state and focus ---
 
 void QtDialogContext::Enable(int id, bool on) {
-  if (QWidget* widget = Control(id)) widget->setEnabled(on);
+  QWidget* widget = Control(id);
+  if (widget == nullptr) return;
+  if (KindOf(id) == ControlKind::kEdit) {
+    SetFieldEditable(static_cast<QLineEdit*>(widget), on);
+    return;
+  }
+  widget->setEnabled(on);
+  if (KindOf(id) == ControlKind::kRadioButton)
+    UpdateRadioTabStops(widget->parentWidget());
 }
 
 bool QtDialogContext::IsEnabled(int id) {
   QWidget* widget = Control(id);
+  if (KindOf(id) == ControlKind::kEdit &&
+      !IsFieldEditable(static_cast<QLineEdit*>(widget)))
+    return false;
   return widget != nullptr && widget->isEnabledTo(form_);
 }
 

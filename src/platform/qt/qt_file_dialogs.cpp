@@ -151,6 +151,8 @@ std::optional<FileChoice> RunFileDialog(QWidget* owner,
   FileChoice choice;
   choice.path = ToStdString(QDir::cleanPath(chosen.absoluteFilePath()));
   choice.title = ToStdString(chosen.fileName());
+  choice.filter =
+      std::max<int>(0, filters.indexOf(dialog.selectedNameFilter()));
   return choice;
 }
 

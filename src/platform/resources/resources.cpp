@@ -7,7 +7,7 @@ std::vector<const DialogResource*> AllDialogResources() {
       &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
       &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
       &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
-      &DlgPrinting(),   &DlgPageOptions(),
+      &DlgPrinting(),   &DlgPageOptions(),   &DlgAutoDial(),   &DlgMergeMem(),
   };
 }
 

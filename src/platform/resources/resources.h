@@ -12,6 +12,7 @@ const DialogResource& DlgEditMemory();  // channel editor, memory channels
 const DialogResource& DlgEditVfo();     // channel editor, VFOs and call
 const DialogResource& DlgListMemory();  // memory channel list of a Side
 const DialogResource& DlgCopyMany();    // range of "Copy..." in the list
+const DialogResource& DlgMergeMem();    // merge from another radio file
 
 const DialogResource& DlgSetupPort();      // serial port choice, resource 13
 const DialogResource& DlgReadFT51();       // clone receive, resource 14
@@ -21,6 +22,7 @@ const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
 const DialogResource& DlgPageCodes();    // DTMF page codes of a Side
 const DialogResource& DlgTxMsg();        // transmit message memories
 const DialogResource& DlgPageOptions();  // paging options
+const DialogResource& DlgAutoDial();     // autodial memories
 const DialogResource& DlgPrinting();     // progress of a print job
 
 const DialogResource& DlgMain();   // main settings panel, resource 7

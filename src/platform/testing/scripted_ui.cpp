@@ -94,12 +94,12 @@ void ScriptedUi::OnDialog(const std::string& name, DialogScript script) {
 
 void ScriptedUi::Answer(corvane::Answer answer) { answers_.push_back(answer); }
 
-void ScriptedUi::NextOpenFile(std::optional<std::string> path) {
-  open_files_.push_back(std::move(path));
+void ScriptedUi::NextOpenFile(std::optional<std::string> path, int filter) {
+  open_files_.push_back({std::move(path), filter});
 }
 
-void ScriptedUi::NextSaveFile(std::optional<std::string> path) {
-  save_files_.push_back(std::move(path));
+void ScriptedUi::NextSaveFile(std::optional<std::string> path, int filter) {
+  save_files_.push_back({std::move(path), filter});
 }
 
 void ScriptedUi::AddResource(DialogResource resource) {
@@ -247,9 +247,9 @@ int ScriptedUi::RunDialog(Window* owner, const std::string& name,
   return dialog.result();
 }
 
-std::optional<FileChoice> ScriptedUi::NextFile(
-    FileDialogKind kind, const FileDialogRequest& request,
-    std::deque<std::optional<std::string>>& queue) {
+std::optional<FileChoice> ScriptedUi::NextFile(FileDialogKind kind,
+                                               const FileDialogRequest& request,
+                                               std::deque<QueuedFile>& queue) {
   file_requests_.push_back(request);
   file_kinds_.push_back(kind);
   const char* what = kind == FileDialogKind::kOpen ? "Open" : "Save";
@@ -258,12 +258,21 @@ std::optional<FileChoice> ScriptedUi::NextFile(
                  " file dialog \"" + request.title + "\"");
     return std::nullopt;
   }
-  std::optional<std::string> path = std::move(queue.front());
+  QueuedFile queued = std::move(queue.front());
   queue.pop_front();
-  if (!path) return std::nullopt;
+  if (!queued.path) return std::nullopt;
+  const std::string& path = *queued.path;
+  if (queued.filter != 0 &&
+      (queued.filter < 0 ||
+       queued.filter >= static_cast<int>(request.filters.size()))) {
+    FailScripted("the " + std::string(what) + " file dialog \"" +
+                 request.title + "\" has no file type " +
+                 std::to_string(queued.filter));
+  }
   FileChoice choice;
-  choice.path = *path;
-  choice.title = LastComponent(*path);
+  choice.path = path;
+  choice.title = LastComponent(path);
+  choice.filter = queued.filter;
   if (!request.default_ext.empty() && !choice.title.empty() &&
       choice.title.find('.') == std::string::npos) {
     choice.path += "." + request.default_ext;

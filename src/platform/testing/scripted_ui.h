@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/scratch_data_home.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -67,6 +68,12 @@ class TestDialog : public DialogContext {
   void Type(int id, const std::string& text);
   void SetText(int id, const std::string& text) { Type(id, text); }
   void Leave(int id);  // kKillFocus
+  // The focus arrives at a control, by Tab or a click: kSetFocus.
+  void Arrive(int id);
+  // Any notification, also one no user action above makes for this kind of
+  // control, as a toolkit may send it (the focus on a button, a selection
+  // change on an edit field).
+  void SendNotification(int id, Notify code);
   // Push buttons deliver kClicked; check boxes toggle first; radio buttons
   // are checked first and the other radio buttons of their group box
   // unchecked.
@@ -178,8 +185,9 @@ class ScriptedUi : public Ui {
   // As in the real dialogs, the request's default extension is appended to
   // a chosen name that has none. A file dialog without a queued result fails
   // the test and is cancelled.
-  void NextOpenFile(std::optional<std::string> path);
-  void NextSaveFile(std::optional<std::string> path);
+  // `filter` is the index of the file type the user picks in the list.
+  void NextOpenFile(std::optional<std::string> path, int filter = 0);
+  void NextSaveFile(std::optional<std::string> path, int filter = 0);
 
   // Dialog resources known to this backend besides the program's own
   // (tests of generic behaviour bring their own small resources).
@@ -218,6 +226,9 @@ class ScriptedUi : public Ui {
   int beeps() const { return beeps_; }
   std::vector<int> delays() const { return delays_; }
   MemorySettings& settings() { return settings_; }
+  // The user's data folder (XDG_DATA_HOME) while this backend lives: a
+  // fresh folder of the test's own.
+  const std::string& data_home() const { return data_home_.path(); }
   TestMainWindow* main_window() { return main_.get(); }
   // Dialogs open right now, innermost last.
   const std::vector<TestDialog*>& open_dialogs() const { return open_; }
@@ -251,12 +262,16 @@ class ScriptedUi : public Ui {
   friend class TestDialog;
   // A resource added by the test first, then the program's own.
   const DialogResource* LookupResource(const std::string& name) const;
-  std::optional<FileChoice> NextFile(
-      FileDialogKind kind, const FileDialogRequest& request,
-      std::deque<std::optional<std::string>>& queue);
+  struct QueuedFile {
+    std::optional<std::string> path;
+    int filter = 0;
+  };
+  std::optional<FileChoice> NextFile(FileDialogKind kind,
+                                     const FileDialogRequest& request,
+                                     std::deque<QueuedFile>& queue);
   std::map<std::string, std::deque<DialogScript>> scripts_;
   std::deque<corvane::Answer> answers_;
-  std::deque<std::optional<std::string>> open_files_, save_files_;
+  std::deque<QueuedFile> open_files_, save_files_;
   std::vector<MessageRecord> messages_;
   std::vector<std::string> dialogs_;
   std::vector<FileDialogRequest> file_requests_;
@@ -265,6 +280,7 @@ class ScriptedUi : public Ui {
   std::vector<int> delays_;
   int beeps_ = 0;
   long long now_ms_ = 0;
+  ScratchDataHome data_home_;
   MemorySettings settings_;
   std::unique_ptr<TestMainWindow> main_;
   std::vector<TestDialog*> open_;

@@ -129,6 +129,17 @@ void TestDialog::Leave(int id) {
   proc_.OnCommand(*this, id, Notify::kKillFocus);
 }
 
+void TestDialog::Arrive(int id) {
+  if (UserTarget(id, "move the focus to") == nullptr) return;
+  focus_ = id;
+  proc_.OnCommand(*this, id, Notify::kSetFocus);
+}
+
+void TestDialog::SendNotification(int id, Notify code) {
+  if (UserTarget(id, "notify") == nullptr) return;
+  proc_.OnCommand(*this, id, code);
+}
+
 void TestDialog::Click(int id) {
   ControlState* c = UserTarget(id, "click");
   if (c == nullptr) return;
@@ -261,7 +272,10 @@ void TestDialog::LimitText(int id, int max_chars) {
 bool TestDialog::IsChecked(int id) { return State(id).checked; }
 
 void TestDialog::SetChecked(int id, bool checked) {
-  State(id).checked = checked;
+  ControlState& c = State(id);
+  // Only check boxes and radio buttons have a check mark, as on screen.
+  if (c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadioButton)
+    c.checked = checked;
 }
 
 void TestDialog::ResetList(int id) {

@@ -1,0 +1,152 @@
+#include "editors/merge_dialog.h"
+
+#include <optional>
+
+#include "app/file_commands.h"
+#include "document/file_state.h"
+#include "document/radio_doc.h"
+#include "document/rdf_file.h"
+#include "editors/field_number.h"
+#include "editors/merge_ids.h"
+#include "model/frequency.h"
+#include "platform/main_owner.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kHelpMerge = 110;
+constexpr const char* kMergeFileTitle = "Radio File for Merge";
+
+// Merge messages are owned by the main window, as the load's are.
+void ShowError(Window* owner, const std::string& text) {
+  TheUi().MessageBox(owner, text, kProductName, Icon::kError, Buttons::kOk);
+}
+
+}  // namespace
+
+MergeSettingsState& MergeSettings() {
+  static MergeSettingsState settings;
+  return settings;
+}
+
+void DLGPROCMERGEMEM::OnInit(DialogContext& dlg) {
+  MergeSettingsState& settings = MergeSettings();
+  dlg.CenterOverOwner();
+  dlg.LimitText(kEditCommentKey, kCommentKeyFieldChars);
+  settings.filter.key_upper = UpperCaseKey(settings.key);
+  counts_ = CountMergeEntries(source_, settings.filter, BandLimits());
+  dlg.SetItemText(kStaticSelected, std::to_string(counts_.selected));
+  settings.placement.start =
+      DefaultStartChannel(CurrentDoc(), settings.placement.side);
+
+  dlg.SetItemText(kStaticRadioType,
+                  TextWithArgument("Radio Type: %s", source_.RadioName()));
+  dlg.SetItemText(kStaticAvailable, std::to_string(counts_.available));
+  dlg.SetItemText(kEditCommentKey, settings.key);
+  dlg.SetChecked(kCheckUseKey, settings.filter.use_key);
+  dlg.SetChecked(kCheckOnlyHam, settings.filter.only_ham);
+  dlg.SetChecked(kCheckVhf, settings.filter.vhf);
+  dlg.SetChecked(kCheckUhf, settings.filter.uhf);
+  dlg.SetItemText(kEditStartChannel, std::to_string(settings.placement.start));
+  dlg.SetChecked(kCheckOverwrite, settings.placement.overwrite);
+  dlg.SetChecked(kCheckLeftBank, settings.placement.side == Side::kLeft);
+}
+
+void DLGPROCMERGEMEM::ShowSelected(DialogContext& dlg) {
+  counts_ = CountMergeEntries(source_, MergeSettings().filter, BandLimits());
+  dlg.SetItemText(kStaticSelected, std::to_string(counts_.selected));
+}
+
+void DLGPROCMERGEMEM::OnCommand(DialogContext& dlg, int id, Notify code) {
+  MergeFilter& filter = MergeSettings().filter;
+  if (id == kEditCommentKey) {
+    if (code != Notify::kEditChanged) return;
+    MergeSettings().key = dlg.ItemText(kEditCommentKey, kCommentKeyKeptChars);
+    filter.key_upper = UpperCaseKey(MergeSettings().key);
+    if (filter.use_key) ShowSelected(dlg);
+    return;
+  }
+  if (code != Notify::kClicked) return;
+  switch (id) {
+    case kCheckOnlyHam:
+    case kCheckVhf:
+    case kCheckUhf:
+      filter.only_ham = dlg.IsChecked(kCheckOnlyHam);
+      filter.vhf = dlg.IsChecked(kCheckVhf);
+      filter.uhf = dlg.IsChecked(kCheckUhf);
+      ShowSelected(dlg);
+      break;
+    case kCheckUseKey:
+      filter.use_key = dlg.IsChecked(kCheckUseKey);
+      ShowSelected(dlg);
+      break;
+    case kIdOk:
+      OnOk(dlg);
+      break;
+    case kIdCancel:
+      dlg.End(-1);
+      break;
+    case kIdHelp:
+      TheUi().Help({HelpKind::kContext, kHelpMerge});
+      break;
+    default:
+      break;
+  }
+}
+
+void DLGPROCMERGEMEM::OnOk(DialogContext& dlg) {
+  MergeSettingsState& settings = MergeSettings();
+  MergePlacement& placement = settings.placement;
+  placement.start = UnsignedFieldNumber(dlg.ItemText(kEditStartChannel));
+  placement.side = dlg.IsChecked(kCheckLeftBank) ? Side::kLeft : Side::kRight;
+
+  RadioDoc& doc = CurrentDoc();
+  MergePlacement checked = placement;
+  checked.overwrite = dlg.IsChecked(kCheckOverwrite);
+  switch (CheckMerge(doc, counts_.selected, checked)) {
+    case MergeCheck::kIllegalStart:
+      ShowError(MainOwner(), kIllegalStartText);
+      dlg.Focus(kEditStartChannel);
+      return;
+    case MergeCheck::kNothingSelected:
+      TheUi().MessageBox(MainOwner(), kNothingSelectedText, kProductName,
+                         Icon::kInformation, Buttons::kOk);
+      dlg.End(-1);
+      return;
+    case MergeCheck::kCannotFit:
+      placement.overwrite = checked.overwrite;
+      ShowError(MainOwner(), kCannotFitText);
+      return;
+    case MergeCheck::kOk:
+      break;
+  }
+  placement.overwrite = checked.overwrite;
+  WriteMerge(source_, doc, settings.filter, placement, BandLimits());
+  Files().ModifiedFlag = true;
+  dlg.End(0);
+}
+
+int RunMergeDialog(Window* owner, const MergeSource& source) {
+  DLGPROCMERGEMEM proc(source);
+  return TheUi().RunDialog(owner, "DlgMergeMem", proc) == 0 ? 0 : -1;
+}
+
+void MergeFromFileCommand() {
+  Window* owner = MainOwner();
+  FileDialogRequest request = RadioFileRequest(kMergeFileTitle);
+  request.must_exist = true;
+  const std::optional<FileChoice> choice =
+      TheUi().OpenFileDialog(owner, request);
+  if (!choice) return;
+  // The source lives until the dialog has closed.
+  MergeSource source;
+  const MergeSourceResult loaded = ReadMergeSource(source, choice->path);
+  if (!loaded.ok()) {
+    ShowError(owner, loaded.message);
+    return;
+  }
+  RunMergeDialog(owner, source);
+}
+
+}  // namespace corvane

@@ -1,0 +1,42 @@
+// "&Merge from...": the source file, and the dialog DlgMergeMem that
+// filters its memories and places them on one Side of CurrentDoc.
+#pragma once
+
+#include <string>
+
+#include "document/merge_source.h"
+#include "editors/merge_memories.h"
+#include "platform/dialog.h"
+
+namespace corvane {
+
+// The merge choices of the run, shown again at the next merge.
+struct MergeSettingsState {
+  std::string key;  // as typed, at most 30 characters
+  MergeFilter filter{};
+  MergePlacement placement{};
+};
+MergeSettingsState& MergeSettings();
+
+class DLGPROCMERGEMEM : public DialogProc {
+ public:
+  explicit DLGPROCMERGEMEM(const MergeSource& source) : source_(source) {}
+  void OnInit(DialogContext& dlg) override;
+  void OnCommand(DialogContext& dlg, int id, Notify code) override;
+
+ private:
+  void ShowSelected(DialogContext& dlg);
+  void OnOk(DialogContext& dlg);
+
+  const MergeSource& source_;
+  MergeCounts counts_;
+};
+
+// Runs DlgMergeMem over `owner` with `source` (a loaded file, or a document
+// built in memory); 0 when it merged, -1 otherwise.
+int RunMergeDialog(Window* owner, const MergeSource& source);
+
+// Command 113: asks for the file, loads it and runs the dialog.
+void MergeFromFileCommand();
+
+}  // namespace corvane

@@ -1,0 +1,16 @@
+// A Side's memory channels as a channel list in the common CSV format.
+#pragma once
+
+#include <string>
+
+#include "document/radio_doc.h"
+#include "model/side.h"
+
+namespace corvane {
+
+// The header line, then one line per programmed channel of `side` in
+// channel order. Location is the channel number, so the four scan-limit
+// channels L1, U1, L2 and U2 come last as numbers N-3 to N.
+std::string ExportSideCsv(const RadioDoc& doc, Side side);
+
+}  // namespace corvane

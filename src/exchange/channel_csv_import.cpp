@@ -1,0 +1,423 @@
+#include "exchange/channel_csv_import.h"
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "exchange/channel_csv_format.h"
+#include "exchange/csv_text.h"
+#include "model/channel_slots.h"
+#include "model/display_text.h"
+#include "model/frequency.h"
+#include "model/new_document.h"
+#include "model/utf8_text.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kToneModeNone = 0;
+constexpr int kToneModeEncode = 1;
+constexpr int kToneModeEncodeDecode = 2;
+// Largest value the eight packed-decimal digits of a record hold.
+constexpr std::int64_t kMaxRecordValue = 99999999;
+// Transmit offsets past this are kept but not supported by the radio.
+constexpr std::int32_t kMaxSupportedOffset = 9995000;
+constexpr std::size_t kNameMaxBytes = kAlphaTextSize - 1;
+constexpr std::size_t kCommentMaxBytes = kChannelCommentSize - 1;
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// Line breaks and other control characters of a name or comment become
+// spaces: the radio's fields hold one line.
+std::string OneLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  return out;
+}
+
+const std::uint8_t* BaseRecord() {
+  // Every imported record starts from the radio's own default record, so
+  // that the bits no field names are those the radio keeps.
+  static const RadioDoc fresh = [] {
+    RadioDoc doc;
+    InitRadioDoc(doc);
+    return doc;
+  }();
+  return ChannelRecordAt(fresh, Side::kLeft, 1);
+}
+
+int BandOf(std::int32_t rx) { return IsUhf(rx) ? kBandUhf : kBandVhf; }
+
+// The defaults a new channel of the band gets on the radio.
+const BandDefault& FactoryDefault(int band) {
+  static const BandDefaultSet factory;
+  return factory.band[band];
+}
+
+// The columns of the header line, by lower-case name.
+class Columns {
+ public:
+  explicit Columns(const std::vector<std::string>& header) {
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      const std::string name = Lower(Trimmed(header[i]));
+      if (!name.empty() && index_.count(name) == 0) index_[name] = i;
+    }
+  }
+  bool Has(const char* name) const { return index_.count(Lower(name)) != 0; }
+  // The row's field of the column, trimmed; empty when the column or the
+  // field is missing.
+  std::string_view Field(const CsvRecord& row, const char* name) const {
+    const auto found = index_.find(Lower(name));
+    if (found == index_.end() || found->second >= row.fields.size()) return {};
+    return Trimmed(row.fields[found->second]);
+  }
+
+ private:
+  std::map<std::string, std::size_t> index_;
+};
+
+bool IsEmptyRow(const CsvRecord& row) {
+  for (const std::string& field : row.fields)
+    if (!Trimmed(field).empty()) return false;
+  return true;
+}
+
+// Reads one row; notes go to `notes`, a refusal ends the row.
+class RowReader {
+ public:
+  RowReader(const Columns& columns, const CsvRecord& row,
+            std::vector<CsvRowNote>& notes)
+      : columns_(columns), row_(row), notes_(notes) {}
+
+  std::optional<CsvChannel> Read() {
+    if (row_.unclosed_quote) return Refuse("a quoted field is not closed");
+    if (!ReadFrequencies()) return std::nullopt;
+    if (!ReadMode()) return std::nullopt;
+    ReadTone();
+    ReadStep();
+    ReadPower();
+    ReadTexts();
+    std::uint8_t* record = channel_.record.data();
+    SetSkipScan(record, Lower(Field("Skip")) == "s");
+    SetHasAlphaTag(record, false);
+    SetPageMode(record, 0);
+    SetSplinterFlag(
+        record,
+        (RxFrequency(record) % 100 != 0 || OffsetOrTx(record) % 100 != 0) ? 3
+                                                                          : 0);
+    channel_.line = row_.line;
+    notes_.insert(notes_.end(), changes_.begin(), changes_.end());
+    return channel_;
+  }
+
+ private:
+  std::string_view Field(const char* name) const {
+    return columns_.Field(row_, name);
+  }
+
+  std::nullopt_t Refuse(const std::string& reason) {
+    notes_.push_back({row_.line, false, reason});
+    return std::nullopt;
+  }
+  // A change is reported only when the row is imported.
+  void Note(const std::string& reason) {
+    changes_.push_back({row_.line, true, reason});
+  }
+
+  // A frequency of the row in 10 Hz units on the 500 Hz grid, or a refusal
+  // naming `what`.
+  std::optional<std::int32_t> Frequency(std::string_view text,
+                                        const char* what) {
+    if (text.empty()) {
+      Refuse(std::string("no ") + what);
+      return std::nullopt;
+    }
+    const std::optional<CsvNumber> number = ParseCsvDecimal(text, 5);
+    if (!number) {
+      Refuse(std::string(what) + " " + Quoted(text) + " is not a number");
+      return std::nullopt;
+    }
+    if (number->scaled > kMaxRecordValue) {
+      Refuse(std::string(what) + " " + std::string(text) +
+             " MHz is outside the bands of the FT-51");
+      return std::nullopt;
+    }
+    const auto exact = static_cast<std::int32_t>(number->scaled);
+    const std::int32_t value = RoundToGrid(exact);
+    if (value != exact || !number->exact)
+      Note(std::string(what) + " " + std::string(text) + " MHz taken as " +
+           FormatFrequency(value) + " MHz (500 Hz steps)");
+    return value;
+  }
+
+  bool InBands(std::int32_t value) { return IsVhf(value) || IsUhf(value); }
+
+  bool ReadFrequencies() {
+    const std::optional<std::int32_t> rx =
+        Frequency(Field("Frequency"), "receive frequency");
+    if (!rx) return false;
+    if (!InBands(*rx)) {
+      Refuse("receive frequency " + CsvMegahertz(*rx) +
+             " MHz is outside the bands of the FT-51");
+      return false;
+    }
+    const std::string duplex = Lower(Field("Duplex"));
+    const std::string_view offset_text = Field("Offset");
+    int shift = kShiftSimplex;
+    std::int32_t offset = FactoryDefault(BandOf(*rx)).shift;
+    std::int32_t tx = *rx;
+    if (duplex.empty()) {
+      // A simplex channel keeps the repeater shift the editor proposes; a
+      // usable offset of the row is kept as that shift.
+      const std::optional<CsvNumber> number = ParseCsvDecimal(offset_text, 5);
+      if (number && number->scaled > 0 && number->scaled <= kMaxRecordValue)
+        offset = RoundToGrid(static_cast<std::int32_t>(number->scaled));
+    } else if (duplex == "+" || duplex == "-") {
+      const std::optional<std::int32_t> value =
+          Frequency(offset_text, "offset");
+      if (!value) return false;
+      offset = *value;
+      shift = duplex == "+" ? kShiftPlus : kShiftMinus;
+      tx = shift == kShiftPlus ? *rx + offset : *rx - offset;
+    } else if (duplex == "split") {
+      const std::optional<std::int32_t> value =
+          Frequency(offset_text, "transmit frequency");
+      if (!value) return false;
+      shift = kShiftSeparateTx;
+      offset = *value;
+      tx = *value;
+    } else if (duplex == "off") {
+      Refuse(
+          "duplex \"off\" (transmit inhibited) is not available on the "
+          "FT-51");
+      return false;
+    } else {
+      Refuse("duplex " + Quoted(Field("Duplex")) + " is not known");
+      return false;
+    }
+    if (!InBands(tx)) {
+      Refuse("transmit frequency " + CsvMegahertz(tx < 0 ? 0 : tx) +
+             " MHz is outside the bands of the FT-51");
+      return false;
+    }
+    if (std::abs(*rx - tx) > kMaxSupportedOffset)
+      Note(
+          "transmit offset greater than 99.95 MHz is not supported by the "
+          "FT-51");
+    std::uint8_t* record = channel_.record.data();
+    std::copy(BaseRecord(), BaseRecord() + kChannelRecordSize, record);
+    SetRxFrequency(record, *rx);
+    SetOffsetOrTx(record, offset);
+    SetShiftMode(record, shift);
+    band_ = BandOf(*rx);
+    return true;
+  }
+
+  bool ReadMode() {
+    const std::string mode = Lower(Field("Mode"));
+    bool am = false;
+    if (mode == "am") {
+      am = true;
+    } else if (mode == "nfm") {
+      Note("mode NFM taken as FM");
+    } else if (!mode.empty() && mode != "fm") {
+      Refuse("mode " + std::string(Field("Mode")) +
+             " is not available on the FT-51");
+      return false;
+    }
+    SetAmReceive(channel_.record.data(), am);
+    return true;
+  }
+
+  // The table index of a tone column, or a note why the tone is dropped.
+  std::optional<int> TableTone(const char* column) {
+    const std::string_view text =
+        columns_.Has(column) ? Field(column) : std::string_view("88.5");
+    const std::optional<CsvNumber> number = ParseCsvDecimal(text, 2);
+    if (!number) {
+      Note("imported without tone: tone " + Quoted(text) + " is not a number");
+      return std::nullopt;
+    }
+    const int index =
+        (number->exact && number->scaled % 10 == 0 && number->scaled < 100000)
+            ? ToneIndexOf(static_cast<std::uint16_t>(number->scaled / 10))
+            : -1;
+    if (index < 0)
+      Note("imported without tone: " + std::string(text) +
+           " Hz is not a CTCSS tone of the FT-51");
+    if (index < 0) return std::nullopt;
+    return index;
+  }
+
+  void ReadTone() {
+    std::uint8_t* record = channel_.record.data();
+    SetToneMode(record, kToneModeNone);
+    const std::string tone = Lower(Field("Tone"));
+    if (tone.empty()) {
+      // The tone kept for a channel without tone, when it is one the radio
+      // has; silently the default otherwise.
+      const std::optional<CsvNumber> number =
+          ParseCsvDecimal(Field("rToneFreq"), 2);
+      if (number && number->exact && number->scaled % 10 == 0 &&
+          number->scaled < 100000) {
+        const int index =
+            ToneIndexOf(static_cast<std::uint16_t>(number->scaled / 10));
+        if (index >= 0) SetToneIndex(record, index);
+      }
+      return;
+    }
+    int mode = kToneModeNone;
+    const char* column = nullptr;
+    if (tone == "tone") {
+      mode = kToneModeEncode;
+      column = "rToneFreq";
+    } else if (tone == "tsql") {
+      mode = kToneModeEncodeDecode;
+      column = "cToneFreq";
+    } else if (tone == "dtcs" || tone == "dtcs-r" || tone == "tsql-r" ||
+               tone == "cross") {
+      Note("imported without tone: " + std::string(Field("Tone")) +
+           " is not available on the FT-51");
+      return;
+    } else {
+      Note("imported without tone: tone mode " + Quoted(Field("Tone")) +
+           " is not known");
+      return;
+    }
+    const std::optional<int> index = TableTone(column);
+    if (!index) return;
+    SetToneIndex(record, *index);
+    SetToneMode(record, mode);
+  }
+
+  void ReadStep() {
+    const int fallback = FactoryDefault(band_).step;
+    std::uint8_t* record = channel_.record.data();
+    SetStepIndex(record, fallback);
+    const std::string_view text = Field("TStep");
+    if (text.empty()) return;
+    const std::optional<CsvNumber> number = ParseCsvDecimal(text, 2);
+    if (!number) {
+      Note("step " + Quoted(text) +
+           " is not a number: " + kStepTexts[fallback] + " taken");
+      return;
+    }
+    int nearest = 0;
+    for (int i = 1; i < kStepCount; ++i) {
+      if (std::llabs(number->scaled - kStepHundredthsKhz[i]) <
+          std::llabs(number->scaled - kStepHundredthsKhz[nearest]))
+        nearest = i;
+    }
+    SetStepIndex(record, nearest);
+    if (!number->exact || number->scaled != kStepHundredthsKhz[nearest])
+      Note("step " + std::string(text) + " kHz taken as " +
+           kStepTexts[nearest]);
+  }
+
+  // Power as a choice name of the radio, a level word, or watts.
+  static std::optional<int> PowerChoiceOf(std::string_view text) {
+    std::string key;
+    for (char c : Lower(text))
+      if (c != ' ') key += c;
+    for (int i = 0; i < kPowerChoiceCount; ++i) {
+      std::string name;
+      for (char c : Lower(kPowerTexts[i]))
+        if (c != ' ') name += c;
+      if (key == name) return i;
+    }
+    if (key == "low") return 1;
+    if (key == "mid" || key == "medium") return 3;
+    if (!key.empty() && key.back() == 'w') key.pop_back();
+    const std::optional<CsvNumber> watts = ParseCsvDecimal(key, 2);
+    if (!watts) return std::nullopt;
+    const std::int64_t centiwatts = watts->scaled;
+    if (centiwatts >= 400) return kPowerChoiceHigh;
+    if (centiwatts >= 150) return 3;
+    if (centiwatts >= 75) return 2;
+    if (centiwatts >= 20) return 1;
+    return 0;
+  }
+
+  void ReadPower() {
+    const std::string_view text = Field("Power");
+    std::optional<int> choice = kPowerChoiceHigh;
+    if (!text.empty()) choice = PowerChoiceOf(text);
+    if (!choice) {
+      Note("power " + Quoted(text) + " is not known: High taken");
+      choice = kPowerChoiceHigh;
+    }
+    SetPowerChoice(channel_.record.data(), *choice);
+  }
+
+  void ReadTexts() {
+    std::string name = OneLine(Field("Name"));
+    for (char& c : name)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::string cut_name = CutToBytes(name, kNameMaxBytes);
+    if (cut_name != name) Note("name cut to " + Quoted(cut_name));
+    channel_.name = IsBlankText(cut_name) ? std::string() : cut_name;
+
+    const std::string comment = OneLine(Field("Comment"));
+    const std::string cut_comment = CutToBytes(comment, kCommentMaxBytes);
+    if (cut_comment != comment) Note("comment cut to " + Quoted(cut_comment));
+    channel_.comment = cut_comment;
+  }
+
+  const Columns& columns_;
+  const CsvRecord& row_;
+  std::vector<CsvRowNote>& notes_;
+  std::vector<CsvRowNote> changes_;
+  CsvChannel channel_;
+  int band_ = kBandVhf;
+};
+
+}  // namespace
+
+CsvChannelList ParseChannelCsv(std::string_view text) {
+  CsvChannelList list;
+  const std::vector<CsvRecord> records = ReadCsvRecords(text);
+  if (records.empty()) {
+    list.failure = CsvReadFailure::kNoHeader;
+    return list;
+  }
+  const Columns columns(records.front().fields);
+  if (!columns.Has("Frequency")) {
+    list.failure = CsvReadFailure::kNoHeader;
+    return list;
+  }
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    if (IsEmptyRow(records[i])) continue;
+    std::optional<CsvChannel> channel =
+        RowReader(columns, records[i], list.notes).Read();
+    if (channel) list.channels.push_back(std::move(*channel));
+  }
+  if (list.channels.empty()) list.failure = CsvReadFailure::kNoUsableRow;
+  return list;
+}
+
+std::string DescribeNote(const CsvRowNote& note) {
+  return "Line " + std::to_string(note.line) +
+         (note.imported ? ": " : ": not imported: ") + note.reason;
+}
+
+}  // namespace corvane

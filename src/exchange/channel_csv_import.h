@@ -1,0 +1,53 @@
+// Reading a channel list in the common CSV format into channel records of
+// the FT-51: the band rules, the 500 Hz grid, the radio's tones, steps and
+// power choices. Every row the radio cannot hold as it stands is noted with
+// its line and the reason. Plain code: the import command and the terminal
+// tool call it alike.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/channel_record.h"
+
+namespace corvane {
+
+// One row turned into a channel.
+struct CsvChannel {
+  int line = 0;
+  // The record to store; SkipScan says whether the channel is skipped and
+  // AmReceive whether the row asked for AM.
+  std::array<std::uint8_t, kChannelRecordSize> record{};
+  std::string name;     // for the AlphaText entry, upper-case
+  std::string comment;  // for the ChannelComment entry
+};
+
+// A row that was refused, or imported with a change.
+struct CsvRowNote {
+  int line = 0;
+  bool imported = false;  // false: the row is not imported
+  std::string reason;
+};
+
+enum class CsvReadFailure {
+  kNone,
+  kNoHeader,     // the first line names no Frequency column
+  kNoUsableRow,  // a header, but no row the radio can hold
+};
+
+struct CsvChannelList {
+  CsvReadFailure failure = CsvReadFailure::kNone;
+  std::vector<CsvChannel> channels;  // in file order
+  std::vector<CsvRowNote> notes;     // in line order
+};
+
+// Parses `text` with the band limits in force (BandLimits()).
+CsvChannelList ParseChannelCsv(std::string_view text);
+
+// "Line 12: not imported: ..." or "Line 12: ..." for an imported row.
+std::string DescribeNote(const CsvRowNote& note);
+
+}  // namespace corvane

@@ -1,0 +1,146 @@
+#include "paging/autodial.h"
+
+#include <cstdint>
+#include <string>
+
+#include "document/radio_doc.h"
+#include "model/display_text.h"
+#include "model/utf8_text.h"
+#include "paging/autodial_ids.h"
+#include "paging/paging_editors.h"
+#include "paging/paging_layout.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kHelpAutodial = 108;
+// What is read back from the number edits: more than they take by typing,
+// so that a longer text the program set is still judged whole.
+constexpr int kNumberRewriteChars = 23;
+constexpr int kNumberReadChars = 24;
+constexpr char kTildeChar = '~';
+// Numbers shown with dashes: 555-1234 and 1-800-555-1234.
+constexpr std::size_t kLocalNumberDigits = 7;
+constexpr std::size_t kLongNumberDigits = 11;
+
+constexpr const char* kTooManyDigits =
+    "Too many digits in phone number\nPlease limit to 16 digits";
+constexpr const char* kInvalidDigit =
+    "Invalid digit in number\nPlease use 0-9, A-F, # or *";
+
+std::uint8_t* Entry(RadioDoc& doc, int row) {
+  return ImageAt(doc, AutodialEntryOffset(EntryOfRow(row)));
+}
+
+// E and F as the "*" and "#" keys they stand for, or back.
+std::string WithStarHash(std::string text, bool on) {
+  for (char& c : text) {
+    if (on && c == 'E') c = '*';
+    if (on && c == 'F') c = '#';
+    if (!on && c == '*') c = 'E';
+    if (!on && c == '#') c = 'F';
+  }
+  return text;
+}
+
+// The stored digits as the number edit shows them: seven digits as
+// 555-1234, eleven as 1-800-555-1234, any other count as they are.
+std::string ShownNumber(const std::uint8_t* entry) {
+  int count = entry[kAutodialCountByte];
+  if (count > kAutodialMaxDigits) count = kAutodialMaxDigits;
+  std::string digits;
+  for (int i = 0; i < count; ++i) {
+    const std::uint8_t value = entry[kAutodialDigitsByte + i];
+    digits += value <= 0x0F ? HexDigitChar(value) : kTildeChar;
+  }
+  if (digits.size() == kLocalNumberDigits)
+    return digits.substr(0, 3) + "-" + digits.substr(3);
+  if (digits.size() == kLongNumberDigits)
+    return digits.substr(0, 1) + "-" + digits.substr(1, 3) + "-" +
+           digits.substr(4, 3) + "-" + digits.substr(7);
+  return digits;
+}
+
+// The typed number without its spaces and dashes, "*" and "#" as E and F.
+std::string TypedDigits(const std::string& typed) {
+  std::string digits;
+  for (char c : typed)
+    if (c != ' ' && c != '-') digits += c;
+  return WithStarHash(digits, false);
+}
+
+bool IsAutodialDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == kTildeChar;
+}
+
+}  // namespace
+
+bool& UseStarHash() {
+  static bool on = true;
+  return on;
+}
+
+DLGPROCAUTODIAL::DLGPROCAUTODIAL() : PagingEditorProc(kHelpAutodial) {}
+
+void DLGPROCAUTODIAL::OnInit(DialogContext& dlg) {
+  RadioDoc& doc = ScratchDoc();
+  for (int row = 1; row <= kAutodialRows; ++row) {
+    const std::uint8_t* entry = Entry(doc, row);
+    dlg.SetItemText(NameEdit(row),
+                    TrimTrailingSpaces(DecodeDisplayText(
+                        entry + kAutodialNameByte, kAutodialNameChars)));
+    dlg.SetItemText(NumberEdit(row),
+                    WithStarHash(ShownNumber(entry), UseStarHash()));
+  }
+  dlg.SetChecked(kCheckStarHash, UseStarHash());
+  dlg.CenterOverOwner();
+}
+
+void DLGPROCAUTODIAL::OnControl(DialogContext& dlg, int id, Notify code) {
+  if (id != kCheckStarHash || code != Notify::kClicked) return;
+  UseStarHash() = dlg.IsChecked(kCheckStarHash);
+  for (int row = 1; row <= kAutodialRows; ++row)
+    dlg.SetItemText(
+        NumberEdit(row),
+        WithStarHash(dlg.ItemText(NumberEdit(row), kNumberRewriteChars),
+                     UseStarHash()));
+}
+
+void DLGPROCAUTODIAL::OnOk(DialogContext& dlg) {
+  RadioDoc& doc = ScratchDoc();
+  for (int row = 1; row <= kAutodialRows; ++row) {
+    std::string name = dlg.ItemText(NameEdit(row), kAutodialNameChars);
+    const std::string digits =
+        TypedDigits(dlg.ItemText(NumberEdit(row), kNumberReadChars));
+    if (IsBlankText(name)) name.clear();
+    // The length is judged before the characters.
+    if (Utf8CharCount(digits) > kAutodialMaxDigits) {
+      ShowInputError(dlg, kTooManyDigits, NumberEdit(row));
+      return;
+    }
+    for (char c : digits) {
+      if (!IsAutodialDigit(c)) {
+        ShowInputError(dlg, kInvalidDigit, NumberEdit(row));
+        return;
+      }
+    }
+    std::uint8_t* entry = Entry(doc, row);
+    EncodeDisplayText(entry + kAutodialNameByte, name.c_str(),
+                      kAutodialNameChars);
+    // Digit bytes past the count keep what they held.
+    entry[kAutodialCountByte] = static_cast<std::uint8_t>(digits.size());
+    for (std::size_t i = 0; i < digits.size(); ++i)
+      entry[kAutodialDigitsByte + i] =
+          digits[i] == kTildeChar
+              ? kAutodialTildeByte
+              : static_cast<std::uint8_t>(HexDigitValue(digits[i]));
+  }
+  dlg.End(0);
+}
+
+bool OpenAutodial() {
+  DLGPROCAUTODIAL proc;
+  return RunPagingEditor("DlgAutoDial", proc);
+}
+
+}  // namespace corvane

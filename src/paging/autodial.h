@@ -1,0 +1,25 @@
+// The autodial memories (DlgAutoDial): ten DTMF numbers of up to 16 digits,
+// each with an 8-character name, common to both Sides, on ScratchDoc.
+#pragma once
+
+#include "paging/paging_editor.h"
+
+namespace corvane {
+
+// Whether the digits E and F are shown as "*" and "#". Run-long editor
+// state, on at program start; kept neither in the document nor in the
+// settings.
+bool& UseStarHash();
+
+class DLGPROCAUTODIAL : public PagingEditorProc {
+ public:
+  DLGPROCAUTODIAL();
+
+  void OnInit(DialogContext& dlg) override;
+
+ protected:
+  void OnOk(DialogContext& dlg) override;
+  void OnControl(DialogContext& dlg, int id, Notify code) override;
+};
+
+}  // namespace corvane
