@@ -19,8 +19,10 @@
 #include "platform/qt/dialog_centring.h"
 #include "platform/qt/modal_delay.h"
 #include "platform/qt/owner_draw_button.h"
+#include "platform/qt/progress_accessible.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/read_only_field.h"
 #include "platform/qt/tab_stop_delegate.h"
 #include "platform/qt/tab_stops.h"
 
@@ -168,10 +170,12 @@ void QtDialogContext::Connect(const BuiltControl& control) {
                 [this, id] { Deliver(id, Notify::kSelChange); });
       break;
     }
-    case ControlKind::kDropDownList:
-      connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
+    case ControlKind::kDropDownList: {
+      auto* combo = static_cast<QComboBox*>(widget);
+      connect(combo, &QComboBox::activated, this,
               [this, id] { Deliver(id, Notify::kSelChange); });
       break;
+    }
     case ControlKind::kListBox: {
       auto* list = static_cast<QListWidget*>(widget);
       connect(list, &QListWidget::currentRowChanged, this,
@@ -197,8 +201,13 @@ bool QtDialogContext::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // A drop-down opening, or another window coming to the front, does not
     // move the focus between the dialog's controls.
+    // A field switched off takes the focus to be read, not to be edited: its
+    // procedure hears nothing, as of a disabled field.
+    const bool switched_off =
+        qobject_cast<QLineEdit*>(watched) != nullptr &&
+        !IsFieldEditable(static_cast<QLineEdit*>(watched));
     if (reason != Qt::PopupFocusReason &&
-        reason != Qt::ActiveWindowFocusReason) {
+        reason != Qt::ActiveWindowFocusReason && !switched_off) {
       auto it = ids_by_widget_.find(watched);
       if (it != ids_by_widget_.end())
         Deliver(it->second, event->type() == QEvent::FocusIn
@@ -319,8 +328,12 @@ void QtDialogContext::SetItemText(int id, const std::string& text) {
       static_cast<QGroupBox*>(widget)->setTitle(value);
       break;
     case ControlKind::kListBox:
+      widget->setWindowTitle(value);
+      break;
     case ControlKind::kOwnerDrawButton:
       widget->setWindowTitle(value);
+      ProgressAccessible::NotifyValueChanged(
+          static_cast<OwnerDrawButton*>(widget));
       break;
   }
   // Controls named by their caption keep being named by it.
@@ -546,6 +559,10 @@ void QtDialogContext::SetRedraw(int id, bool on) {
 void QtDialogContext::Enable(int id, bool on) {
   QWidget* widget = Control(id);
   if (widget == nullptr) return;
+  if (KindOf(id) == ControlKind::kEdit) {
+    SetFieldEditable(static_cast<QLineEdit*>(widget), on);
+    return;
+  }
   widget->setEnabled(on);
   if (KindOf(id) == ControlKind::kRadioButton)
     UpdateRadioTabStops(widget->parentWidget());
@@ -553,6 +570,9 @@ void QtDialogContext::Enable(int id, bool on) {
 
 bool QtDialogContext::IsEnabled(int id) {
   QWidget* widget = Control(id);
+  if (KindOf(id) == ControlKind::kEdit &&
+      !IsFieldEditable(static_cast<QLineEdit*>(widget)))
+    return false;
   return widget != nullptr && widget->isEnabledTo(form_);
 }
 
