@@ -63,6 +63,7 @@ const char* StepNameOf(int command) {
 
 void Exit() { RequestClose(); }
 void Open() { OpenCommand(); }
+void OpenBackup() { OpenBackupCommand(); }
 void Save() { SaveCommand(); }
 void SaveAs() { SaveAsCommand(); }
 void About() { ShowAboutBox(); }
@@ -109,6 +110,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
+    {kCmdOpenBackup, false, OpenBackup},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
     {kCmdMerge, true, Merge},

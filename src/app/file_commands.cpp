@@ -17,6 +17,7 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
+#include "link/image_backups.h"
 #include "model/channel_record.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
@@ -30,6 +31,7 @@ constexpr const char* kUntitledName = "NONAME.RDF";
 constexpr const char* kRadioFileExtension = "rdf";
 constexpr const char* kOpenTitle = "Open Radio File";
 constexpr const char* kSaveTitle = "Save Radio File";
+constexpr const char* kOpenBackupTitle = "Open Backup";
 constexpr const char* kSaveQuestion =
     "%s has been changed.\nSave file before closing?";
 constexpr const char* kSplinterStepName = "Synthesizer Repair";
@@ -195,6 +197,28 @@ void OpenCommand() {
     TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
                        Buttons::kOk);
   }
+}
+
+void OpenBackupCommand() {
+  Window* owner = MainOwner();
+  if (!PromptSaveChanges(owner)) return;
+  FileDialogRequest request = RadioFileRequest(kOpenBackupTitle);
+  request.initial_dir = BackupDirectory();
+  request.must_exist = true;
+  const std::optional<FileChoice> choice =
+      TheUi().OpenFileDialog(owner, request);
+  if (!choice) return;
+  if (!LoadRadioFile(owner, ScratchDoc(), choice->path)) return;
+  CurrentDoc() = ScratchDoc();
+  ResetDocumentHistory();
+  // Shown under the backup's name, but not tied to it: Save goes to Save
+  // As, and the data directory stays where the user's own files are.
+  FileState& files = Files();
+  files.FileTitle = choice->title;
+  files.FilePath = JoinPath(AppSettings().DataDir, choice->title);
+  files.ModifiedFlag = false;
+  files.UntitledFlag = true;
+  UpdateTitle();
 }
 
 bool SaveCommand() {

@@ -19,6 +19,9 @@ void NewDocument();
 bool PromptSaveChanges(Window* owner);
 void NewCommand();
 void OpenCommand();
+// "Open &Backup...": the Open dialog in the backups folder. A backup opens
+// untitled, so that Save asks for a name and the backup stays as it was.
+void OpenBackupCommand();
 bool SaveCommand();
 bool SaveAsCommand();
 // Shows CurrentDoc: the panel, the Edit menu and the caption.

@@ -11,6 +11,7 @@
 #include "diagnostics/debug_log.h"
 #include "editors/main_panel.h"
 #include "link/serial_port.h"
+#include "link/transfer_backups.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resources.h"
 #include "platform/ui.h"
@@ -49,6 +50,7 @@ class WNDPROCMAIN : public MainWindowProc {
 int RunCorvane(const std::vector<std::string>& args) {
   Ui& ui = TheUi();
   ReadAppSettings();
+  PruneOldBackups();
 
   static WNDPROCMAIN window_proc;
   MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",

@@ -1,6 +1,5 @@
 #include "link/transfer_progress.h"
 
-#include <cstdio>
 #include <string>
 
 namespace corvane {
@@ -28,6 +27,10 @@ void TakeClientSize(Size client) {
   progress.fill_width = FillWidth(progress.percent, progress.inner.width);
 }
 
+// The bar's text: what it shows, and what a screen reader reads as its
+// value.
+std::string PercentText(int percent) { return std::to_string(percent) + "%"; }
+
 }  // namespace
 
 const TransferProgress& Progress() { return progress; }
@@ -48,6 +51,7 @@ void ProgressStart(DialogContext& dialog, int control, std::int32_t range) {
   progress.range = range;
   TakeClientSize(Size{});
   progress.has_image = true;
+  dialog.SetItemText(control, PercentText(0));
 }
 
 void ProgressSet(std::int32_t position) {
@@ -55,9 +59,13 @@ void ProgressSet(std::int32_t position) {
   const int percent = ProgressPercent(position, progress.range);
   const std::int16_t fill = FillWidth(percent, progress.inner.width);
   if (percent == progress.percent && fill == progress.fill_width) return;
+  const bool percent_changed = percent != progress.percent;
   progress.percent = static_cast<std::int16_t>(percent);
   progress.fill_width = fill;
-  if (progress.dialog != nullptr) progress.dialog->Invalidate(progress.control);
+  if (progress.dialog == nullptr) return;
+  if (percent_changed)
+    progress.dialog->SetItemText(progress.control, PercentText(percent));
+  progress.dialog->Invalidate(progress.control);
 }
 
 void ProgressPaint(Canvas& canvas) {
@@ -68,8 +76,7 @@ void ProgressPaint(Canvas& canvas) {
       progress.inner.height <= 0)
     return;
   canvas.MonoBegin(progress.inner);
-  char text[8];
-  std::snprintf(text, sizeof text, "%d%%", progress.percent);
+  const std::string text = PercentText(progress.percent);
   const Size text_size = canvas.MonoTextSize(text);
   canvas.MonoText(Point{(progress.inner.width - text_size.width) / 2,
                         (progress.inner.height - text_size.height) / 2},

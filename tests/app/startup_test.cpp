@@ -49,6 +49,8 @@ const std::vector<MenuLine> kMenu = {
     {"&Radio/&Get data from...", 105},
     {"&Radio/&Send data to...", 106},
     {"&Radio/&Com port setup...", 107},
+    {"&Radio/", 0},
+    {"&Radio/Open &Backup...", 206},
     {"&Memory/&Left bank...", 112},
     {"&Memory/&Right bank...", 118},
     {"&Memory/&Merge from...", 113},

@@ -319,6 +319,7 @@ class UndoReceiveTest : public UndoRedoTest {
   void SetUp() override {
     UndoRedoTest::SetUp();
     AppSettings().Com = 1;
+    AppSettings().Backups = false;
     ui.settings().Preset("Ports", "COM1", "/dev/ttyUSB0");
     ASSERT_TRUE(OpenPort(nullptr, kCloneLineSettings));
   }

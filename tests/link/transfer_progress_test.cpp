@@ -128,6 +128,19 @@ TEST_F(TransferProgressTest, FullBarAndEmptyBar) {
   });
 }
 
+// The bar's text is its percent, for a screen reader to read as its value.
+TEST_F(TransferProgressTest, TheBarsTextIsItsPercent) {
+  WithBar([](TestDialog& d) {
+    EXPECT_EQ(d.ItemText(kProgressControlId), "0%");
+    ProgressSet(1935);
+    EXPECT_EQ(d.ItemText(kProgressControlId), "50%");
+    ProgressSet(3869);
+    EXPECT_EQ(d.ItemText(kProgressControlId), "100%");
+    ProgressSet(0);
+    EXPECT_EQ(d.ItemText(kProgressControlId), "0%");
+  });
+}
+
 TEST_F(TransferProgressTest, RepaintsOnlyWhenThePictureChanges) {
   WithBar([](TestDialog& d) {
     RecordingCanvas canvas(Size{302, 22});

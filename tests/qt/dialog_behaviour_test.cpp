@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -451,6 +452,113 @@ TEST_F(DialogBehaviour, TabEntersARadioGroupAtItsCheckedButton) {
     ASSERT_FALSE(focused.empty());
     EXPECT_EQ(focused.back(), dlg.Control(kLoud));
     QObject::disconnect(connection);
+    dlg.End(0);
+  });
+}
+
+// An edit field the procedure switches off is read-only, not disabled: Tab
+// reaches it and a screen reader reads it, it looks disabled, typing does
+// nothing and its procedure hears of it as of a disabled field.
+TEST_F(DialogBehaviour, SwitchedOffFieldIsReadableButNotEditable) {
+  Run([&](QtDialogContext& dlg) {
+    auto* name = static_cast<QLineEdit*>(dlg.Control(kName));
+    dlg.SetItemText(kName, "145.92");
+    dlg.Enable(kName, false);
+    EXPECT_FALSE(dlg.IsEnabled(kName));
+    EXPECT_TRUE(name->isReadOnly());
+    EXPECT_EQ(name->palette().color(QPalette::Active, QPalette::Text),
+              name->palette().color(QPalette::Disabled, QPalette::Text));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(name);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->state().disabled);
+    EXPECT_FALSE(iface->state().editable);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("145.92"));
+
+    dlg.Focus(kSouth);
+    dlg.SetChecked(kSouth, true);
+    PressKey(dlg.Control(kSouth), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    TypeText(name, QStringLiteral("9"));
+    EXPECT_EQ(dlg.ItemText(kName), "145.92");
+    PressKey(name, Qt::Key_Tab);
+    for (const Event& event : proc_.events) EXPECT_NE(event.id, kName);
+
+    dlg.Enable(kName, true);
+    EXPECT_TRUE(dlg.IsEnabled(kName));
+    EXPECT_FALSE(name->isReadOnly());
+    EXPECT_EQ(
+        name->palette().color(QPalette::Active, QPalette::Text),
+        QApplication::palette(name).color(QPalette::Active, QPalette::Text));
+    dlg.End(0);
+  });
+}
+
+// The owner-drawn bar reads as a progress bar whose value is its text, and
+// tells assistive technology when it changes.
+TEST_F(DialogBehaviour, OwnerDrawnBarIsAProgressBarWithItsPercent) {
+  Run([&](QtDialogContext& dlg) {
+    QWidget* bar = dlg.Control(kBar);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Progress"));
+    EXPECT_FALSE(iface->state().disabled);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+
+    AccessibleEventLog log;
+    dlg.SetItemText(kBar, "42%");
+    EXPECT_EQ(value->currentValue().toInt(), 42);
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("42%"));
+    const auto changes = log.Of(QAccessible::ValueChanged, bar);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("42%"));
+    dlg.SetItemText(kBar, "100%");
+    EXPECT_EQ(value->currentValue().toInt(), 100);
+    dlg.End(0);
+  });
+}
+
+// A drop-down list is named by its label and its value is the chosen
+// entry; every change of entry, by the arrow keys or by the procedure, is
+// announced with the new entry.
+TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
+  Run([&](QtDialogContext& dlg) {
+    dlg.Select(kStep, 1);
+    QWidget* step = dlg.Control(kStep);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(step);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Step"));
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("10"));
+    ASSERT_EQ(iface->childCount(), 1);
+    EXPECT_EQ(iface->child(0)->object(), static_cast<QComboBox*>(step)->view());
+    EXPECT_EQ(iface->indexOfChild(iface->child(0)), 0);
+
+    dlg.Focus(kStep);
+    AccessibleEventLog log;
+    PressKey(step, Qt::Key_Down);
+    EXPECT_EQ(dlg.Selection(kStep), 2);
+    std::vector<AccessibleEventLog::Entry> changes =
+        log.Of(QAccessible::ValueChanged, step);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("25"));
+    EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("25"));
+    EXPECT_EQ(proc_.events.back(), (Event{kStep, Notify::kSelChange}));
+
+    log.Clear();
+    dlg.Select(kStep, 0);
+    changes = log.Of(QAccessible::ValueChanged, step);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value, QStringLiteral("5"));
+
+    // The edit field of a combo box carries the box's name.
+    auto* shift = static_cast<QComboBox*>(dlg.Control(kShift));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shift->lineEdit())
+                  ->text(QAccessible::Name),
+              QStringLiteral("Shift"));
     dlg.End(0);
   });
 }

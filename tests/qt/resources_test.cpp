@@ -141,7 +141,13 @@ TEST(Resources, EveryControlIsBuiltAsTheResourceGivesIt) {
                           box->kind == ControlKind::kGroupBox;
       EXPECT_EQ(widget->parentWidget(),
                 in_box ? dlg->Control(control.group) : dlg->FormWidget());
-      EXPECT_EQ(widget->isEnabledTo(dlg->FormWidget()), !control.disabled);
+      EXPECT_EQ(dlg->IsEnabled(control.id), !control.disabled);
+      // A field switched off is read-only, still reachable and readable.
+      if (control.kind == ControlKind::kEdit) {
+        EXPECT_TRUE(widget->isEnabledTo(dlg->FormWidget()));
+        EXPECT_EQ(static_cast<QLineEdit*>(widget)->isReadOnly(),
+                  control.disabled);
+      }
 
       QStringList entries;
       for (const std::string& entry : control.entries) entries << Q(entry);
@@ -236,7 +242,9 @@ TEST(Resources, TabFollowsReadingOrderThroughEveryControl) {
     for (int index : ReadingOrder(*resource)) {
       const ControlResource& control = resource->controls[index];
       QWidget* widget = dlg->Control(control.id);
-      if (!(widget->focusPolicy() & Qt::TabFocus) || control.disabled) {
+      // Edit fields switched off stay Tab stops, to be read.
+      if (!(widget->focusPolicy() & Qt::TabFocus) ||
+          (control.disabled && control.kind != ControlKind::kEdit)) {
         continue;
       }
       if (control.kind == ControlKind::kRadioButton) {

@@ -10,6 +10,10 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/qt/owner_draw_button.h"
+#include "platform/qt/progress_accessible.h"
+#include "platform/qt/read_only_field.h"
+
 namespace corvane {
 namespace {
 
@@ -150,13 +154,16 @@ class GroupBoxAdapter : public WidgetAdapter<QGroupBox> {
   void SetText(const QString& text) override { widget_->setTitle(text); }
 };
 
-// A control without text of its own (the owner-drawn button): its text is
-// the window title, which nothing shows.
-class UntitledAdapter : public WidgetAdapter<QWidget> {
+// The owner-drawn button (a progress bar): its text is the window title,
+// which nothing shows but a screen reader reads as the bar's value.
+class OwnerDrawAdapter : public WidgetAdapter<OwnerDrawButton> {
  public:
   using WidgetAdapter::WidgetAdapter;
   QString Text() const override { return widget_->windowTitle(); }
-  void SetText(const QString& text) override { widget_->setWindowTitle(text); }
+  void SetText(const QString& text) override {
+    widget_->setWindowTitle(text);
+    ProgressAccessible::NotifyValueChanged(widget_);
+  }
 };
 
 class EditAdapter : public WidgetAdapter<QLineEdit> {
@@ -173,6 +180,12 @@ class EditAdapter : public WidgetAdapter<QLineEdit> {
   }
   QLineEdit* Edit() const override { return widget_; }
   void SetLimit(int max_chars) override { limit_.Set(max_chars); }
+  // A field switched off stays readable: Tab reaches it and a screen
+  // reader reads it, but it takes no typing and looks disabled.
+  void SetEnabled(bool on) override { SetFieldEditable(widget_, on); }
+  bool IsEnabledTo(const QWidget* form) const override {
+    return IsFieldEditable(widget_) && widget_->isEnabledTo(form);
+  }
 
  private:
   TypingLimit limit_;
@@ -338,7 +351,7 @@ std::unique_ptr<ControlAdapter> MakeControlAdapter(
     case ControlKind::kOwnerDrawButton:
       break;
   }
-  return std::make_unique<UntitledAdapter>(widget);
+  return std::make_unique<OwnerDrawAdapter>(widget);
 }
 
 }  // namespace corvane

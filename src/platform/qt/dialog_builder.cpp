@@ -15,6 +15,7 @@
 #include "platform/qt/layout_plan.h"
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/read_only_field.h"
 #include "platform/qt/reading_order.h"
 #include "platform/qt/tab_stop_delegate.h"
 
@@ -248,7 +249,17 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
     QWidget* widget = CreateControl(control, parent, kind);
     widget->setObjectName(QStringLiteral("control%1").arg(control.id));
     widget->setAccessibleName(AccessibleNameOf(control));
-    if (control.disabled) widget->setEnabled(false);
+    // The edit field of a combo box is what takes the focus: it carries the
+    // box's name.
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+      if (combo->lineEdit() != nullptr)
+        combo->lineEdit()->setAccessibleName(AccessibleNameOf(control));
+    if (control.disabled) {
+      if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        SetFieldEditable(edit, false);
+      else
+        widget->setEnabled(false);
+    }
 
     QLabel* label = nullptr;
     if (HasLabelColumn(control)) {

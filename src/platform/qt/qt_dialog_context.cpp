@@ -15,6 +15,7 @@
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/read_only_field.h"
 #include "platform/qt/tab_stop_delegate.h"
 #include "platform/qt/tab_stops.h"
 
@@ -96,8 +97,13 @@ bool QtDialogContext::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // A drop-down opening, or another window coming to the front, does not
     // move the focus between the dialog's controls.
+    // A field switched off takes the focus to be read, not to be edited: its
+    // procedure hears nothing, as of a disabled field.
+    const bool switched_off =
+        qobject_cast<QLineEdit*>(watched) != nullptr &&
+        !IsFieldEditable(static_cast<QLineEdit*>(watched));
     if (reason != Qt::PopupFocusReason &&
-        reason != Qt::ActiveWindowFocusReason) {
+        reason != Qt::ActiveWindowFocusReason && !switched_off) {
       auto it = ids_by_widget_.find(watched);
       if (it != ids_by_widget_.end())
         Deliver(it->second, event->type() == QEvent::FocusIn

@@ -8,10 +8,12 @@
 
 #include "platform/main_owner.h"
 #include "platform/qt/app_icon.h"
+#include "platform/qt/drop_down_accessible.h"
 #include "platform/qt/edit_field_accessible.h"
 #include "platform/qt/handed_over_files.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/modal_delay.h"
+#include "platform/qt/progress_accessible.h"
 #include "platform/qt/qt_dialog_context.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_main_window.h"
@@ -63,6 +65,8 @@ QtUi::QtUi(int& argc, char** argv) {
   QApplication::setWindowIcon(CorvaneIcon());
   // Edit fields answer screen readers through an interface of their own.
   EditFieldAccessible::Install();
+  DropDownAccessible::Install();
+  ProgressAccessible::Install();
   // The program ends when its main window is destroyed, not when the last
   // window closes (the help window may be the last one).
   QApplication::setQuitOnLastWindowClosed(false);

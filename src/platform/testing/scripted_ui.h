@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/scratch_data_home.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -220,6 +221,9 @@ class ScriptedUi : public Ui {
   int beeps() const { return beeps_; }
   std::vector<int> delays() const { return delays_; }
   MemorySettings& settings() { return settings_; }
+  // The user's data folder (XDG_DATA_HOME) while this backend lives: a
+  // fresh folder of the test's own.
+  const std::string& data_home() const { return data_home_.path(); }
   TestMainWindow* main_window() { return main_.get(); }
   // Dialogs open right now, innermost last.
   const std::vector<TestDialog*>& open_dialogs() const { return open_; }
@@ -271,6 +275,7 @@ class ScriptedUi : public Ui {
   std::vector<int> delays_;
   int beeps_ = 0;
   long long now_ms_ = 0;
+  ScratchDataHome data_home_;
   MemorySettings settings_;
   std::unique_ptr<TestMainWindow> main_;
   std::vector<TestDialog*> open_;
