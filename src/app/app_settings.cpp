@@ -70,6 +70,11 @@ void ReadAppSettings() {
       s.AllowAnyFrequency ? kAnyFrequencyBandLimits : kDefaultBandLimits;
 
   s.AutoSplinterFix = LeadingNumber(Read(store, "AutoSplinterFix", "1")) != 0;
+
+  s.Backups = !BeginsWith(Read(store, "Backups", "1"), '0');
+  // A negative age means no age, as 0 does: every backup is kept.
+  const long long days = LeadingNumber(Read(store, "BackupDays", "365"));
+  s.BackupDays = days < 0 ? 0 : static_cast<int>(days);
 }
 
 }  // namespace corvane

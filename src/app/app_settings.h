@@ -12,6 +12,8 @@ struct AppSettingsState {
   bool UseTemplate = true;   // combine outgoing images with the template
   bool AllowAnyFrequency = false;
   bool AutoSplinterFix = true;  // repair splinter flags after File Open
+  bool Backups = true;          // keep a backup of every image transferred
+  int BackupDays = 365;         // age at which backups go; 0 keeps all
 };
 
 AppSettingsState& AppSettings();

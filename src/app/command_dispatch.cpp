@@ -63,6 +63,7 @@ const char* StepNameOf(int command) {
 
 void Exit() { RequestClose(); }
 void Open() { OpenCommand(); }
+void OpenBackup() { OpenBackupCommand(); }
 void Save() { SaveCommand(); }
 void SaveAs() { SaveAsCommand(); }
 void About() { ShowAboutBox(); }
@@ -100,7 +101,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
     {kCmdExportCsv, true, ExportCsvCommand},
-    {kCmdImportCsv, true, nullptr},
+    {kCmdImportCsv, true, ImportCsvCommand},
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},
@@ -109,6 +110,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdGetData, false, GetData},
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
+    {kCmdOpenBackup, false, OpenBackup},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
     {kCmdMerge, true, Merge},

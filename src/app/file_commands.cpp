@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/app_settings.h"
 #include "app/command_line.h"
@@ -17,6 +18,7 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
+#include "link/image_backups.h"
 #include "model/channel_record.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
@@ -30,6 +32,7 @@ constexpr const char* kUntitledName = "NONAME.RDF";
 constexpr const char* kRadioFileExtension = "rdf";
 constexpr const char* kOpenTitle = "Open Radio File";
 constexpr const char* kSaveTitle = "Save Radio File";
+constexpr const char* kOpenBackupTitle = "Open Backup";
 constexpr const char* kSaveQuestion =
     "%s has been changed.\nSave file before closing?";
 constexpr const char* kSplinterStepName = "Synthesizer Repair";
@@ -132,14 +135,21 @@ void OpenNamedFile(const std::string& path) {
 
 }  // namespace
 
-FileDialogRequest RadioFileRequest(const char* title) {
+FileDialogRequest DataFileRequest(const char* title,
+                                  std::vector<FileFilter> filters,
+                                  const char* default_ext) {
   FileDialogRequest request;
   request.title = title;
-  request.filters = {{"Radio Files (*.rdf)", "*.rdf"},
-                     {"All files (*.*)", "*.*"}};
+  request.filters = std::move(filters);
   request.initial_dir = AppSettings().DataDir;
-  request.default_ext = kRadioFileExtension;
+  request.default_ext = default_ext;
   return request;
+}
+
+FileDialogRequest RadioFileRequest(const char* title) {
+  return DataFileRequest(
+      title, {{"Radio Files (*.rdf)", "*.rdf"}, {"All files (*.*)", "*.*"}},
+      kRadioFileExtension);
 }
 
 void NewDocument() {
@@ -195,6 +205,28 @@ void OpenCommand() {
     TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
                        Buttons::kOk);
   }
+}
+
+void OpenBackupCommand() {
+  Window* owner = MainOwner();
+  if (!PromptSaveChanges(owner)) return;
+  FileDialogRequest request = RadioFileRequest(kOpenBackupTitle);
+  request.initial_dir = BackupDirectory();
+  request.must_exist = true;
+  const std::optional<FileChoice> choice =
+      TheUi().OpenFileDialog(owner, request);
+  if (!choice) return;
+  if (!LoadRadioFile(owner, ScratchDoc(), choice->path)) return;
+  CurrentDoc() = ScratchDoc();
+  ResetDocumentHistory();
+  // Shown under the backup's name, but not tied to it: Save goes to Save
+  // As, and the data directory stays where the user's own files are.
+  FileState& files = Files();
+  files.FileTitle = choice->title;
+  files.FilePath = JoinPath(AppSettings().DataDir, choice->title);
+  files.ModifiedFlag = false;
+  files.UntitledFlag = true;
+  UpdateTitle();
 }
 
 bool SaveCommand() {

@@ -11,6 +11,12 @@ namespace corvane {
 
 // A file dialog request for radio files titled `title`: radio files or all
 // files, starting in the data directory, ".rdf" added to a bare name.
+// A file dialog request titled `title` for files of the types `filters`
+// (the first selected), starting in the data directory, `default_ext`
+// added to a bare name.
+FileDialogRequest DataFileRequest(const char* title,
+                                  std::vector<FileFilter> filters,
+                                  const char* default_ext);
 FileDialogRequest RadioFileRequest(const char* title);
 
 void NewDocument();
@@ -19,6 +25,9 @@ void NewDocument();
 bool PromptSaveChanges(Window* owner);
 void NewCommand();
 void OpenCommand();
+// "Open &Backup...": the Open dialog in the backups folder. A backup opens
+// untitled, so that Save asks for a name and the backup stays as it was.
+void OpenBackupCommand();
 bool SaveCommand();
 bool SaveAsCommand();
 // Shows CurrentDoc: the panel, the Edit menu and the caption.

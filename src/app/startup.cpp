@@ -11,6 +11,7 @@
 #include "diagnostics/debug_log.h"
 #include "editors/main_panel.h"
 #include "link/serial_port.h"
+#include "link/transfer_backups.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resources.h"
 #include "platform/ui.h"
@@ -49,6 +50,7 @@ class WNDPROCMAIN : public MainWindowProc {
 int RunCorvane(const std::vector<std::string>& args) {
   Ui& ui = TheUi();
   ReadAppSettings();
+  PruneOldBackups();
 
   static WNDPROCMAIN window_proc;
   MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
@@ -66,6 +68,11 @@ int RunCorvane(const std::vector<std::string>& args) {
   DisableUnavailableCommands(*window);
   ConnectEditMenu();
   window->Show();
+  // A settings file that cannot be used is told once; the run goes on.
+  const std::string settings_problem = ui.Settings().Problem();
+  if (!settings_problem.empty())
+    ui.MessageBox(window, settings_problem, kProductName, Icon::kWarning,
+                  Buttons::kOk);
 
   OpenPort(window, kCloneLineSettings);
   NewDocument();

@@ -8,6 +8,7 @@
 #include "link/clone_receive.h"
 #include "link/clone_send.h"
 #include "link/serial_port.h"
+#include "link/transfer_backups.h"
 #include "model/channel_slots.h"
 #include "platform/main_owner.h"
 
@@ -40,6 +41,9 @@ void GetDataCommand() {
   // The received image is one undo step from the new document.
   RecordChange(kReceiveStepName);
   RefreshMainPanel();
+  // The radio's contents as they came, before anything is edited.
+  OfferBackupAsTemplate(owner,
+                        KeepTransferBackup(owner, doc, BackupKind::kRead));
 }
 
 void SendDataCommand() {
@@ -47,7 +51,9 @@ void SendDataCommand() {
   StoreMainPanel();
   ScratchDoc() = CurrentDoc();
   if (!PortReady(owner)) return;
-  SendImage(owner, ScratchDoc().Image());
+  // ScratchDoc then holds the image as it went out, template merged in.
+  if (SendImage(owner, ScratchDoc().Image()))
+    KeepTransferBackup(owner, ScratchDoc(), BackupKind::kSent);
 }
 
 }  // namespace corvane

@@ -19,6 +19,9 @@ constexpr int kHelpAutodial = 108;
 constexpr int kNumberRewriteChars = 23;
 constexpr int kNumberReadChars = 24;
 constexpr char kTildeChar = '~';
+// Numbers shown with dashes: 555-1234 and 1-800-555-1234.
+constexpr std::size_t kLocalNumberDigits = 7;
+constexpr std::size_t kLongNumberDigits = 11;
 
 constexpr const char* kTooManyDigits =
     "Too many digits in phone number\nPlease limit to 16 digits";
@@ -50,8 +53,9 @@ std::string ShownNumber(const std::uint8_t* entry) {
     const std::uint8_t value = entry[kAutodialDigitsByte + i];
     digits += value <= 0x0F ? HexDigitChar(value) : kTildeChar;
   }
-  if (digits.size() == 7) return digits.substr(0, 3) + "-" + digits.substr(3);
-  if (digits.size() == 11)
+  if (digits.size() == kLocalNumberDigits)
+    return digits.substr(0, 3) + "-" + digits.substr(3);
+  if (digits.size() == kLongNumberDigits)
     return digits.substr(0, 1) + "-" + digits.substr(1, 3) + "-" +
            digits.substr(4, 3) + "-" + digits.substr(7);
   return digits;

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/shell_fixture.h"
 
@@ -82,6 +84,7 @@ bool FlagValue(const std::string& key) {
   const AppSettingsState& s = AppSettings();
   if (key == "UseTemplate") return s.UseTemplate;
   if (key == "AllowAnyFrequency") return s.AllowAnyFrequency;
+  if (key == "Backups") return s.Backups;
   return s.AutoSplinterFix;
 }
 
@@ -118,7 +121,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, FlagSetting,
                              FlagCase{"AutoSplinterFix", "0", false},
                              FlagCase{"AutoSplinterFix", "000", false},
                              FlagCase{"AutoSplinterFix", "", false},
-                             FlagCase{"AutoSplinterFix", "on", false}));
+                             FlagCase{"AutoSplinterFix", "on", false},
+                             // On unless the text begins with '0'.
+                             FlagCase{"Backups", std::nullopt, true},
+                             FlagCase{"Backups", "0", false},
+                             FlagCase{"Backups", "1", true},
+                             FlagCase{"Backups", "no", true}));
+
+TEST_F(AppSettingsTest, BackupDaysIsADayCountWhereZeroOrLessKeepsAll) {
+  ReadAppSettings();
+  EXPECT_EQ(AppSettings().BackupDays, 365);
+  for (const auto& [text, days] : std::vector<std::pair<std::string, int>>{
+           {"30", 30}, {" 90 days", 90}, {"0", 0}, {"-5", 0}, {"many", 0}}) {
+    Preset("BackupDays", text);
+    ReadAppSettings();
+    EXPECT_EQ(AppSettings().BackupDays, days) << text;
+  }
+}
 
 TEST_F(AppSettingsTest, AllowAnyFrequencyWidensTheBandLimits) {
   Preset("AllowAnyFrequency", "1");

@@ -33,6 +33,8 @@ class LinkFixture : public ::testing::Test {
   LinkFixture() : serial_([this] { return ui_.now_ms(); }) {
     AppSettings() = AppSettingsState();
     AppSettings().Com = 1;
+    // Backups and the template offer after a Get have tests of their own.
+    AppSettings().Backups = false;
     ui_.settings().Preset("Ports", "COM1", "/dev/ttyUSB0");
     InitRadioDoc(CurrentDoc());
     ScratchDoc() = RadioDoc();

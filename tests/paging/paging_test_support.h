@@ -40,12 +40,6 @@ inline std::vector<int> ChangedImageOffsets(const RadioDoc& a,
   return changed;
 }
 
-inline std::vector<int> OffsetRange(int first, int count) {
-  std::vector<int> offsets;
-  for (int i = 0; i < count; ++i) offsets.push_back(first + i);
-  return offsets;
-}
-
 class PagingEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {

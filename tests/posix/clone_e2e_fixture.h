@@ -74,6 +74,7 @@ class CloneTransferE2eTest : public ::testing::Test {
   CloneTransferE2eTest() : driver_(ui_) {
     InstallSerialDriver(&driver_);
     AppSettings() = AppSettingsState();
+    AppSettings().Backups = false;  // on where a test is about them
     AppSettings().Com = 1;
     InitRadioDoc(CurrentDoc());
     Files() = FileState();

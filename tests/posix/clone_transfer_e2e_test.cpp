@@ -3,6 +3,7 @@
 // 9600-baud pace.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,32 @@ TEST_F(CloneTransferE2eTest, GetDataReceivesTheRadiosImage) {
                "REPEATER");
   EXPECT_STREQ(AlphaTextAt(CurrentDoc(), ChannelIndex(Side::kRight, 3)),
                "APRS    ");
+}
+
+TEST_F(CloneTransferE2eTest, AGetKeepsTheRadiosImageAsABackup) {
+  AppSettings().Backups = true;
+  const RadioDoc radio = NamedRadio();
+  WriteFile(Path("radio.img"), radio.Image(), kCloneImageSize);
+  StartRadio({"out", Path("radio.img"), "--start-delay", "500"});
+  ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
+    EXPECT_TRUE(ui_.RunUntil([&] { return d.ended(); }, kReceiveTimeoutMs));
+  });
+  ui_.Answer(Answer::kYes);  // the first read becomes the template
+  GetDataCommand();
+
+  const std::string dir = ui_.data_home() + "/corvane/backups";
+  std::vector<std::string> backups;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    backups.push_back(entry.path().string());
+  ASSERT_EQ(backups.size(), 1u);
+  const Bytes file = ReadFile(backups[0]);
+  ASSERT_EQ(file.size(), static_cast<std::size_t>(kRadioDocSize));
+  EXPECT_EQ(Bytes(file.begin() + kCloneImageOffset,
+                  file.begin() + kCloneImageOffset + kCloneImageSize),
+            ImageOf(radio));
+  EXPECT_EQ(AppSettings().TemplateFile, backups[0]);
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  EXPECT_EQ(ui_.messages()[0].icon, Icon::kQuestion);
 }
 
 // One whole send at the real pace (about 10 s): the template merge, the

@@ -59,6 +59,7 @@ QtUi& TestUi() {
     static QTemporaryDir scratch;
     const QByteArray base = scratch.path().toUtf8();
     setenv("XDG_CONFIG_HOME", (base + "/config").constData(), 1);
+    setenv("XDG_DATA_HOME", (base + "/data").constData(), 1);
     const QByteArray runtime = base + "/runtime";
     QDir().mkpath(QString::fromUtf8(runtime));
     QFile::setPermissions(QString::fromUtf8(runtime),

@@ -18,7 +18,7 @@ const std::vector<HelpTopicFile>& HelpTopicFiles() {
       {"csv_exchange.html", 0},     {"page_codes.html", 105},
       {"tx_messages.html", 101},    {"paging_options.html", 109},
       {"autodial.html", 108},       {"printing.html", 0},
-      {kHelpOnHelpTopic, 0},
+      {"backups.html", 0},          {kHelpOnHelpTopic, 0},
   };
   return files;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/scratch_data_home.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -26,6 +27,10 @@ class MemorySettings : public SettingsStore {
   void Write(const std::string& section, const std::string& key,
              const std::string& value) override;
 
+  std::string Problem() override { return problem_; }
+  // The store reports `problem` as the settings file's.
+  void SetProblem(const std::string& problem) { problem_ = problem; }
+
   // Sets a value as if the user's settings file held it (not recorded).
   void Preset(const std::string& section, const std::string& key,
               const std::string& value);
@@ -37,6 +42,7 @@ class MemorySettings : public SettingsStore {
  private:
   std::map<std::pair<std::string, std::string>, std::string> values_;
   std::vector<WriteRecord> writes_;
+  std::string problem_;
 };
 
 // A dialog opened under the scripted backend. It holds the state of every
@@ -220,6 +226,9 @@ class ScriptedUi : public Ui {
   int beeps() const { return beeps_; }
   std::vector<int> delays() const { return delays_; }
   MemorySettings& settings() { return settings_; }
+  // The user's data folder (XDG_DATA_HOME) while this backend lives: a
+  // fresh folder of the test's own.
+  const std::string& data_home() const { return data_home_.path(); }
   TestMainWindow* main_window() { return main_.get(); }
   // Dialogs open right now, innermost last.
   const std::vector<TestDialog*>& open_dialogs() const { return open_; }
@@ -271,6 +280,7 @@ class ScriptedUi : public Ui {
   std::vector<int> delays_;
   int beeps_ = 0;
   long long now_ms_ = 0;
+  ScratchDataHome data_home_;
   MemorySettings settings_;
   std::unique_ptr<TestMainWindow> main_;
   std::vector<TestDialog*> open_;

@@ -1,0 +1,47 @@
+#include "link/transfer_backups.h"
+
+#include <ctime>
+
+#include "app/app_settings.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kBackupFailed =
+    "The transfer succeeded, but its backup could not be written.\n\n";
+constexpr const char* kTemplateOffer =
+    "Use this radio's image as the template for sending? It is kept as %s.";
+
+}  // namespace
+
+std::string KeepTransferBackup(Window* owner, const RadioDoc& doc,
+                               BackupKind kind) {
+  if (!AppSettings().Backups) return std::string();
+  const BackupResult result =
+      WriteBackup(doc, kind, BackupDirectory(), std::time(nullptr));
+  if (result.ok()) return result.path;
+  TheUi().MessageBox(owner, kBackupFailed + result.message, kProductName,
+                     Icon::kWarning, Buttons::kOk);
+  return std::string();
+}
+
+void OfferBackupAsTemplate(Window* owner, const std::string& path) {
+  AppSettingsState& settings = AppSettings();
+  if (path.empty() || !settings.UseTemplate || !settings.TemplateFile.empty())
+    return;
+  std::string question = kTemplateOffer;
+  question.replace(question.find("%s"), 2, path);
+  if (TheUi().MessageBox(owner, question, kProductName, Icon::kQuestion,
+                         Buttons::kYesNo) != Answer::kYes)
+    return;
+  settings.TemplateFile = path;
+  TheUi().Settings().Write(kSettingsSection, "TemplateFile", path);
+}
+
+void PruneOldBackups() {
+  if (!AppSettings().Backups) return;
+  PruneBackups(BackupDirectory(), AppSettings().BackupDays, std::time(nullptr));
+}
+
+}  // namespace corvane
