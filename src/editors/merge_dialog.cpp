@@ -41,6 +41,8 @@ void DLGPROCMERGEMEM::OnInit(DialogContext& dlg) {
   settings.placement.start =
       DefaultStartChannel(CurrentDoc(), settings.placement.side);
 
+  // The name comes from the file as it stands: shown without control
+  // characters.
   dlg.SetItemText(
       kStaticRadioType,
       TextWithArgument("Radio Type: %s", VisibleText(source_.RadioName())));
