@@ -14,13 +14,13 @@
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
+#include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kHelpMemoryList = 106;
 constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2 end every list
 
 constexpr const char* kFirstChannelRequired =
