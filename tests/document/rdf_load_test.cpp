@@ -6,11 +6,14 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/radio_files.h"
 #include "document/bytes.h"
 #include "document/file_state.h"
 #include "document/rdf_file.h"
+#include "document/visible_text.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 #include "rdf_test_files.h"
@@ -21,6 +24,7 @@ namespace {
 using testfiles::Bytes;
 using testfiles::DocBytes;
 using testfiles::PatternDoc;
+using testfiles::RunAsOrdinaryUser;
 using testfiles::TempDir;
 using testfiles::WriteFileBytes;
 
@@ -77,9 +81,10 @@ void WriteTypeAndName(std::uint8_t* header, const char* type,
 }
 
 const LoadFailureCase kLoadFailures[] = {
-    {"Missing", [](const std::string&) {}, "Cannot open file:\n%s"},
+    {"Missing", [](const std::string&) {},
+     "Cannot open file:\n%s\nNo such file or directory"},
     {"Directory", [](const std::string& p) { ::mkdir(p.c_str(), 0700); },
-     "Cannot open file:\n%s"},
+     "Cannot open file:\n%s\nIs a directory"},
     {"Empty", [](const std::string& p) { WriteFileBytes(p, {}); },
      "Not a radio data file:\n%s"},
     {"ShortHeader",
@@ -221,6 +226,37 @@ TEST_F(RdfLoadTest, ReadingAloneAnswersWithTheFailureAndItsText) {
   EXPECT_TRUE(ui_.messages().empty());
 }
 
+// Bytes held in memory go through the same checks as a file of them: the
+// same failure, message and target, with the name standing for the path.
+TEST_F(RdfLoadTest, BytesInMemoryReadAsTheFileOfThemReads) {
+  std::vector<std::pair<std::string, Bytes>> files;
+  for (const LoadFailureCase& c : kLoadFailures) {
+    const std::string path = dir_.File(std::string("mem-") + c.name + ".rdf");
+    c.make(path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      files.emplace_back(path, testfiles::ReadFileBytes(path));
+  }
+  Bytes longer = ValidFile();
+  longer.insert(longer.end(), 100, 0xEE);
+  files.emplace_back(dir_.File("mem-valid.rdf"), ValidFile());
+  files.emplace_back(dir_.File("mem-longer.rdf"), longer);
+  ASSERT_GE(files.size(), 8u);
+  for (const auto& [path, bytes] : files) {
+    SCOPED_TRACE(path);
+    WriteFileBytes(path, bytes);
+    RadioDoc from_file = PatternDoc(7);
+    RadioDoc from_memory = PatternDoc(7);
+    const RdfResult read = ReadRdfFile(from_file, path);
+    const RdfResult taken =
+        ReadRdfBytes(from_memory, bytes.data(), bytes.size(), path);
+    EXPECT_EQ(taken.failure, read.failure);
+    EXPECT_EQ(taken.message, read.message);
+    EXPECT_TRUE(from_memory == from_file);
+  }
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
 TEST_F(RdfLoadTest, AGoodFileFillsTheTargetWithoutAMessage) {
   struct Case {
     const char* name;
@@ -287,7 +323,8 @@ TEST_F(RdfLoadTest, PathsLongerThan127CharactersAreNotCut) {
   const std::string missing = deep + "/missing.rdf";
   EXPECT_FALSE(LoadRadioFile(&owner_, ScratchDoc(), missing));
   ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot open file:\n" + missing);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Cannot open file:\n" + missing + "\nNo such file or directory");
 }
 
 TEST_F(RdfLoadTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
@@ -295,14 +332,49 @@ TEST_F(RdfLoadTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   EXPECT_FALSE(LoadRadioFile(&owner_, ScratchDoc(), path));
   ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot open file:\n" + path);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Cannot open file:\n" + path + "\nNot a regular file");
 }
 
 TEST_F(RdfLoadTest, APathHoldingFormatDirectivesIsQuotedAsItStands) {
   const std::string path = dir_.File("%s%n%d.rdf");
   EXPECT_FALSE(LoadRadioFile(&owner_, ScratchDoc(), path));
   ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot open file:\n" + path);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Cannot open file:\n" + path + "\nNo such file or directory");
+}
+
+TEST_F(RdfLoadTest, AFileTheUserMayNotReadSaysSo) {
+  const std::string path = dir_.File("locked.rdf");
+  WriteFileBytes(path, ValidFile());
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  // 0: refused with the reason; 1: read; 2: another message.
+  const int outcome = RunAsOrdinaryUser([&] {
+    const std::size_t before = ui_.messages().size();
+    if (LoadRadioFile(&owner_, ScratchDoc(), path)) return 1;
+    return ui_.messages().size() == before + 1 &&
+                   ui_.messages().back().text ==
+                       "Cannot open file:\n" + path + "\nPermission denied"
+               ? 0
+               : 2;
+  });
+  EXPECT_EQ(outcome, 0);
+}
+
+TEST_F(RdfLoadTest, ARadioNameWithControlCharactersIsShownVisibly) {
+  const std::string path = dir_.File("other.rdf");
+  RadioDoc doc;
+  InitRadioDoc(doc);
+  std::memcpy(doc.data() + kRdfRadioTypeOffset, "VX10", 4);
+  std::memset(doc.data() + kRdfRadioNameOffset, 0, kRdfRadioNameSize);
+  const char name[] = "Fake\nCannot open file:\x1B[2J";
+  std::memcpy(doc.data() + kRdfRadioNameOffset, name, sizeof name);
+  WriteFileBytes(path, DocBytes(doc));
+  RadioDoc target;
+  const std::string r = kReplacementCharacter;
+  EXPECT_EQ(ReadRdfFile(target, path).message,
+            "Radio data file for for different radio:\nFake" + r +
+                "Cannot open file:" + r + "[2J");
 }
 
 }  // namespace

@@ -546,6 +546,13 @@ TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].value, QStringLiteral("25"));
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("25"));
+    // Its text is the entry too, which is where Orca reads a value.
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("25"));
+    int start = -2, end = -2;
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end),
+              QStringLiteral("25"));
     EXPECT_EQ(proc_.events.back(), (Event{kStep, Notify::kSelChange}));
 
     log.Clear();
@@ -559,6 +566,44 @@ TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(shift->lineEdit())
                   ->text(QAccessible::Name),
               QStringLiteral("Shift"));
+    dlg.End(0);
+  });
+}
+
+// A filled list has no current line until the user picks one: the first
+// Down selects the first line. Each line reads by the name given to it.
+TEST_F(DialogBehaviour, ListStartsWithoutACurrentLineAndReadsLineNames) {
+  Run([&](QtDialogContext& dlg) {
+    auto* list = static_cast<QListWidget*>(dlg.Control(kChannels));
+    dlg.ResetList(kChannels);
+    dlg.AddEntry(kChannels, "1\t146.520-\tP");
+    dlg.AddEntry(kChannels, "2");
+    dlg.AddEntry(kChannels, "3\t446.000");
+    dlg.SetEntryName(kChannels, 0, "Channel 1, 146.520, minus shift, page");
+    dlg.SetEntryName(kChannels, 1, "Channel 2, free");
+    dlg.Focus(kChannels);
+    Settle();
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(dlg.Selection(kChannels), -1);
+    proc_.events.clear();
+    PressKey(list, Qt::Key_Down);
+    EXPECT_EQ(dlg.Selection(kChannels), 0);
+    EXPECT_EQ(proc_.events,
+              (std::vector<Event>{{kChannels, Notify::kSelChange}}));
+    PressKey(list, Qt::Key_Down);
+    EXPECT_EQ(dlg.Selection(kChannels), 1);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(iface, nullptr);
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+      names << iface->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(
+        names.contains(QStringLiteral("Channel 1, 146.520, minus shift, page")))
+        << names.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Channel 2, free")));
+    // A line without a name reads its columns as words.
+    EXPECT_TRUE(names.contains(QStringLiteral("3 446.000")));
     dlg.End(0);
   });
 }

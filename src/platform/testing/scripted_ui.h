@@ -99,6 +99,8 @@ class TestDialog : public DialogContext {
   bool redraw_on(int id) const;
   std::vector<int> tab_stops(int id) const;
   int limit(int id) const;
+  // The spoken name given to an entry, empty when none was given.
+  std::string entry_name(int id, int pos) const;
 
   // --- DialogContext ---
   const DialogResource& Resource() const override { return resource_; }
@@ -115,6 +117,7 @@ class TestDialog : public DialogContext {
   std::string EntryText(int id, int pos) override;
   int Selection(int id) override;
   void Select(int id, int pos) override;
+  void SetEntryName(int id, int pos, const std::string& name) override;
   int TopIndex(int id) override;
   void SetTopIndex(int id, int pos) override;
   void SetTabStops(int id, const std::vector<int>& stops) override;

@@ -13,6 +13,7 @@ struct TestDialog::ControlState {
   std::string text;
   bool checked = false;
   std::vector<std::string> entries;
+  std::vector<std::string> entry_names;  // beside entries, empty: none
   int selection = -1;
   int top_index = 0;
   bool enabled = true;
@@ -48,7 +49,10 @@ TestDialog::TestDialog(ScriptedUi& ui, const DialogResource& resource,
     state->kind = control.kind;
     state->group = control.group;
     state->text = control.caption;
-    if (IsList(control.kind)) state->entries = control.entries;
+    if (IsList(control.kind)) {
+      state->entries = control.entries;
+      state->entry_names.resize(control.entries.size());
+    }
     state->enabled = !control.disabled;
     state->limit = control.limit;
     controls_.emplace(control.id, std::move(state));
@@ -281,6 +285,7 @@ void TestDialog::SetChecked(int id, bool checked) {
 void TestDialog::ResetList(int id) {
   ControlState& c = State(id);
   c.entries.clear();
+  c.entry_names.clear();
   c.selection = -1;
   c.top_index = 0;
   if (c.kind == ControlKind::kComboBox) c.text.clear();
@@ -289,6 +294,7 @@ void TestDialog::ResetList(int id) {
 int TestDialog::AddEntry(int id, const std::string& text) {
   ControlState& c = State(id);
   c.entries.push_back(text);
+  c.entry_names.emplace_back();
   return static_cast<int>(c.entries.size()) - 1;
 }
 
@@ -297,6 +303,7 @@ void TestDialog::InsertEntry(int id, int pos, const std::string& text) {
   const int count = static_cast<int>(c.entries.size());
   if (pos < 0 || pos > count) pos = count;  // -1 appends, as in a real list
   c.entries.insert(c.entries.begin() + pos, text);
+  c.entry_names.insert(c.entry_names.begin() + pos, std::string());
   if (c.selection >= pos) ++c.selection;
 }
 
@@ -304,12 +311,26 @@ void TestDialog::RemoveEntry(int id, int pos) {
   ControlState& c = State(id);
   if (pos < 0 || pos >= static_cast<int>(c.entries.size())) return;
   c.entries.erase(c.entries.begin() + pos);
+  c.entry_names.erase(c.entry_names.begin() + pos);
   if (c.selection == pos)
     c.selection = -1;
   else if (c.selection > pos)
     --c.selection;
   const int count = static_cast<int>(c.entries.size());
   if (c.top_index >= count) c.top_index = count > 0 ? count - 1 : 0;
+}
+
+void TestDialog::SetEntryName(int id, int pos, const std::string& name) {
+  ControlState& c = State(id);
+  if (pos < 0 || pos >= static_cast<int>(c.entry_names.size())) return;
+  c.entry_names[pos] = name;
+}
+
+std::string TestDialog::entry_name(int id, int pos) const {
+  const ControlState* c = FindState(id);
+  if (c == nullptr || pos < 0 || pos >= static_cast<int>(c->entry_names.size()))
+    return std::string();
+  return c->entry_names[pos];
 }
 
 int TestDialog::EntryCount(int id) {
