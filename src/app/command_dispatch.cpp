@@ -101,7 +101,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSave, false, Save},
     {kCmdSaveAs, false, SaveAs},
     {kCmdExportCsv, true, ExportCsvCommand},
-    {kCmdImportCsv, true, nullptr},
+    {kCmdImportCsv, true, ImportCsvCommand},
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
     {kCmdExit, false, Exit},

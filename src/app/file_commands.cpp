@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/app_settings.h"
 #include "app/command_line.h"
@@ -134,14 +135,21 @@ void OpenNamedFile(const std::string& path) {
 
 }  // namespace
 
-FileDialogRequest RadioFileRequest(const char* title) {
+FileDialogRequest DataFileRequest(const char* title,
+                                  std::vector<FileFilter> filters,
+                                  const char* default_ext) {
   FileDialogRequest request;
   request.title = title;
-  request.filters = {{"Radio Files (*.rdf)", "*.rdf"},
-                     {"All files (*.*)", "*.*"}};
+  request.filters = std::move(filters);
   request.initial_dir = AppSettings().DataDir;
-  request.default_ext = kRadioFileExtension;
+  request.default_ext = default_ext;
   return request;
+}
+
+FileDialogRequest RadioFileRequest(const char* title) {
+  return DataFileRequest(
+      title, {{"Radio Files (*.rdf)", "*.rdf"}, {"All files (*.*)", "*.*"}},
+      kRadioFileExtension);
 }
 
 void NewDocument() {

@@ -11,6 +11,12 @@ namespace corvane {
 
 // A file dialog request for radio files titled `title`: radio files or all
 // files, starting in the data directory, ".rdf" added to a bare name.
+// A file dialog request titled `title` for files of the types `filters`
+// (the first selected), starting in the data directory, `default_ext`
+// added to a bare name.
+FileDialogRequest DataFileRequest(const char* title,
+                                  std::vector<FileFilter> filters,
+                                  const char* default_ext);
 FileDialogRequest RadioFileRequest(const char* title);
 
 void NewDocument();

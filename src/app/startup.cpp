@@ -68,6 +68,11 @@ int RunCorvane(const std::vector<std::string>& args) {
   DisableUnavailableCommands(*window);
   ConnectEditMenu();
   window->Show();
+  // A settings file that cannot be used is told once; the run goes on.
+  const std::string settings_problem = ui.Settings().Problem();
+  if (!settings_problem.empty())
+    ui.MessageBox(window, settings_problem, kProductName, Icon::kWarning,
+                  Buttons::kOk);
 
   OpenPort(window, kCloneLineSettings);
   NewDocument();

@@ -6,11 +6,16 @@
 #include <optional>
 #include <string>
 
-#include "app/app_settings.h"
+#include "app/file_commands.h"
 #include "document/file_io.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "editors/merge_dialog.h"
 #include "exchange/channel_csv_export.h"
+#include "exchange/channel_csv_import.h"
+#include "exchange/csv_placement.h"
+#include "exchange/csv_source_document.h"
+#include "model/frequency.h"
 #include "model/side.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
@@ -19,7 +24,12 @@ namespace corvane {
 namespace {
 
 constexpr const char* kExportTitle = "Export Channels as CSV";
+constexpr const char* kImportTitle = "Import Channels from CSV";
 constexpr const char* kCsvExtension = "csv";
+// Far more than any channel list: a file this large is something else.
+constexpr std::size_t kMaxListBytes = 8 * 1024 * 1024;
+// Notes shown in one message; the rest are counted.
+constexpr std::size_t kMaxNoteLines = 25;
 
 void ShowError(const std::string& text) {
   TheUi().MessageBox(MainOwner(), text, kProductName, Icon::kError,
@@ -34,17 +44,34 @@ std::string CsvNameFor(const std::string& file_title) {
   return stem + "." + kCsvExtension;
 }
 
+void ShowReport(const std::string& text) {
+  TheUi().MessageBox(MainOwner(), text, kProductName, Icon::kInformation,
+                     Buttons::kOk);
+}
+
+enum class ListRead { kDone, kCannotOpen, kTooLarge };
+
+ListRead ReadListFile(const std::string& path, std::string& text) {
+  FileDescriptor file(OpenRegularFileForReading(path));
+  if (file.get() < 0) return ListRead::kCannotOpen;
+  text.resize(kMaxListBytes + 1);
+  const std::size_t read = ReadUpTo(
+      file.get(), reinterpret_cast<std::uint8_t*>(&text[0]), text.size());
+  if (read > kMaxListBytes) return ListRead::kTooLarge;
+  text.resize(read);
+  return ListRead::kDone;
+}
+
 }  // namespace
 
 void ExportCsvCommand() {
   // The Side is chosen with the file type of the save dialog.
-  FileDialogRequest request;
-  request.title = kExportTitle;
-  request.filters = {{"Left Side channels (*.csv)", "*.csv"},
-                     {"Right Side channels (*.csv)", "*.csv"}};
-  request.initial_dir = AppSettings().DataDir;
+  FileDialogRequest request =
+      DataFileRequest(kExportTitle,
+                      {{"Left Side channels (*.csv)", "*.csv"},
+                       {"Right Side channels (*.csv)", "*.csv"}},
+                      kCsvExtension);
   request.initial_name = CsvNameFor(Files().FileTitle);
-  request.default_ext = kCsvExtension;
   request.confirm_overwrite = true;
   const std::optional<FileChoice> choice =
       TheUi().SaveFileDialog(MainOwner(), request);
@@ -64,6 +91,65 @@ void ExportCsvCommand() {
       ShowError("Error writing file:\n" + choice->path);
       return;
   }
+}
+
+void ImportCsvCommand() {
+  Window* owner = MainOwner();
+  FileDialogRequest request = DataFileRequest(
+      kImportTitle,
+      {{"Channel lists (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}},
+      kCsvExtension);
+  request.must_exist = true;
+  const std::optional<FileChoice> choice =
+      TheUi().OpenFileDialog(owner, request);
+  if (!choice) return;
+  const std::string& path = choice->path;
+
+  std::string text;
+  switch (ReadListFile(path, text)) {
+    case ListRead::kDone:
+      break;
+    case ListRead::kCannotOpen:
+      ShowError("Cannot open file:\n" + path);
+      return;
+    case ListRead::kTooLarge:
+      ShowError("Channel list too large:\n" + path);
+      return;
+  }
+
+  const CsvChannelList list = ParseChannelCsv(text);
+  if (list.failure == CsvReadFailure::kNoHeader) {
+    ShowError("Not a channel list:\n" + path +
+              "\n\nIts first line must name the columns, Frequency among "
+              "them.");
+    return;
+  }
+  if (list.failure == CsvReadFailure::kNoUsableRow) {
+    std::string message =
+        "No channel of this list can be used on the FT-51:\n" + path;
+    if (!list.notes.empty())
+      message += "\n\n" + NoteLines(list.notes, kMaxNoteLines);
+    ShowError(message);
+    return;
+  }
+
+  // The channels are placed by the merge dialog, from a source document
+  // that holds them as a radio data file of this type would.
+  const CsvSourceDocument source = BuildCsvSourceDocument(list);
+  const MergeSource merge_source = MergeSourceOfDocument(source.doc);
+  if (RunMergeDialog(owner, merge_source) != 0) return;
+
+  std::vector<CsvRowNote> notes = list.notes;
+  notes.insert(notes.end(), source.left_out.begin(), source.left_out.end());
+  const MergeSettingsState& settings = MergeSettings();
+  const std::vector<CsvRowNote> am =
+      KeepAmOnTheLeftOnly(source, merge_source, CurrentDoc(), settings.filter,
+                          settings.placement, BandLimits());
+  notes.insert(notes.end(), am.begin(), am.end());
+  if (notes.empty()) return;
+  ShowReport("Not every line of " + choice->title +
+             " was imported as it stands:\n\n" +
+             NoteLines(SortedNotes(std::move(notes)), kMaxNoteLines));
 }
 
 }  // namespace corvane

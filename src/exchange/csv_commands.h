@@ -4,5 +4,6 @@
 namespace corvane {
 
 void ExportCsvCommand();  // "E&xport CSV..." (202)
+void ImportCsvCommand();  // "&Import CSV..." (203)
 
 }  // namespace corvane

@@ -26,6 +26,10 @@ class SettingsStore {
   virtual bool Contains(const std::string& section, const std::string& key) = 0;
   virtual void Write(const std::string& section, const std::string& key,
                      const std::string& value) = 0;
+  // Why the store cannot read or keep the settings, for the one report at
+  // start-up (what failed, the file, the reason and what the program does
+  // instead, on lines of their own); empty when all is well.
+  virtual std::string Problem() { return std::string(); }
 };
 
 inline constexpr const char* kSettingsSection = "Corvane";

@@ -145,6 +145,23 @@ TEST_F(StartupTest, TemplateHintOnlyWhenTheTemplateIsOnButNotSet) {
   EXPECT_TRUE(off.messages().empty());
 }
 
+TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsToldOnceAndTheRunGoesOn) {
+  NoTemplateHint();
+  const std::string problem =
+      "Cannot read the settings file:\n/home/op/.config/corvane/corvane.ini\n"
+      "Line 1 is neither a [section] nor a key=value.\nCorvane runs on the "
+      "default settings and leaves the file as it is.";
+  ui.settings().SetProblem(problem);
+  EXPECT_EQ(Run({}), 0);
+  ASSERT_TRUE(loop_ran);
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text, problem);
+  EXPECT_EQ(ui.messages()[0].caption, "Corvane");
+  EXPECT_EQ(ui.messages()[0].icon, Icon::kWarning);
+  EXPECT_EQ(ui.messages()[0].owner, ui.main_window());
+  EXPECT_EQ(ui.main_window()->Title(), "Corvane - NONAME.RDF");
+}
+
 TEST(MainMenu, EveryItemCarriesItsCommandNumber) {
   std::vector<MenuLine> built;
   FlattenMenu(MainMenuResource().menus, "", built);

@@ -214,6 +214,33 @@ TEST_F(UndoRedoTest, ANewChangeAfterAnUndoDropsTheRedoSteps) {
   EXPECT_EQ(RedoItem(), "&Redo Edit Left Memory Channel 2");
 }
 
+TEST_F(UndoRedoTest, AMergeWritingTheDocumentDirectlyIsOneStep) {
+  ScratchDir dir;
+  RadioDoc source;
+  InitRadioDoc(source);
+  for (int ch : {1, 2, 3}) {
+    SetRxFrequency(ChannelRecordAt(source, Side::kLeft, ch),
+                   14600000 + 2500 * ch);
+    SetChannelProgrammed(source, Side::kLeft, ch, true);
+  }
+  BuildChannelSummary(source);
+  const std::string path = dir.File("club.rdf");
+  shelltest::WriteFileBytes(path, shelltest::DocBytes(source));
+
+  const RadioDoc before = CurrentDoc();
+  ui.NextOpenFile(path);
+  ui.OnDialog("DlgMergeMem", [](TestDialog& d) { d.Click(kIdOk); });
+  window->Command(kCmdMerge);
+  const RadioDoc after = CurrentDoc();
+  ASSERT_NE(after, before);
+  EXPECT_EQ(UndoItem(), "&Undo Merge");
+  window->Command(kCmdUndo);
+  EXPECT_EQ(CurrentDoc(), before);
+  EXPECT_EQ(RedoItem(), "&Redo Merge");
+  window->Command(kCmdRedo);
+  EXPECT_EQ(CurrentDoc(), after);
+}
+
 TEST_F(UndoRedoTest, TheAlphaNumericSwitchIsOneStep) {
   const RadioDoc before = CurrentDoc();
   ASSERT_TRUE(panel().IsChecked(kAlphaBox));

@@ -201,7 +201,7 @@ TEST_F(PtyTest, OpenFailuresAreTold) {
       {"/dev/corvane-no-such-tty", kSerialNoDevice,
        "No such file or directory"},
       {"", kSerialNoDevice, "no device named"},
-      {file_pattern, kSerialNoDevice, "not a serial device"},
+      {file_pattern, kSerialNoDevice, "a regular file, not a serial device"},
       {dir_pattern, kSerialOtherError, "Is a directory"},
   };
   for (const Case& c : cases) {

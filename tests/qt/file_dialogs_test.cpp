@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/qt/qt_file_dialogs.h"
 #include "qt_test_support.h"
@@ -139,6 +143,74 @@ TEST(FileDialogs, OpenTakesAnExistingFileOrNothing) {
   choice = Choose(request, FileDialogMode::kOpen, QString(), seen);
   EXPECT_FALSE(choice.has_value());
   EXPECT_EQ(seen.directory, QDir::currentPath());
+}
+
+struct Layout {
+  QSize size;
+  QList<int> columns;  // widths of the detail view's columns
+  int view_width = 0;
+  QStringList headers;
+};
+
+// Opens a dialog in `dir`, records its layout, resizes it to `resize_to`
+// when that is valid, and cancels it.
+Layout OpenAndMeasure(const QString& dir, QSize resize_to) {
+  TestUi();
+  Layout seen;
+  FileDialogRequest request = RadioFileRequest("Open");
+  request.initial_dir = dir.toStdString();
+  QTimer::singleShot(0, [&seen, resize_to] {
+    auto* dialog =
+        qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    // Once the dialog has been laid out and has settled.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    seen.size = dialog->size();
+    auto* tree = dialog->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->isVisible());  // the detail view
+    QHeaderView* header = tree->header();
+    for (int section = 0; section < header->count(); ++section) {
+      if (header->isSectionHidden(section)) continue;
+      seen.columns << header->sectionSize(section);
+      seen.headers
+          << tree->model()->headerData(section, Qt::Horizontal).toString();
+    }
+    seen.view_width = tree->viewport()->width();
+    if (resize_to.isValid()) dialog->resize(resize_to);
+    dialog->reject();
+  });
+  RunFileDialog(nullptr, request, FileDialogMode::kOpen);
+  return seen;
+}
+
+TEST(FileDialogs, OpenLargeEnoughForTheirColumnsAndKeepTheirSize) {
+  QTemporaryDir dir;
+  QFile file(dir.path() + "/a-rather-long-name-for-a-radio-file.rdf");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(10429, '\0'));
+  file.close();
+
+  const Layout first = OpenAndMeasure(dir.path(), QSize());
+  ASSERT_GE(first.columns.size(), 4) << first.headers.join(", ").toStdString();
+  const QFontMetrics metrics(QApplication::font());
+  const QString date = QLocale().toString(
+      QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+  // Name, size, type and date each fit, and all of them fit the view.
+  EXPECT_GT(first.columns[0], metrics.horizontalAdvance(
+                                  "a-rather-long-name-for-a-radio-file.rdf"));
+  EXPECT_GT(first.columns[1],
+            metrics.horizontalAdvance(QLocale().formattedDataSize(1023999)));
+  EXPECT_GT(first.columns[3], metrics.horizontalAdvance(date));
+  int total = 0;
+  for (int width : first.columns) total += width;
+  EXPECT_LE(total, first.view_width)
+      << "columns " << total << " in a view of " << first.view_width;
+
+  // A size the operator gave it is kept for the next one.
+  const QSize larger = first.size + QSize(120, 80);
+  OpenAndMeasure(dir.path(), larger);
+  EXPECT_EQ(OpenAndMeasure(dir.path(), QSize()).size, larger);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractPrintDialog>
+#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -13,7 +14,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "platform/main_owner.h"
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_print_system.h"
+#include "platform/qt/qt_window.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
 #include "qt_test_support.h"
@@ -195,6 +199,41 @@ TEST_F(PrintPdfTest, PreviewShowsTheSamePagesAsThePrintout) {
   DispatchCommand(kCmdPrintPreview);
   InstallPrintSystem(nullptr);
   EXPECT_EQ(preview_pages, pdf_pages);
+}
+
+// A window of the desktop that owns the progress dialog, as the main
+// window does.
+class OwnerWindow : public Window, public QtWindow {
+ public:
+  OwnerWindow() { widget.show(); }
+  QWidget* TopWidget() const override { return const_cast<QWidget*>(&widget); }
+  QWidget widget;
+};
+
+TEST_F(PrintPdfTest, CancelWorksWhileTheOwnerIsDisabledAndLeavesNoFile) {
+  OwnerWindow owner;
+  SetMainOwner(&owner);
+  bool owner_was_disabled = false;
+  bool cancel_clicked = false;
+  // Runs from the first pending-message dispatch of the job.
+  QTimer::singleShot(0, [&] {
+    owner_was_disabled = !owner.widget.isEnabled();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == QStringLiteral("DlgPrinting") &&
+          widget->isVisible())
+        for (QPushButton* button : widget->findChildren<QPushButton*>())
+          if (button->isEnabled() &&
+              Unmarked(button->text().toStdString()) == "Cancel") {
+            button->click();
+            cancel_clicked = true;
+          }
+  });
+  PrintToPdf(3);
+  SetMainOwner(nullptr);
+  EXPECT_TRUE(owner_was_disabled);
+  EXPECT_TRUE(cancel_clicked);
+  EXPECT_TRUE(owner.widget.isEnabled());
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST(PrintFont, EightyColumnsFitInsideHalfInchMarginsOfA4AndLetter) {

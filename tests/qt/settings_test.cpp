@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -83,6 +84,71 @@ TEST(Settings, ReadsAFileWrittenByHand) {
   // Present but empty is not absent.
   EXPECT_TRUE(store.Contains("Corvane", "UseTemplate"));
   EXPECT_EQ(store.Read("Corvane", "UseTemplate", "X"), "");
+}
+
+void WriteFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+TEST(Settings, AFileThatCannotBeReadIsLeftAloneAndTheRunUsesDefaults) {
+  QTemporaryDir dir;
+  const QString garbage = dir.path() + "/garbage.ini";
+  const QByteArray garbage_text = "[Corvane]\nCom=2\n\x01\x02 binary junk\n";
+  WriteFile(garbage, garbage_text);
+  const QString folder = dir.path() + "/folder.ini";
+  ASSERT_TRUE(QDir().mkpath(folder));
+
+  struct Case {
+    QString path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {garbage, "Line 3 is neither a [section] nor a key=value."},
+      {folder, "It is a folder, not a file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    {
+      QtSettingsStore store(c.path);
+      EXPECT_EQ(store.Problem(),
+                "Cannot read the settings file:\n" + c.path.toStdString() +
+                    "\n" + c.reason +
+                    "\nCorvane runs on the default settings and leaves the "
+                    "file as it is.");
+      EXPECT_FALSE(store.Contains("Corvane", "Com"));
+      EXPECT_EQ(store.Read("Corvane", "Com", "0"), "0");
+      store.Write("Corvane", "AllowAnyFrequency", "0");
+      EXPECT_EQ(store.Read("Corvane", "AllowAnyFrequency", "X"), "0");
+    }
+  }
+  QFile kept(garbage);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), garbage_text);
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST(Settings, AFileThatCannotBeWrittenIsReadAndTold) {
+  QTemporaryDir dir;
+  // The folder the file would go into is a file.
+  WriteFile(dir.path() + "/corvane", "not a folder");
+  const QString path = dir.path() + "/corvane/corvane.ini";
+  QtSettingsStore store(path);
+  EXPECT_EQ(store.Problem(),
+            "Cannot write the settings file:\n" + path.toStdString() + "\n" +
+                dir.path().toStdString() +
+                "/corvane is not a folder.\nSettings changed now are kept "
+                "until Corvane ends.");
+  store.Write("Corvane", "Com", "3");
+  EXPECT_EQ(store.Read("Corvane", "Com", "0"), "3");
+
+  // A file that can be read and written, comments and all, is fine.
+  const QString good = dir.path() + "/good.ini";
+  WriteFile(good, "; typed by hand\n# also\n[Corvane]\nCom=1\n\n");
+  QtSettingsStore fine(good);
+  EXPECT_EQ(fine.Problem(), "");
+  EXPECT_EQ(fine.Read("Corvane", "Com", "0"), "1");
 }
 
 }  // namespace

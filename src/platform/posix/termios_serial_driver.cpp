@@ -18,6 +18,7 @@
 
 #include "platform/posix/line_error_queue.h"
 #include "platform/posix/line_mode.h"
+#include "platform/posix/open_failure_reason.h"
 #include "platform/posix/parmrk_decoder.h"
 
 namespace corvane {
@@ -58,15 +59,6 @@ struct TermiosSerialDriver::Port {
 namespace {
 
 constexpr int kMaxHandle = 0x7FFF;
-
-std::string SystemReason(int error) {
-  std::string reason = std::strerror(error);
-  if (error == EACCES || error == EPERM)
-    reason +=
-        ". To use serial ports, join the dialout group "
-        "(sudo usermod -aG dialout $USER), then log in again";
-  return reason;
-}
 
 int OpenErrorCode(int error) {
   switch (error) {
@@ -170,14 +162,17 @@ int TermiosSerialDriver::Open(const std::string& device, int rx_queue,
   if (fd < 0) {
     const int error = errno;
     if (error == EBUSY) return fail(kSerialBusy, "another program is using it");
-    return fail(OpenErrorCode(error), SystemReason(error));
+    return fail(OpenErrorCode(error), OpenFailureReason(error, device));
   }
   auto give_up = [fd, &fail](int code, const std::string& why) {
     close(fd);
     return fail(code, why);
   };
-  if (fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode) || !isatty(fd))
-    return give_up(kSerialNoDevice, "not a serial device");
+  if (fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode) || !isatty(fd)) {
+    const std::string what = NotASerialDevice(device);
+    return give_up(kSerialNoDevice,
+                   what.empty() ? "not a serial device" : what);
+  }
 
   // Exclusive use: flock keeps out every other program that locks (root
   // included); TIOCEXCL keeps out every other open by ordinary users.
@@ -192,7 +187,7 @@ int TermiosSerialDriver::Open(const std::string& device, int rx_queue,
   termios settings{};
   if (tcgetattr(fd, &settings) != 0) {
     const int error = errno;
-    return give_up(OpenErrorCode(error), SystemReason(error));
+    return give_up(OpenErrorCode(error), OpenFailureReason(error, device));
   }
 
   auto port = std::make_shared<Port>();

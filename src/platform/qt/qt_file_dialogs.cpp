@@ -1,8 +1,16 @@
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
 #include <algorithm>
 
 #include "platform/qt/qt_text.h"
@@ -33,6 +41,67 @@ QString StartDirectory(const FileDialogRequest& request) {
   return QDir::homePath();
 }
 
+namespace {
+
+// The size the last file dialog of the run had when it closed, so that one
+// the operator made larger stays so.
+QSize& RememberedSize() {
+  static QSize size;
+  return size;
+}
+
+// Texts as wide as the widest a column of the detail view shows: a long
+// file name, a size, a type, a date with its time.
+QStringList SampleTexts(const QLocale& locale) {
+  return {QString(28, QLatin1Char('n')), locale.formattedDataSize(1023999),
+          QStringLiteral("rdf File"),
+          locale.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)),
+                          QLocale::ShortFormat)};
+}
+
+// Widens the columns of the detail view so that names, sizes and dates show
+// in full, and returns the width they take.
+int FitColumns(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>();
+  if (tree == nullptr) return 0;
+  QHeaderView* header = tree->header();
+  const QFontMetrics metrics(tree->font());
+  const QStringList samples = SampleTexts(dialog.locale());
+  const int padding = metrics.horizontalAdvance(QStringLiteral("MM"));
+  int total = 0;
+  for (int section = 0; section < header->count(); ++section) {
+    int wanted = header->sectionSizeHint(section);
+    if (section < samples.size())
+      wanted = std::max(wanted,
+                        metrics.horizontalAdvance(samples[section]) + padding);
+    if (header->sectionSize(section) < wanted)
+      header->resizeSection(section, wanted);
+    total += header->sectionSize(section);
+  }
+  return total;
+}
+
+// A first size for the columns beside the folder list; never larger than
+// the screen.
+QSize Bounded(const QFileDialog& dialog, QSize size) {
+  if (const QScreen* screen = dialog.screen())
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  return size;
+}
+
+// Once the dialog is laid out: wider by what its detail view lacks for the
+// columns.
+void WidenForColumns(QFileDialog& dialog, int columns) {
+  auto* tree = dialog.findChild<QTreeView*>();
+  if (tree == nullptr) return;
+  const int missing = columns + tree->verticalScrollBar()->sizeHint().width() -
+                      tree->viewport()->width();
+  if (missing > 0)
+    dialog.resize(Bounded(dialog, dialog.size() + QSize(missing, 0)));
+}
+
+}  // namespace
+
 std::optional<FileChoice> RunFileDialog(QWidget* owner,
                                         const FileDialogRequest& request,
                                         FileDialogMode mode) {
@@ -54,9 +123,28 @@ std::optional<FileChoice> RunFileDialog(QWidget* owner,
   dialog.setDefaultSuffix(ToQString(request.default_ext));
   if (!request.initial_name.empty())
     dialog.selectFile(ToQString(request.initial_name));
-  if (owner != nullptr) dialog.setWindowModality(Qt::WindowModal);
+  // Modal before it is first shown, as it is measured shown.
+  dialog.setWindowModality(owner != nullptr ? Qt::WindowModal
+                                            : Qt::ApplicationModal);
+  // Qt's own dialog, in the detail view, sized for its columns.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setViewMode(QFileDialog::Detail);
+  const int columns = FitColumns(dialog);
+  if (RememberedSize().isValid()) {
+    dialog.resize(RememberedSize());
+  } else {
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(Bounded(dialog, dialog.sizeHint().expandedTo(QSize(
+                                      columns, metrics.lineSpacing() * 28))));
+    // Laid out as shown, then widened by what the columns lack.
+    dialog.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    WidenForColumns(dialog, columns);
+  }
 
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int result = dialog.exec();
+  RememberedSize() = dialog.size();
+  if (result != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
   const QFileInfo chosen(files.first());

@@ -35,6 +35,61 @@ std::optional<QString> RawValue(const QString& path, const QString& section,
   return std::nullopt;
 }
 
+// Why the file at `path` cannot be read as settings; empty when it can (a
+// missing file reads as no settings at all).
+QString ReadProblem(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return QString();
+  if (info.isDir()) return QStringLiteral("It is a folder, not a file.");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    return file.errorString() + QLatin1Char('.');
+  int number = 0;
+  while (!file.atEnd()) {
+    ++number;
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    const bool fits = line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+                      line.startsWith(QLatin1Char('#')) ||
+                      (line.startsWith(QLatin1Char('[')) &&
+                       line.endsWith(QLatin1Char(']'))) ||
+                      line.indexOf(QLatin1Char('=')) > 0;
+    if (!fits) {
+      return QStringLiteral("Line %1 is neither a [section] nor a key=value.")
+          .arg(number);
+    }
+  }
+  if (file.error() != QFileDevice::NoError)
+    return file.errorString() + QLatin1Char('.');
+  return QString();
+}
+
+// Why the file at `path` cannot be written; empty when it can, or when the
+// folders to hold it can be made.
+QString WriteProblem(const QString& path) {
+  QFileInfo info(path);
+  if (info.exists()) {
+    return info.isWritable() ? QString()
+                             : QStringLiteral("The file is read-only.");
+  }
+  // The nearest folder on the way that exists must take the new entries.
+  QString missing = info.absolutePath();
+  while (!QFileInfo::exists(missing) && missing != QLatin1String("/"))
+    missing = QFileInfo(missing).absolutePath();
+  const QFileInfo ancestor(missing);
+  if (!ancestor.isDir())
+    return ancestor.filePath() + QStringLiteral(" is not a folder.");
+  if (!ancestor.isWritable())
+    return QStringLiteral("The folder %1 is read-only.")
+        .arg(ancestor.filePath());
+  return QString();
+}
+
+std::string Report(const char* failed, const QString& path,
+                   const QString& reason, const char* instead) {
+  return std::string(failed) + ":\n" + ToStdString(path) + "\n" +
+         ToStdString(reason) + "\n" + instead;
+}
+
 }  // namespace
 
 QString DefaultSettingsPath() {
@@ -46,11 +101,31 @@ QString DefaultSettingsPath() {
 }
 
 QtSettingsStore::QtSettingsStore(const QString& path)
-    : settings_(path, QSettings::IniFormat) {}
+    : settings_(path, QSettings::IniFormat) {
+  const QString read = ReadProblem(path);
+  if (!read.isEmpty() || settings_.status() != QSettings::NoError) {
+    in_memory_ = true;
+    problem_ = Report(
+        "Cannot read the settings file", path,
+        read.isEmpty() ? QStringLiteral("It is no settings file.") : read,
+        "Corvane runs on the default settings and leaves the "
+        "file as it is.");
+    return;
+  }
+  const QString write = WriteProblem(path);
+  if (!write.isEmpty()) {
+    problem_ = Report("Cannot write the settings file", path, write,
+                      "Settings changed now are kept until Corvane ends.");
+  }
+}
 
 std::string QtSettingsStore::Read(const std::string& section,
                                   const std::string& key,
                                   const std::string& fallback) {
+  if (in_memory_) {
+    auto it = memory_.find({section, key});
+    return it == memory_.end() ? fallback : it->second;
+  }
   const QVariant value = settings_.value(KeyPath(section, key));
   if (!value.isValid()) return fallback;
   // A value with unquoted commas, typed by hand into the file, reads as a
@@ -66,11 +141,16 @@ std::string QtSettingsStore::Read(const std::string& section,
 
 bool QtSettingsStore::Contains(const std::string& section,
                                const std::string& key) {
+  if (in_memory_) return memory_.count({section, key}) != 0;
   return settings_.contains(KeyPath(section, key));
 }
 
 void QtSettingsStore::Write(const std::string& section, const std::string& key,
                             const std::string& value) {
+  if (in_memory_) {
+    memory_[{section, key}] = value;
+    return;
+  }
   QDir().mkpath(QFileInfo(settings_.fileName()).absolutePath());
   settings_.setValue(KeyPath(section, key), ToQString(value));
   settings_.sync();

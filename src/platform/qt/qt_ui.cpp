@@ -92,7 +92,9 @@ bool QtUi::ActivateRunningInstance(const std::string& file) {
   if (handed_over_ == nullptr)
     handed_over_ = std::make_unique<HandedOverFiles>(
         [this] {
+          // A disabled main window is printing.
           return main_ != nullptr && !main_->destroyed() &&
+                 main_->frame()->isEnabled() &&
                  QApplication::activeModalWidget() == nullptr &&
                  !InModalDelay();
         },

@@ -28,6 +28,10 @@ class MemorySettings : public SettingsStore {
   void Write(const std::string& section, const std::string& key,
              const std::string& value) override;
 
+  std::string Problem() override { return problem_; }
+  // The store reports `problem` as the settings file's.
+  void SetProblem(const std::string& problem) { problem_ = problem; }
+
   // Sets a value as if the user's settings file held it (not recorded).
   void Preset(const std::string& section, const std::string& key,
               const std::string& value);
@@ -39,6 +43,7 @@ class MemorySettings : public SettingsStore {
  private:
   std::map<std::pair<std::string, std::string>, std::string> values_;
   std::vector<WriteRecord> writes_;
+  std::string problem_;
 };
 
 // A dialog opened under the scripted backend. It holds the state of every

@@ -1,0 +1,48 @@
+// Placing an imported channel list on a Side with the merge's rules, and
+// the notes the operator reads afterwards. Plain functions: the import
+// command runs the merge dialog between them, the terminal tool places
+// with the settings it was given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/merge_source.h"
+#include "editors/merge_memories.h"
+#include "exchange/channel_csv_import.h"
+#include "exchange/csv_source_document.h"
+
+namespace corvane {
+
+// After the merge of `merge_source` (made from `source`) into `doc` with
+// `filter` and `placement`: AM receive is kept on the Left Side only, as
+// the channel editor lets it be switched on there only. Returns a note for
+// every channel that lost it.
+std::vector<CsvRowNote> KeepAmOnTheLeftOnly(const CsvSourceDocument& source,
+                                            const MergeSource& merge_source,
+                                            RadioDoc& doc,
+                                            const MergeFilter& filter,
+                                            const MergePlacement& placement,
+                                            const BandLimitSet& limits);
+
+struct CsvPlacement {
+  MergeCheck check = MergeCheck::kOk;
+  int written = 0;
+  std::vector<CsvRowNote> notes;  // every note of the import, by line
+};
+
+// Places every channel of `list` at `placement` (no filter) as a merge
+// would, when the merge's checks pass; `doc` is unchanged otherwise.
+CsvPlacement PlaceCsvChannels(const CsvChannelList& list, RadioDoc& doc,
+                              const MergePlacement& placement,
+                              const BandLimitSet& limits);
+
+// The notes of the reading, the rows left out and the placement, by line.
+std::vector<CsvRowNote> SortedNotes(std::vector<CsvRowNote> notes);
+
+// The notes as lines of a message, at most `max_lines` of them and then a
+// line that tells how many more there are.
+std::string NoteLines(const std::vector<CsvRowNote>& notes,
+                      std::size_t max_lines);
+
+}  // namespace corvane
