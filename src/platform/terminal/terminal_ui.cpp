@@ -82,6 +82,7 @@ TerminalUi::~TerminalUi() {
     ::close(signal_pipe[0]);
     ::close(signal_pipe[1]);
     signal_pipe[0] = signal_pipe[1] = -1;
+    pending_signal = 0;
   }
   InstallUi(nullptr);
 }
@@ -94,6 +95,7 @@ void TerminalUi::CatchInterrupts() {
   if (catching_) return;
   if (::pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   catching_ = true;
+  pending_signal = 0;
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
