@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Corvane needs to build and test, when any is missing.
+# Packages named as arguments are installed as well (scripts/ensure-fuzz-deps.sh).
 set -euo pipefail
 packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev
           qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
           desktop-file-utils appstream libxml2-utils man-db dpkg-dev
-          shared-mime-info libglib2.0-bin poppler-utils python3 clang-format)
+          shared-mime-info libglib2.0-bin poppler-utils python3 clang-format "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

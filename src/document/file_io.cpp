@@ -1,11 +1,13 @@
 #include "document/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace corvane {
 namespace {
@@ -14,11 +16,46 @@ namespace {
 // that the temporary name stays within the file system's name limit.
 constexpr std::size_t kTempNameStemMax = 200;
 
+void Tell(std::string* reason, const std::string& text) {
+  if (reason != nullptr) *reason = text;
+}
+
+// The system's text for the error in errno.
+std::string SystemReason() { return std::strerror(errno); }
+
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which by
+// default ends the program and loses every unsaved change. Ignored for the
+// time of a save, the write fails with EFBIG like a full disk.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    restore_ = ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+  }
+  ~FileSizeSignalIgnored() {
+    if (restore_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+  }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+  bool restore_ = false;
+};
+
+// Why a path that exists is not a regular file.
+std::string NotRegularReason(const struct stat& info) {
+  return S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+}
+
 bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
     const ssize_t n = ::write(fd, bytes + done, count - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // no progress and no error: give up all the same
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -76,11 +113,20 @@ bool FileDescriptor::Close() {
   return ::close(fd) == 0;
 }
 
-int OpenRegularFileForReading(const std::string& path) {
+int OpenRegularFileForReading(const std::string& path, std::string* reason) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    Tell(reason, SystemReason());
+    return -1;
+  }
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    Tell(reason, SystemReason());
+    ::close(fd);
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    Tell(reason, NotRegularReason(info));
     ::close(fd);
     return -1;
   }
@@ -99,9 +145,13 @@ std::size_t ReadUpTo(int fd, std::uint8_t* out, std::size_t count) {
 }
 
 ReplaceResult ReplaceFileContents(const std::string& path,
-                                  const std::uint8_t* bytes,
-                                  std::size_t count) {
-  if (path.empty()) return ReplaceResult::kCannotCreate;
+                                  const std::uint8_t* bytes, std::size_t count,
+                                  std::string* reason) {
+  const FileSizeSignalIgnored no_file_size_signal;
+  if (path.empty()) {
+    Tell(reason, std::strerror(ENOENT));
+    return ReplaceResult::kCannotCreate;
+  }
   const std::string target = ResolveSaveTarget(path);
 
   // A file that is replaced keeps its permission bits; a new one gets the
@@ -110,9 +160,14 @@ ReplaceResult ReplaceFileContents(const std::string& path,
   // for writing would be, although the rename below could replace it.
   struct stat info;
   mode_t mode = 0666 & ~CurrentUmask();
-  if (::stat(target.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode) ||
-        ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+  const bool replacing = ::stat(target.c_str(), &info) == 0;
+  if (replacing) {
+    if (!S_ISREG(info.st_mode)) {
+      Tell(reason, NotRegularReason(info));
+      return ReplaceResult::kCannotCreate;
+    }
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      Tell(reason, SystemReason());
       return ReplaceResult::kCannotCreate;
     }
     mode = info.st_mode & 07777;
@@ -121,7 +176,17 @@ ReplaceResult ReplaceFileContents(const std::string& path,
   std::string temp = DirectoryPrefix(target) + "." +
                      BaseName(target).substr(0, kTempNameStemMax) + "-XXXXXX";
   FileDescriptor file(::mkstemp(&temp[0]));
-  if (file.get() < 0) return ReplaceResult::kCannotCreate;
+  if (file.get() < 0) {
+    std::string why = SystemReason();
+    // The file itself could be written in place, but the save never does
+    // that: say why a writable file in a read-only folder is refused.
+    if (replacing && (errno == EACCES || errno == EPERM || errno == EROFS))
+      why +=
+          "\nThe folder is read-only, and Corvane saves through a temporary "
+          "file beside the file it replaces.";
+    Tell(reason, why);
+    return ReplaceResult::kCannotCreate;
+  }
   // Not every file system keeps permission bits (a FAT memory stick does
   // not); the save goes on without them there.
   ::fchmod(file.get(), mode);
@@ -130,6 +195,7 @@ ReplaceResult ReplaceFileContents(const std::string& path,
                        ::fsync(file.get()) == 0 && file.Close() &&
                        ::rename(temp.c_str(), target.c_str()) == 0;
   if (!written) {
+    Tell(reason, SystemReason());
     ::unlink(temp.c_str());
     return ReplaceResult::kWriteFailed;
   }

@@ -28,8 +28,11 @@ class FileDescriptor {
 };
 
 // Opens `path` for reading when it names a regular file (non-blocking, so
-// that a named pipe cannot hang the program); -1 otherwise.
-int OpenRegularFileForReading(const std::string& path);
+// that a named pipe cannot hang the program); -1 otherwise, with the
+// system's reason in `reason` ("No such file or directory", "Is a
+// directory", ...) when it is given.
+int OpenRegularFileForReading(const std::string& path,
+                              std::string* reason = nullptr);
 
 // Reads up to `count` bytes, continuing after short reads and interrupted
 // calls. Returns the number of bytes read: fewer only at the end of the file
@@ -44,8 +47,12 @@ enum class ReplaceResult {
 
 // Writes `count` bytes as the whole new content of `path`. A file that is
 // replaced keeps its permission bits; saving through a symbolic link
-// replaces the file it points to.
+// replaces the file it points to. On failure the temporary file is gone
+// and `reason`, when given, receives the system's reason. A file-size limit
+// makes the write fail (the signal it raises is ignored while the file is
+// written) instead of ending the program.
 ReplaceResult ReplaceFileContents(const std::string& path,
-                                  const std::uint8_t* bytes, std::size_t count);
+                                  const std::uint8_t* bytes, std::size_t count,
+                                  std::string* reason = nullptr);
 
 }  // namespace corvane

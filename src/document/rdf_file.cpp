@@ -5,6 +5,7 @@
 
 #include "document/bytes.h"
 #include "document/file_io.h"
+#include "document/visible_text.h"
 
 namespace corvane {
 namespace {
@@ -13,6 +14,15 @@ constexpr int kBodySize = kRadioDocSize - kRdfHeaderSize;  // 10249
 
 RdfResult Failed(RdfFailure failure, std::string message) {
   return RdfResult{failure, std::move(message)};
+}
+
+// A message of the reader or writer: its text with the file named, and the
+// system's reason on a line of its own after it.
+std::string WithReason(const char* text, const std::string& path,
+                       const std::string& reason) {
+  std::string message = TextWithArgument(text, VisibleText(path));
+  if (!reason.empty()) message += "\n" + reason;
+  return message;
 }
 
 }  // namespace
@@ -36,10 +46,11 @@ std::string RdfRadioName(const std::uint8_t* header) {
 }
 
 RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
-  FileDescriptor file(OpenRegularFileForReading(path));
+  std::string reason;
+  FileDescriptor file(OpenRegularFileForReading(path, &reason));
   if (file.get() < 0) {
     return Failed(RdfFailure::kCannotOpen,
-                  TextWithArgument("Cannot open file:\n%s", path));
+                  WithReason("Cannot open file:\n%s", path, reason));
   }
 
   std::uint8_t* bytes = target.data();
@@ -47,15 +58,16 @@ RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
   if (header_read < static_cast<std::size_t>(kRdfHeaderSize) ||
       std::memcmp(bytes + kRdfSignatureOffset, kRdfSignature,
                   sizeof kRdfSignature) != 0) {
-    return Failed(RdfFailure::kNotRadioFile,
-                  TextWithArgument("Not a radio data file:\n%s", path));
+    return Failed(
+        RdfFailure::kNotRadioFile,
+        TextWithArgument("Not a radio data file:\n%s", VisibleText(path)));
   }
   if (std::memcmp(bytes + kRdfRadioTypeOffset, kRdfRadioType,
                   sizeof kRdfRadioType) != 0) {
     return Failed(
         RdfFailure::kOtherRadio,
         TextWithArgument("Radio data file for for different radio:\n%s",
-                         RdfRadioName(target.data())));
+                         VisibleText(RdfRadioName(target.data()))));
   }
   if (ReadLe32(bytes + kRdfDocSizeOffset) != kRadioDocSize) {
     return Failed(RdfFailure::kInvalidHeader,
@@ -71,17 +83,18 @@ RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
 }
 
 RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {
-  switch (ReplaceFileContents(path, doc.data(), kRadioDocSize)) {
+  std::string reason;
+  switch (ReplaceFileContents(path, doc.data(), kRadioDocSize, &reason)) {
     case ReplaceResult::kDone:
       return RdfResult{};
     case ReplaceResult::kCannotCreate:
       return Failed(RdfFailure::kCannotCreate,
-                    TextWithArgument("Cannot create file:\n%s", path));
+                    WithReason("Cannot create file:\n%s", path, reason));
     case ReplaceResult::kWriteFailed:
       break;
   }
   return Failed(RdfFailure::kWriteFailed,
-                TextWithArgument("Error writing file:\n%s", path));
+                WithReason("Error writing file:\n%s", path, reason));
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
+#include "document/visible_text.h"
 #include "editors/field_number.h"
 #include "editors/merge_ids.h"
 #include "model/frequency.h"
@@ -40,8 +41,11 @@ void DLGPROCMERGEMEM::OnInit(DialogContext& dlg) {
   settings.placement.start =
       DefaultStartChannel(CurrentDoc(), settings.placement.side);
 
-  dlg.SetItemText(kStaticRadioType,
-                  TextWithArgument("Radio Type: %s", source_.RadioName()));
+  // The name comes from the file as it stands: shown without control
+  // characters.
+  dlg.SetItemText(
+      kStaticRadioType,
+      TextWithArgument("Radio Type: %s", VisibleText(source_.RadioName())));
   dlg.SetItemText(kStaticAvailable, std::to_string(counts_.available));
   dlg.SetItemText(kEditCommentKey, settings.key);
   dlg.SetChecked(kCheckUseKey, settings.filter.use_key);

@@ -134,6 +134,30 @@ void CopyEntryText(char* target, int room, const SourceEntry& entry) {
   target[length - 1] = '\0';
 }
 
+bool IsAvailableSummary(const SourceEntry& summary,
+                        const BandLimitSet& limits) {
+  if (!summary ||
+      !GetBit(summary.bytes[kSummaryFlagsOffset], kSummaryProgrammed)) {
+    return false;
+  }
+  const std::int64_t rx = SummaryRx(summary);
+  return InVhf(rx, limits) || InUhf(rx, limits);
+}
+
+// The filters of an available entry a with its summary.
+bool PassesFilter(const MergeSource& source, int a, const SourceEntry& summary,
+                  const MergeFilter& filter, const BandLimitSet& limits) {
+  const std::int64_t rx = SummaryRx(summary);
+  if (filter.only_ham && !InRange(rx, kHamVhfLow, kHamVhfHigh) &&
+      !InRange(rx, kHamUhfLow, kHamUhfHigh)) {
+    return false;
+  }
+  if (!(rx <= limits.vhf_high * 100LL ? filter.vhf : filter.uhf)) return false;
+  return !filter.use_key || filter.key_upper.empty() ||
+         UpperComment(source.CommentAt(a)).find(filter.key_upper) !=
+             std::string::npos;
+}
+
 }  // namespace
 
 std::string UpperCaseKey(const std::string& key) {
@@ -155,30 +179,14 @@ std::string UpperCaseKey(const std::string& key) {
 
 bool IsEntryAvailable(const MergeSource& source, int a,
                       const BandLimitSet& limits) {
-  const SourceEntry summary = source.SummaryAt(a);
-  if (!summary ||
-      !GetBit(summary.bytes[kSummaryFlagsOffset], kSummaryProgrammed)) {
-    return false;
-  }
-  const std::int64_t rx = SummaryRx(summary);
-  return InVhf(rx, limits) || InUhf(rx, limits);
+  return IsAvailableSummary(source.SummaryAt(a), limits);
 }
 
 bool IsEntrySelected(const MergeSource& source, int a,
                      const MergeFilter& filter, const BandLimitSet& limits) {
-  if (!IsEntryAvailable(source, a, limits)) return false;
-  const std::int64_t rx = SummaryRx(source.SummaryAt(a));
-  if (filter.only_ham && !InRange(rx, kHamVhfLow, kHamVhfHigh) &&
-      !InRange(rx, kHamUhfLow, kHamUhfHigh)) {
-    return false;
-  }
-  if (!(rx <= limits.vhf_high * 100LL ? filter.vhf : filter.uhf)) return false;
-  if (filter.use_key && !filter.key_upper.empty() &&
-      UpperComment(source.CommentAt(a)).find(filter.key_upper) ==
-          std::string::npos) {
-    return false;
-  }
-  return true;
+  const SourceEntry summary = source.SummaryAt(a);
+  return IsAvailableSummary(summary, limits) &&
+         PassesFilter(source, a, summary, filter, limits);
 }
 
 MergeCounts CountMergeEntries(const MergeSource& source,
@@ -186,9 +194,10 @@ MergeCounts CountMergeEntries(const MergeSource& source,
                               const BandLimitSet& limits) {
   MergeCounts counts;
   for (int a = 1; a <= source.EntryCount(); ++a) {
-    if (!IsEntryAvailable(source, a, limits)) continue;
+    const SourceEntry summary = source.SummaryAt(a);
+    if (!IsAvailableSummary(summary, limits)) continue;
     ++counts.available;
-    if (IsEntrySelected(source, a, filter, limits)) ++counts.selected;
+    if (PassesFilter(source, a, summary, filter, limits)) ++counts.selected;
   }
   return counts;
 }

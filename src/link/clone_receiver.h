@@ -24,13 +24,15 @@ inline constexpr const char* kReceiveTimeoutMessage = "Receive Timeout";
 inline constexpr const char* kReceiveChecksumMessage =
     "Receive Checksum Failed";
 inline constexpr const char* kBadReceiveDataMessage = "Bad Receive Data";
-// The port went away during a receive: no radio can arrive any more.
+// The port went away during a receive: no radio can arrive any more. The
+// Get command has already replaced the document by a new one, so these say
+// what did not happen rather than that nothing changed.
 inline constexpr const char* kReceiveHangUpMessage =
     "The serial port stopped responding (the cable may have been "
-    "unplugged).\nNo data was changed.";
+    "unplugged).\nNothing was received from the radio.";
 inline constexpr const char* kReceiveReadErrorMessage =
     "The serial port could not be read (the adapter may have been "
-    "removed).\nNo data was changed.";
+    "removed).\nNothing was received from the radio.";
 
 // The sum of the 3869 image bytes, modulo 256.
 std::uint8_t CloneChecksum(const std::uint8_t* image);

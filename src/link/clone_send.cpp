@@ -87,7 +87,7 @@ void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
     }
     // The reader explains itself when the file is unusable; the operator
     // may then browse again or switch the template off.
-    if (!LoadRadioFile(&dlg, *buffer, settings.TemplateFile)) return;
+    if (!LoadTemplateFile(&dlg, *buffer, settings.TemplateFile)) return;
     ApplyTemplate(image_, buffer->Image());
   }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "document/visible_text.h"
 #include "editors/entry_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
@@ -91,8 +92,9 @@ std::string FormatPrintLine(const RadioDoc& doc, Side side, int channel) {
   const std::string rx = FormatFrequency(RxFrequency(record));
   const std::string name =
       HasAlphaTag(record) ? ReadAlphaTag(doc, side, channel) : std::string();
-  const std::string comment = EntryText(
-      ChannelCommentAt(doc, ChannelIndex(side, channel)), kChannelCommentSize);
+  // A comment from a file may hold control characters: shown, not obeyed.
+  const std::string comment = VisibleText(EntryText(
+      ChannelCommentAt(doc, ChannelIndex(side, channel)), kChannelCommentSize));
 
   char head[128];
   std::snprintf(head, sizeof head, "%2.2s %s%s%c%s %s%s %s %c %-8.8s ",

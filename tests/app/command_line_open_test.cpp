@@ -126,7 +126,8 @@ TEST_F(CommandLineOpenTest, MissingFileShowsItsAbsolutePathAndKeepsTheNewDoc) {
   CommandLineOpen({"--debug", "missing"});
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text,
-            "Cannot open file:\n" + Cwd() + "/missing.rdf");
+            "Cannot open file:\n" + Cwd() +
+                "/missing.rdf\nNo such file or directory");
   EXPECT_EQ(ui.messages()[0].caption, "Corvane");
   EXPECT_EQ(ui.messages()[0].icon, Icon::kError);
   EXPECT_EQ(ui.messages()[0].owner, window);
@@ -198,8 +199,9 @@ TEST_F(CommandLineOpenTest, HandedOverFileIsNotOpenedWhenThePromptIsCancelled) {
 TEST_F(CommandLineOpenTest, HandedOverFileThatCannotBeReadKeepsTheDocument) {
   window->HandOverFile(dir.File("missing.rdf"));
   ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(ui.messages()[0].text,
-            "Cannot open file:\n" + dir.File("missing.rdf"));
+  EXPECT_EQ(ui.messages()[0].text, "Cannot open file:\n" +
+                                       dir.File("missing.rdf") +
+                                       "\nNo such file or directory");
   EXPECT_EQ(CurrentDoc(), fresh);
   EXPECT_TRUE(Files().UntitledFlag);
 }

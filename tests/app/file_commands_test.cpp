@@ -197,7 +197,8 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheFileStateAlone) {
 
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text,
-            "Cannot create file:\n" + dir.path() + "/no/such/dir/radio.rdf");
+            "Cannot create file:\n" + dir.path() +
+                "/no/such/dir/radio.rdf\nNo such file or directory");
   EXPECT_TRUE(Files().ModifiedFlag);
   EXPECT_TRUE(Files().UntitledFlag);
   EXPECT_EQ(Files().FileTitle, "NONAME.RDF");
@@ -218,8 +219,9 @@ TEST_F(FileCommandsTest, AFailedSaveFromTheCloseRequestKeepsTheWindowOpen) {
   EXPECT_TRUE(ui.help_requests().empty());
   EXPECT_TRUE(Files().ModifiedFlag);
   ASSERT_EQ(ui.messages().size(), 2u);
-  EXPECT_EQ(ui.messages()[1].text,
-            "Cannot create file:\n" + dir.File("radio.rdf"));
+  EXPECT_EQ(
+      ui.messages()[1].text,
+      "Cannot create file:\n" + dir.File("radio.rdf") + "\nIs a directory");
 }
 
 TEST_F(FileCommandsTest, CloseRequestDestroysTheWindowOnceAllowed) {

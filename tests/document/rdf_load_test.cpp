@@ -11,6 +11,7 @@
 #include "document/bytes.h"
 #include "document/file_state.h"
 #include "document/rdf_file.h"
+#include "document/visible_text.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 #include "rdf_test_files.h"
@@ -21,6 +22,7 @@ namespace {
 using testfiles::Bytes;
 using testfiles::DocBytes;
 using testfiles::PatternDoc;
+using testfiles::RunAsOrdinaryUser;
 using testfiles::TempDir;
 using testfiles::WriteFileBytes;
 
@@ -77,9 +79,10 @@ void WriteTypeAndName(std::uint8_t* header, const char* type,
 }
 
 const LoadFailureCase kLoadFailures[] = {
-    {"Missing", [](const std::string&) {}, "Cannot open file:\n%s"},
+    {"Missing", [](const std::string&) {},
+     "Cannot open file:\n%s\nNo such file or directory"},
     {"Directory", [](const std::string& p) { ::mkdir(p.c_str(), 0700); },
-     "Cannot open file:\n%s"},
+     "Cannot open file:\n%s\nIs a directory"},
     {"Empty", [](const std::string& p) { WriteFileBytes(p, {}); },
      "Not a radio data file:\n%s"},
     {"ShortHeader",
@@ -287,7 +290,8 @@ TEST_F(RdfLoadTest, PathsLongerThan127CharactersAreNotCut) {
   const std::string missing = deep + "/missing.rdf";
   EXPECT_FALSE(LoadRadioFile(&owner_, ScratchDoc(), missing));
   ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot open file:\n" + missing);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Cannot open file:\n" + missing + "\nNo such file or directory");
 }
 
 TEST_F(RdfLoadTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
@@ -295,14 +299,49 @@ TEST_F(RdfLoadTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   EXPECT_FALSE(LoadRadioFile(&owner_, ScratchDoc(), path));
   ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot open file:\n" + path);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Cannot open file:\n" + path + "\nNot a regular file");
 }
 
 TEST_F(RdfLoadTest, APathHoldingFormatDirectivesIsQuotedAsItStands) {
   const std::string path = dir_.File("%s%n%d.rdf");
   EXPECT_FALSE(LoadRadioFile(&owner_, ScratchDoc(), path));
   ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot open file:\n" + path);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Cannot open file:\n" + path + "\nNo such file or directory");
+}
+
+TEST_F(RdfLoadTest, AFileTheUserMayNotReadSaysSo) {
+  const std::string path = dir_.File("locked.rdf");
+  WriteFileBytes(path, ValidFile());
+  ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  // 0: refused with the reason; 1: read; 2: another message.
+  const int outcome = RunAsOrdinaryUser([&] {
+    const std::size_t before = ui_.messages().size();
+    if (LoadRadioFile(&owner_, ScratchDoc(), path)) return 1;
+    return ui_.messages().size() == before + 1 &&
+                   ui_.messages().back().text ==
+                       "Cannot open file:\n" + path + "\nPermission denied"
+               ? 0
+               : 2;
+  });
+  EXPECT_EQ(outcome, 0);
+}
+
+TEST_F(RdfLoadTest, ARadioNameWithControlCharactersIsShownVisibly) {
+  const std::string path = dir_.File("other.rdf");
+  RadioDoc doc;
+  InitRadioDoc(doc);
+  std::memcpy(doc.data() + kRdfRadioTypeOffset, "VX10", 4);
+  std::memset(doc.data() + kRdfRadioNameOffset, 0, kRdfRadioNameSize);
+  const char name[] = "Fake\nCannot open file:\x1B[2J";
+  std::memcpy(doc.data() + kRdfRadioNameOffset, name, sizeof name);
+  WriteFileBytes(path, DocBytes(doc));
+  RadioDoc target;
+  const std::string r = kReplacementCharacter;
+  EXPECT_EQ(ReadRdfFile(target, path).message,
+            "Radio data file for for different radio:\nFake" + r +
+                "Cannot open file:" + r + "[2J");
 }
 
 }  // namespace

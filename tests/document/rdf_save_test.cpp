@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -175,15 +176,15 @@ const Bytes kPreviousFile(10429, 0x77);
 const SaveFailureCase kSaveFailures[] = {
     {"DirectoryDoesNotExist",
      [](TempDir& dir) { return dir.File("missing/radio.rdf"); }, PlainSave,
-     "Cannot create file:\n%s"},
+     "Cannot create file:\n%s\nNo such file or directory"},
     {"EmptyPath", [](TempDir&) { return std::string(); }, PlainSave,
-     "Cannot create file:\n%s"},
+     "Cannot create file:\n%s\nNo such file or directory"},
     {"TargetIsADirectory",
      [](TempDir& dir) {
        ::mkdir(dir.File("radio.rdf").c_str(), 0700);
        return dir.File("radio.rdf");
      },
-     PlainSave, "Cannot create file:\n%s"},
+     PlainSave, "Cannot create file:\n%s\nIs a directory"},
     {"WriteFailsHalfWay",
      [](TempDir& dir) {
        WriteFileBytes(dir.File("radio.rdf"), kPreviousFile);
@@ -193,7 +194,7 @@ const SaveFailureCase kSaveFailures[] = {
        FileSizeLimit limit(4096);
        return WriteRadioFile(owner, path);
      },
-     "Error writing file:\n%s"},
+     "Error writing file:\n%s\nFile too large"},
 };
 
 // Writing itself shows nothing and writes the document it is given.
@@ -208,7 +209,8 @@ TEST_F(RdfSaveTest, WritingAloneAnswersWithTheFailureAndItsText) {
   const std::string missing = dir_.File("missing/radio.rdf");
   const RdfResult refused = WriteRdfFile(doc, missing);
   EXPECT_EQ(refused.failure, RdfFailure::kCannotCreate);
-  EXPECT_EQ(refused.message, "Cannot create file:\n" + missing);
+  EXPECT_EQ(refused.message,
+            "Cannot create file:\n" + missing + "\nNo such file or directory");
 
   const std::string full = dir_.File("full.rdf");
   RdfResult cut;
@@ -217,7 +219,7 @@ TEST_F(RdfSaveTest, WritingAloneAnswersWithTheFailureAndItsText) {
     cut = WriteRdfFile(doc, full);
   }
   EXPECT_EQ(cut.failure, RdfFailure::kWriteFailed);
-  EXPECT_EQ(cut.message, "Error writing file:\n" + full);
+  EXPECT_EQ(cut.message, "Error writing file:\n" + full + "\nFile too large");
   EXPECT_TRUE(ui_.messages().empty());
 }
 
@@ -259,9 +261,16 @@ TEST_F(RdfSaveTest, AFileOrFolderTheUserMayNotWriteKeepsThePreviousFile) {
     const char* name;
     mode_t directory_mode;
     mode_t file_mode;
+    const char* reason;
   };
-  for (const Case& c : {Case{"ReadOnlyDirectory", 0555, 0644},
-                        Case{"ReadOnlyFileInWritableDirectory", 0777, 0444}}) {
+  for (const Case& c :
+       {Case{"ReadOnlyDirectory", 0555, 0666,
+             "Permission denied\nThe folder is read-only, and Corvane saves "
+             "through a temporary file beside the file it replaces."},
+        Case{"ReadOnlyFileInWritableDirectory", 0777, 0444,
+             "Permission denied"},
+        Case{"ReadOnlyFileInReadOnlyDirectory", 0555, 0444,
+             "Permission denied"}}) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.File("radio.rdf");
@@ -273,9 +282,9 @@ TEST_F(RdfSaveTest, AFileOrFolderTheUserMayNotWriteKeepsThePreviousFile) {
     const int outcome = RunAsOrdinaryUser([&] {
       const std::size_t before = ui_.messages().size();
       if (WriteRadioFile(&owner_, path)) return 1;
-      const bool told =
-          ui_.messages().size() == before + 1 &&
-          ui_.messages().back().text == "Cannot create file:\n" + path;
+      const bool told = ui_.messages().size() == before + 1 &&
+                        ui_.messages().back().text ==
+                            "Cannot create file:\n" + path + "\n" + c.reason;
       return told ? 0 : 2;
     });
 
@@ -285,6 +294,58 @@ TEST_F(RdfSaveTest, AFileOrFolderTheUserMayNotWriteKeepsThePreviousFile) {
     EXPECT_EQ(ModeOf(path), c.file_mode);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"radio.rdf"});
   }
+}
+
+TEST_F(RdfSaveTest, ANewFileInAReadOnlyFolderSaysWhy) {
+  TempDir dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  const std::string path = dir.File("new.rdf");
+  const int outcome = RunAsOrdinaryUser([&] {
+    const std::size_t before = ui_.messages().size();
+    if (WriteRadioFile(&owner_, path)) return 1;
+    return ui_.messages().size() == before + 1 &&
+                   ui_.messages().back().text ==
+                       "Cannot create file:\n" + path + "\nPermission denied"
+               ? 0
+               : 2;
+  });
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(outcome, 0);
+  EXPECT_TRUE(dir.Entries().empty());
+}
+
+// Under a file-size limit (ulimit -f) the save fails like one on a full
+// disk: the program is not ended by the limit's signal, the message says
+// why, no temporary file is left and the file that was there stays.
+TEST_F(RdfSaveTest, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn) {
+  const std::string path = dir_.File("limited.rdf");
+  WriteFileBytes(path, kPreviousFile);
+  const std::vector<std::string> entries = dir_.Entries();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The limit's signal as a fresh program has it: it ends the process.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::size_t before = ui_.messages().size();
+    if (WriteRadioFile(&owner_, path)) ::_exit(1);
+    const bool told = ui_.messages().size() == before + 1 &&
+                      ui_.messages().back().text ==
+                          "Error writing file:\n" + path + "\nFile too large";
+    // Still running: a second save fails the same way.
+    const bool again = !WriteRadioFile(&owner_, path);
+    ::_exit(told && again ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFileBytes(path), kPreviousFile);
+  EXPECT_EQ(dir_.Entries(), entries);
 }
 
 }  // namespace

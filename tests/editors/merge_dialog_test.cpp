@@ -146,6 +146,18 @@ TEST_F(MergeTest, OpensCentredWithTheSourceAndTheSettings) {
   EXPECT_FALSE(Files().ModifiedFlag);
 }
 
+TEST_F(MergeTest, TheRadioNameIsShownWithoutControlCharacters) {
+  OtherTypeFile file;
+  const char name[] = "Two\nLines\x01 Caf\xE9";
+  std::memset(&file.bytes[16], 0, 40);
+  std::memcpy(&file.bytes[16], name, sizeof name - 1);
+  Merge(file.bytes, [](TestDialog& d) {
+    EXPECT_EQ(d.ItemText(kStaticRadioType),
+              "Radio Type: Two\xEF\xBF\xBDLines\xEF\xBF\xBD Caf\xC3\xA9");
+    d.Click(kIdCancel);
+  });
+}
+
 // One entry of another type and the filter settings a test clicks.
 struct FilterCase {
   const char* name;

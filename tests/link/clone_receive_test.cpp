@@ -293,6 +293,11 @@ TEST_F(CloneReceiveTest, APortThatGoesAwayEndsTheReceiveWithTheReason) {
     ASSERT_EQ(ui_.messages().size(), before + 1);
     const ScriptedUi::MessageRecord& m = ui_.messages().back();
     EXPECT_EQ(m.text, c.message);
+    // The Get command has replaced the document already: the box does not
+    // claim that nothing changed.
+    EXPECT_NE(m.text.find("\nNothing was received from the radio."),
+              std::string::npos);
+    EXPECT_EQ(m.text.find("No data was changed"), std::string::npos);
     EXPECT_EQ(m.caption, "Communications Error");
     EXPECT_EQ(m.buttons, Buttons::kOk);
     EXPECT_EQ(m.icon, Icon::kError);

@@ -267,6 +267,17 @@ TEST_F(CloneSendTest, MissingOrBadTemplateKeepsTheDialogOpen) {
     ui_.Advance(10 * kTransferTickMs);
     EXPECT_TRUE(serial_.writes().empty());
 
+    // A radio file cut short: the message says it is the template.
+    const std::string cut = WriteTemplate(DocImage());
+    ASSERT_EQ(::truncate(cut.c_str(), 5000), 0);
+    ui_.NextOpenFile(cut);
+    d.Click(kBrowse);
+    d.Click(kIdOk);
+    ASSERT_EQ(ui_.messages().size(), 3u);
+    EXPECT_EQ(ui_.messages()[2].text,
+              "Radio data file has invalid format\nTemplate file:\n" + cut);
+    EXPECT_TRUE(d.IsEnabled(kIdOk));
+
     // Switched off, the send goes ahead with the document alone.
     d.Click(kUseTemplate);
     d.Click(kIdOk);

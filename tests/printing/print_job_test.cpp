@@ -37,10 +37,10 @@ class PrintJobTest : public ::testing::Test {
     SetMainOwner(&owner);
     // 100 dpi, an 11-inch page, lines of 60 dots: a line starts while
     // y < 1000, so 17 lines a page.
-    printer.spec().dpi_x = 100;
-    printer.spec().dpi_y = 100;
-    printer.spec().page_height = 1100;
-    printer.spec().metrics = FontMetrics{50, 10};
+    printer.device().dpi_x = 100;
+    printer.device().dpi_y = 100;
+    printer.device().page_height = 1100;
+    printer.device().metrics = FontMetrics{50, 10};
   }
   void TearDown() override { SetMainOwner(nullptr); }
 
@@ -91,10 +91,10 @@ TEST_F(PrintJobTest, PagesBreakWhereTheNextLineWouldPassOneInchAboveTheEnd) {
 }
 
 TEST_F(PrintJobTest, HalvesOfTheResolutionRoundTowardZero) {
-  printer.spec().dpi_x = 301;
-  printer.spec().dpi_y = 203;
-  printer.spec().page_height = 203 + 3 * 20;  // 3 lines a page
-  printer.spec().metrics = std::nullopt;      // 20 dots a line
+  printer.device().dpi_x = 301;
+  printer.device().dpi_y = 203;
+  printer.device().page_height = 203 + 3 * 20;  // 3 lines a page
+  printer.device().metrics = std::nullopt;      // 20 dots a line
   printer.NextPrintDialog(1);
   DispatchCommand(kCmdPrint);
   ASSERT_FALSE(printer.pages().empty());
@@ -177,9 +177,19 @@ TEST_F(PrintJobTest, EscapeCancelsLikeTheButton) {
   EXPECT_EQ(Count("EndDoc"), 0);
 }
 
+TEST_F(PrintJobTest, FocusLeavingCancelIsNoCommand) {
+  printer.NextPrintDialog(2);
+  printer.OnDispatch([&](TestDialog* progress) {
+    if (progress != nullptr) progress->Leave(kIdCancel);
+  });
+  DispatchCommand(kCmdPrint);
+  EXPECT_EQ(printer.pages().size(), 12u);
+  EXPECT_EQ(Count("EndDoc"), 1);
+}
+
 struct FailureCase {
   const char* what;
-  void (*fail)(FakePrintSystem::DeviceSpec& spec);
+  void (*fail)(FakePrintSystem::DeviceSettings& settings);
   const char* message;
   bool pages_printed;
   bool document_ended;
@@ -190,7 +200,7 @@ class PrintFailureTest : public PrintJobTest,
 
 TEST_P(PrintFailureTest, ShowsItsMessageAndCleansUp) {
   const FailureCase& c = GetParam();
-  c.fail(printer.spec());
+  c.fail(printer.device());
   printer.NextPrintDialog(2);
   DispatchCommand(kCmdPrint);
 
@@ -212,24 +222,24 @@ TEST_P(PrintFailureTest, ShowsItsMessageAndCleansUp) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, PrintFailureTest,
     ::testing::Values(FailureCase{"abort hook",
-                                  [](FakePrintSystem::DeviceSpec& s) {
+                                  [](FakePrintSystem::DeviceSettings& s) {
                                     s.fail_abort_proc = true;
                                   },
                                   "Printing Failed (1).", false, false},
                       FailureCase{"start of document",
-                                  [](FakePrintSystem::DeviceSpec& s) {
+                                  [](FakePrintSystem::DeviceSettings& s) {
                                     s.fail_start_doc = true;
                                   },
                                   "Printing Failed (2).", false, false},
                       FailureCase{"end of document",
-                                  [](FakePrintSystem::DeviceSpec& s) {
+                                  [](FakePrintSystem::DeviceSettings& s) {
                                     s.fail_end_doc = true;
                                   },
                                   "Printing Failed (3)", true, true}));
 
 TEST_F(PrintJobTest, BothEarlyFailuresShowTheirMessagesInOrder) {
-  printer.spec().fail_abort_proc = true;
-  printer.spec().fail_start_doc = true;
+  printer.device().fail_abort_proc = true;
+  printer.device().fail_start_doc = true;
   printer.NextPrintDialog(1);
   DispatchCommand(kCmdPrint);
   EXPECT_EQ(ui.message_texts(),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/visible_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "platform/testing/scripted_ui.h"
@@ -75,6 +76,16 @@ TEST_F(PrintTextTest, ChannelsFollowTheirSideInChannelOrder) {
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[8], kRightBanner);
   EXPECT_EQ(lines[11].substr(0, 10), " 3 440.000");
+}
+
+TEST_F(PrintTextTest, ControlCharactersOfACommentArePrintedVisibly) {
+  ProgramPlain(doc, kL, 2, 14600000, "two\nlines\fpage");
+  const std::string line = FormatPrintLine(doc, kL, 2);
+  const std::string r = kReplacementCharacter;
+  const std::string shown = "two" + r + "lines" + r + "page";
+  ASSERT_GT(line.size(), shown.size());
+  EXPECT_EQ(line.substr(line.size() - shown.size()), shown);
+  EXPECT_EQ(line.find_first_of("\n\f"), std::string::npos);
 }
 
 TEST_F(PrintTextTest, SimplexChannelWithoutExtrasIsPaddedToColumn40) {

@@ -546,6 +546,13 @@ TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].value, QStringLiteral("25"));
     EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("25"));
+    // Its text is the entry too, which is where Orca reads a value.
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("25"));
+    int start = -2, end = -2;
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end),
+              QStringLiteral("25"));
     EXPECT_EQ(proc_.events.back(), (Event{kStep, Notify::kSelChange}));
 
     log.Clear();

@@ -256,10 +256,13 @@ TEST_P(DialogContractTest, CheckBoxesAndRadioGroups) {
     d.SetChecked(kApply, true);
     EXPECT_FALSE(d.IsChecked(kApply));
 
-    d.Enable(kSkip, false);
-    EXPECT_FALSE(d.IsEnabled(kSkip));
-    d.Enable(kSkip, true);
-    EXPECT_TRUE(d.IsEnabled(kSkip));
+    for (int id : {kSkip, kName, kLines, kApply}) {
+      SCOPED_TRACE(id);
+      d.Enable(id, false);
+      EXPECT_FALSE(d.IsEnabled(id));
+      d.Enable(id, true);
+      EXPECT_TRUE(d.IsEnabled(id));
+    }
     user.Click(kApply);
     user.PressEnter();
   });

@@ -2,6 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <algorithm>
+
+#include "platform/qt/accessible_text.h"
 
 namespace corvane {
 namespace {
@@ -29,6 +32,12 @@ void DropDownAccessible::Install() {
 
 QComboBox* DropDownAccessible::combo() const {
   return static_cast<QComboBox*>(widget());
+}
+
+void* DropDownAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface)
+    return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
 }
 
 QString DropDownAccessible::text(QAccessible::Text type) const {
@@ -64,6 +73,54 @@ void DropDownAccessible::doAction(const QString& action) {
   if (action == QAccessibleActionInterface::showMenuAction() ||
       action == QAccessibleActionInterface::pressAction())
     combo()->showPopup();
+}
+
+// --- text ---
+
+void DropDownAccessible::selection(int /*selection_index*/, int* start_offset,
+                                   int* end_offset) const {
+  *start_offset = *end_offset = 0;
+}
+
+int DropDownAccessible::characterCount() const {
+  return static_cast<int>(combo()->currentText().size());
+}
+
+QString DropDownAccessible::text(int start_offset, int end_offset) const {
+  return TextBetween(combo()->currentText(), start_offset, end_offset);
+}
+
+QString DropDownAccessible::Piece(int offset,
+                                  QAccessible::TextBoundaryType boundary,
+                                  int step, int* start_offset,
+                                  int* end_offset) const {
+  return AnswerPiece(combo()->currentText(), offset, boundary, step,
+                     start_offset, end_offset);
+}
+
+QString DropDownAccessible::textBeforeOffset(
+    int offset, QAccessible::TextBoundaryType boundary, int* start_offset,
+    int* end_offset) const {
+  return Piece(offset, boundary, -1, start_offset, end_offset);
+}
+
+QString DropDownAccessible::textAfterOffset(
+    int offset, QAccessible::TextBoundaryType boundary, int* start_offset,
+    int* end_offset) const {
+  return Piece(offset, boundary, 1, start_offset, end_offset);
+}
+
+QString DropDownAccessible::textAtOffset(int offset,
+                                         QAccessible::TextBoundaryType boundary,
+                                         int* start_offset,
+                                         int* end_offset) const {
+  return Piece(offset, boundary, 0, start_offset, end_offset);
+}
+
+QString DropDownAccessible::attributes(int offset, int* start_offset,
+                                       int* end_offset) const {
+  WholeTextRun(combo()->currentText(), offset, start_offset, end_offset);
+  return QString();
 }
 
 }  // namespace corvane

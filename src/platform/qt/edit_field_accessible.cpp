@@ -1,10 +1,9 @@
 #include "platform/qt/edit_field_accessible.h"
 
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <algorithm>
+
+#include "platform/qt/accessible_text.h"
 
 namespace corvane {
 namespace {
@@ -18,45 +17,7 @@ QAccessibleInterface* EditFieldFactory(const QString& class_name,
   return edit != nullptr ? new EditFieldAccessible(edit) : nullptr;
 }
 
-// Positions where `type` pieces start, walking the finder forward once. A
-// finder that stops moving ends the walk: no query can loop.
-std::vector<int> FinderStarts(const QString& text,
-                              QTextBoundaryFinder::BoundaryType type,
-                              bool words_only) {
-  std::vector<int> starts{0};
-  QTextBoundaryFinder finder(type, text);
-  finder.toStart();
-  int previous = 0;
-  for (qsizetype steps = 0; steps <= text.size(); ++steps) {
-    const qsizetype next = finder.toNextBoundary();
-    if (next <= previous || next >= text.size()) break;
-    previous = static_cast<int>(next);
-    if (!words_only ||
-        finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem))
-      starts.push_back(previous);
-  }
-  return starts;
-}
-
 }  // namespace
-
-std::vector<int> SegmentStarts(const QString& text,
-                               QAccessible::TextBoundaryType boundary) {
-  if (text.isEmpty()) return {};
-  switch (boundary) {
-    case QAccessible::CharBoundary:
-      return FinderStarts(text, QTextBoundaryFinder::Grapheme, false);
-    case QAccessible::WordBoundary:
-      return FinderStarts(text, QTextBoundaryFinder::Word, true);
-    case QAccessible::SentenceBoundary:
-      return FinderStarts(text, QTextBoundaryFinder::Sentence, false);
-    case QAccessible::ParagraphBoundary:
-    case QAccessible::LineBoundary:
-    case QAccessible::NoBoundary:
-      break;
-  }
-  return {0};  // a one-line field is one line, one paragraph
-}
 
 EditFieldAccessible::EditFieldAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {}
@@ -155,51 +116,15 @@ int EditFieldAccessible::characterCount() const {
 }
 
 QString EditFieldAccessible::text(int start_offset, int end_offset) const {
-  const QString shown = edit()->displayText();
-  if (end_offset < 0 || end_offset > shown.size())
-    end_offset = static_cast<int>(shown.size());
-  start_offset = std::clamp(start_offset, 0, end_offset);
-  return shown.mid(start_offset, end_offset - start_offset);
-}
-
-bool EditFieldAccessible::PieceNear(int offset,
-                                    QAccessible::TextBoundaryType boundary,
-                                    int step, int* start_offset,
-                                    int* end_offset) const {
-  const QString shown = edit()->displayText();
-  const int length = static_cast<int>(shown.size());
-  if (offset == -1) offset = length;  // -1: the end of the text
-  if (offset < 0 || offset > length) {
-    *start_offset = *end_offset = -1;
-    return false;
-  }
-  const std::vector<int> starts = SegmentStarts(shown, boundary);
-  const int count = static_cast<int>(starts.size());
-  // The piece holding the offset; at the end of the text the caret is past
-  // the last character but still in the last word, sentence or line.
-  int index =
-      static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) -
-                       starts.begin()) -
-      1;
-  if (offset == length)
-    index = boundary == QAccessible::CharBoundary ? count : count - 1;
-  const int target = index + step;
-  if (target < 0 || target >= count) {
-    *start_offset = *end_offset = target < 0 ? 0 : length;
-    return false;
-  }
-  *start_offset = starts[target];
-  *end_offset = target + 1 < count ? starts[target + 1] : length;
-  return true;
+  return TextBetween(edit()->displayText(), start_offset, end_offset);
 }
 
 QString EditFieldAccessible::Piece(int offset,
                                    QAccessible::TextBoundaryType boundary,
                                    int step, int* start_offset,
                                    int* end_offset) const {
-  if (!PieceNear(offset, boundary, step, start_offset, end_offset))
-    return QString();
-  return text(*start_offset, *end_offset);
+  return AnswerPiece(edit()->displayText(), offset, boundary, step,
+                     start_offset, end_offset);
 }
 
 QString EditFieldAccessible::textBeforeOffset(
@@ -222,15 +147,7 @@ QString EditFieldAccessible::textAtOffset(
 
 QString EditFieldAccessible::attributes(int offset, int* start_offset,
                                         int* end_offset) const {
-  // One run without attributes over the whole text.
-  const int length = characterCount();
-  if (offset == -1) offset = length;
-  if (offset < 0 || offset > length) {
-    *start_offset = *end_offset = -1;
-    return QString();
-  }
-  *start_offset = 0;
-  *end_offset = length;
+  WholeTextRun(edit()->displayText(), offset, start_offset, end_offset);
   return QString();
 }
 

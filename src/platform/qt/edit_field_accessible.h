@@ -7,20 +7,10 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QString>
-#include <vector>
 
 class QLineEdit;
 
 namespace corvane {
-
-// Where the pieces of `text` start for `boundary`, in increasing order: the
-// first is 0, each one is below text.size(). Character pieces are grapheme
-// clusters; a word piece runs from a word's start to the next word's start
-// (the word with what follows it); a sentence piece likewise; line,
-// paragraph and no boundary give the whole text. Empty for an empty text.
-std::vector<int> SegmentStarts(const QString& text,
-                               QAccessible::TextBoundaryType boundary);
 
 class EditFieldAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
@@ -69,10 +59,6 @@ class EditFieldAccessible : public QAccessibleWidget,
 
  private:
   QLineEdit* edit() const;
-  // The piece `step` pieces away from the one at `offset` (0: the piece at
-  // the offset); false when there is none.
-  bool PieceNear(int offset, QAccessible::TextBoundaryType boundary, int step,
-                 int* start_offset, int* end_offset) const;
   QString Piece(int offset, QAccessible::TextBoundaryType boundary, int step,
                 int* start_offset, int* end_offset) const;
   // Replaces [start, end) as typing would, so that the dialog hears of it.

@@ -1,25 +1,18 @@
 #include "platform/qt/qt_dialog_context.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTimer>
 
+#include "platform/qt/control_adapters.h"
 #include "platform/qt/dialog_centring.h"
 #include "platform/qt/modal_delay.h"
 #include "platform/qt/owner_draw_button.h"
-#include "platform/qt/progress_accessible.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/read_only_field.h"
@@ -27,52 +20,6 @@
 #include "platform/qt/tab_stops.h"
 
 namespace corvane {
-namespace {
-
-// QLineEdit's own "no limit".
-constexpr int kNoLimit = 32767;
-
-bool IsCaptioned(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kButton:
-    case ControlKind::kDefaultButton:
-    case ControlKind::kCheckBox:
-    case ControlKind::kRadioButton:
-    case ControlKind::kStatic:
-    case ControlKind::kGroupBox:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Tab enters a group of radio buttons at its checked button, directly: the
-// other buttons of the group take the focus by a click or the arrow keys
-// only, so the focus never passes an unchecked button on its way in. A
-// group without an enabled checked button is entered at its first button.
-void UpdateRadioTabStops(QWidget* group) {
-  if (group == nullptr) return;
-  const QList<QRadioButton*> radios =
-      group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
-  bool has_checked = false;
-  for (QRadioButton* radio : radios)
-    if (radio->autoExclusive() && radio->isChecked() && radio->isEnabled())
-      has_checked = true;
-  for (QRadioButton* radio : radios) {
-    if (!radio->autoExclusive()) continue;
-    radio->setFocusPolicy(!has_checked || radio->isChecked() ? Qt::StrongFocus
-                                                             : Qt::ClickFocus);
-  }
-}
-
-QLineEdit* EditOf(QWidget* widget) {
-  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
-  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->lineEdit();
-  return nullptr;
-}
-
-}  // namespace
-
 QtDialogContext::QtDialogContext(const DialogResource& resource,
                                  DialogProc& proc, Window* owner)
     : resource_(resource),
@@ -118,7 +65,7 @@ void QtDialogContext::Build(FormKind kind) {
   built_ = BuildForm(resource_, form_, kind);
   for (const auto& [id, control] : built_.controls) {
     ids_by_widget_[control.widget] = id;
-    limits_[id] = control.resource->limit;
+    adapters_[id] = MakeControlAdapter(*control.resource, control.widget);
     Connect(control);
     if (control.resource->kind == ControlKind::kOwnerDrawButton) {
       auto* button = static_cast<OwnerDrawButton*>(control.widget);
@@ -136,59 +83,8 @@ void QtDialogContext::Connect(const BuiltControl& control) {
   const int id = control.resource->id;
   QWidget* widget = control.widget;
   if (widget->focusPolicy() != Qt::NoFocus) widget->installEventFilter(this);
-
-  switch (control.resource->kind) {
-    case ControlKind::kButton:
-    case ControlKind::kDefaultButton:
-    case ControlKind::kCheckBox:
-      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
-              this, [this, id] { Deliver(id, Notify::kClicked); });
-      break;
-    case ControlKind::kRadioButton:
-      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked,
-              this, [this, id] { Deliver(id, Notify::kClicked); });
-      // Checked by the user or by the procedure: the group's Tab stop moves.
-      connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled,
-              widget,
-              [widget] { UpdateRadioTabStops(widget->parentWidget()); });
-      UpdateRadioTabStops(widget->parentWidget());
-      break;
-    case ControlKind::kEdit:
-    case ControlKind::kComboBox: {
-      QLineEdit* edit = EditOf(widget);
-      connect(edit, &QLineEdit::textEdited, this, [this, id, edit] {
-        // Text set by the program may be longer than the limit; once the
-        // user has brought it back within, the limit holds again.
-        const int limit = limits_[id];
-        if (limit > 0 && edit->maxLength() != limit &&
-            edit->text().size() <= limit)
-          edit->setMaxLength(limit);
-        Deliver(id, Notify::kEditChanged);
-      });
-      if (auto* combo = qobject_cast<QComboBox*>(widget))
-        connect(combo, &QComboBox::activated, this,
-                [this, id] { Deliver(id, Notify::kSelChange); });
-      break;
-    }
-    case ControlKind::kDropDownList: {
-      auto* combo = static_cast<QComboBox*>(widget);
-      connect(combo, &QComboBox::activated, this,
-              [this, id] { Deliver(id, Notify::kSelChange); });
-      break;
-    }
-    case ControlKind::kListBox: {
-      auto* list = static_cast<QListWidget*>(widget);
-      connect(list, &QListWidget::currentRowChanged, this,
-              [this, id] { Deliver(id, Notify::kSelChange); });
-      connect(list, &QListWidget::itemDoubleClicked, this,
-              [this, id] { Deliver(id, Notify::kDoubleClicked); });
-      break;
-    }
-    case ControlKind::kStatic:
-    case ControlKind::kGroupBox:
-    case ControlKind::kOwnerDrawButton:
-      break;
-  }
+  adapters_.at(id)->Connect(this,
+                            [this, id](Notify code) { Deliver(id, code); });
 }
 
 void QtDialogContext::Deliver(int id, Notify code) {
@@ -231,14 +127,14 @@ const BuiltControl* QtDialogContext::Find(int id) const {
   return it != built_.controls.end() ? &it->second : nullptr;
 }
 
-ControlKind QtDialogContext::KindOf(int id) const {
-  const BuiltControl* control = Find(id);
-  return control != nullptr ? control->resource->kind : ControlKind::kStatic;
-}
-
 QWidget* QtDialogContext::Control(int id) const {
   const BuiltControl* control = Find(id);
   return control != nullptr ? control->widget : nullptr;
+}
+
+ControlAdapter* QtDialogContext::Adapter(int id) const {
+  auto it = adapters_.find(id);
+  return it != adapters_.end() ? it->second.get() : nullptr;
 }
 
 QLabel* QtDialogContext::LabelOf(int id) const {
@@ -254,136 +150,47 @@ QWidget* QtDialogContext::TopWidget() const {
 // --- text ---
 
 std::string QtDialogContext::ItemText(int id, int max_chars) {
-  QWidget* widget = Control(id);
-  if (widget == nullptr) return std::string();
-  QString text;
-  switch (KindOf(id)) {
-    case ControlKind::kEdit:
-      text = static_cast<QLineEdit*>(widget)->text();
-      break;
-    case ControlKind::kComboBox:
-    case ControlKind::kDropDownList:
-      // A drop-down list without edit field shows its selected entry.
-      text = static_cast<QComboBox*>(widget)->currentText();
-      break;
-    case ControlKind::kButton:
-    case ControlKind::kDefaultButton:
-    case ControlKind::kCheckBox:
-    case ControlKind::kRadioButton:
-      text = static_cast<QAbstractButton*>(widget)->text();
-      break;
-    case ControlKind::kStatic:
-      text = static_cast<QLabel*>(widget)->text();
-      break;
-    case ControlKind::kGroupBox:
-      text = static_cast<QGroupBox*>(widget)->title();
-      break;
-    case ControlKind::kListBox:
-    case ControlKind::kOwnerDrawButton:
-      text = widget->windowTitle();
-      break;
-  }
-  return ToStdString(FirstCharacters(text, max_chars));
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return std::string();
+  return ToStdString(FirstCharacters(control->Text(), max_chars));
 }
 
 void QtDialogContext::SetItemText(int id, const std::string& text) {
-  QWidget* widget = Control(id);
-  if (widget == nullptr) return;
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
   Quiet quiet(*this);
   const QString value = ToQString(text);
-  const ControlKind kind = KindOf(id);
-  switch (kind) {
-    case ControlKind::kEdit:
-    case ControlKind::kComboBox: {
-      // The program may set more text than the user may type: the limit
-      // only applies to typing.
-      QLineEdit* edit = EditOf(widget);
-      const int limit = limits_[id];
-      edit->setMaxLength(limit > 0 && value.size() <= limit
-                             ? limit
-                             : std::max<int>(limit > 0 ? limit : kNoLimit,
-                                             static_cast<int>(value.size())));
-      if (kind == ControlKind::kComboBox)
-        static_cast<QComboBox*>(widget)->setEditText(value);
-      else
-        edit->setText(value);
-      break;
-    }
-    case ControlKind::kDropDownList: {
-      auto* combo = static_cast<QComboBox*>(widget);
-      const int index = combo->findText(value, Qt::MatchExactly);
-      if (index >= 0) combo->setCurrentIndex(index);
-      break;
-    }
-    case ControlKind::kButton:
-    case ControlKind::kDefaultButton:
-    case ControlKind::kCheckBox:
-    case ControlKind::kRadioButton:
-      static_cast<QAbstractButton*>(widget)->setText(value);
-      break;
-    case ControlKind::kStatic:
-      static_cast<QLabel*>(widget)->setText(value);
-      break;
-    case ControlKind::kGroupBox:
-      static_cast<QGroupBox*>(widget)->setTitle(value);
-      break;
-    case ControlKind::kListBox:
-      widget->setWindowTitle(value);
-      break;
-    case ControlKind::kOwnerDrawButton:
-      widget->setWindowTitle(value);
-      ProgressAccessible::NotifyValueChanged(
-          static_cast<OwnerDrawButton*>(widget));
-      break;
-  }
+  control->SetText(value);
   // Controls named by their caption keep being named by it.
-  const BuiltControl* control = Find(id);
-  if (IsCaptioned(kind) && control->resource->accessible_name.empty())
-    widget->setAccessibleName(WithoutMnemonics(value).trimmed());
+  if (control->NamedByText() && Find(id)->resource->accessible_name.empty())
+    Control(id)->setAccessibleName(WithoutMnemonics(value).trimmed());
 }
 
 void QtDialogContext::LimitText(int id, int max_chars) {
-  QLineEdit* edit = EditOf(Control(id));
-  if (edit == nullptr) return;
-  limits_[id] = max_chars > 0 ? max_chars : 0;
-  const int limit = max_chars > 0 ? max_chars : kNoLimit;
-  // A longer text already there stays; it cannot grow.
-  edit->setMaxLength(
-      std::max<int>(limit, static_cast<int>(edit->text().size())));
+  if (ControlAdapter* control = Adapter(id)) control->SetLimit(max_chars);
 }
 
 // --- buttons ---
 
 bool QtDialogContext::IsChecked(int id) {
-  auto* button = qobject_cast<QAbstractButton*>(Control(id));
-  return button != nullptr && button->isChecked();
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr && control->IsChecked();
 }
 
 void QtDialogContext::SetChecked(int id, bool checked) {
-  auto* button = qobject_cast<QAbstractButton*>(Control(id));
-  if (button == nullptr || !button->isCheckable()) return;
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
   Quiet quiet(*this);
-  if (!checked && button->autoExclusive() && button->isChecked()) {
-    // An exclusive radio button refuses to be unchecked on its own; the
-    // program may leave a group with none checked.
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
-    return;
-  }
-  button->setChecked(checked);
+  control->SetChecked(checked);
 }
 
 // --- lists ---
 
 void QtDialogContext::ResetList(int id) {
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
   Quiet quiet(*this);
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
-    list->clear();
-  } else if (auto* combo = qobject_cast<QComboBox*>(Control(id))) {
-    combo->clear();
-    if (combo->isEditable()) combo->setEditText(QString());
-  }
+  control->ResetEntries();
 }
 
 int QtDialogContext::AddEntry(int id, const std::string& text) {
@@ -392,117 +199,55 @@ int QtDialogContext::AddEntry(int id, const std::string& text) {
 }
 
 void QtDialogContext::InsertEntry(int id, int pos, const std::string& text) {
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
   Quiet quiet(*this);
-  const QString entry = ToQString(text);
-  const int count = EntryCount(id);
+  const int count = control->EntryCount();
   if (pos < 0 || pos > count) pos = count;  // -1 appends, as in a real list
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
-    auto* item = new QListWidgetItem(entry);
-    if (entry.contains(QLatin1Char('\t'))) {
-      // Screen readers read the columns as words, not tab characters.
-      item->setData(Qt::AccessibleTextRole,
-                    entry.split(QLatin1Char('\t'), Qt::SkipEmptyParts)
-                        .join(QLatin1Char(' ')));
-    }
-    list->insertItem(pos, item);
-  } else if (auto* combo = qobject_cast<QComboBox*>(Control(id))) {
-    // A list without a choice keeps having none (Qt would pick the first
-    // entry added to an empty box).
-    const bool had_choice = combo->currentIndex() >= 0;
-    const QString edit_text =
-        combo->isEditable() ? combo->currentText() : QString();
-    combo->insertItem(pos, entry);
-    if (!had_choice) {
-      combo->setCurrentIndex(-1);
-      if (combo->isEditable()) combo->setEditText(edit_text);
-    }
-  }
+  control->InsertEntry(pos, ToQString(text));
 }
 
 void QtDialogContext::RemoveEntry(int id, int pos) {
-  if (pos < 0 || pos >= EntryCount(id)) return;
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr || pos < 0 || pos >= control->EntryCount()) return;
   Quiet quiet(*this);
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
-    const bool was_selected = Selection(id) == pos;
-    delete list->takeItem(pos);
-    // The removed line took the selection with it.
-    if (was_selected) {
-      list->clearSelection();
-      list->setCurrentItem(nullptr);
-    }
-  } else if (auto* combo = qobject_cast<QComboBox*>(Control(id))) {
-    const bool was_current = combo->currentIndex() == pos;
-    const QString edit_text =
-        combo->isEditable() ? combo->currentText() : QString();
-    combo->removeItem(pos);
-    if (was_current) {
-      combo->setCurrentIndex(-1);
-      if (combo->isEditable()) combo->setEditText(edit_text);
-    }
-  }
+  control->RemoveEntry(pos);
 }
 
 int QtDialogContext::EntryCount(int id) {
-  if (auto* list = qobject_cast<QListWidget*>(Control(id)))
-    return list->count();
-  if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
-    return combo->count();
-  return 0;
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr ? control->EntryCount() : 0;
 }
 
 std::string QtDialogContext::EntryText(int id, int pos) {
-  if (pos < 0 || pos >= EntryCount(id)) return std::string();
-  if (auto* list = qobject_cast<QListWidget*>(Control(id)))
-    return ToStdString(list->item(pos)->text());
-  if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
-    return ToStdString(combo->itemText(pos));
-  return std::string();
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr || pos < 0 || pos >= control->EntryCount())
+    return std::string();
+  return ToStdString(control->EntryText(pos));
 }
 
 int QtDialogContext::Selection(int id) {
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
-    QListWidgetItem* current = list->currentItem();
-    return current != nullptr && current->isSelected() ? list->currentRow()
-                                                       : -1;
-  }
-  if (auto* combo = qobject_cast<QComboBox*>(Control(id)))
-    return combo->currentIndex();
-  return -1;
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr ? control->Selection() : -1;
 }
 
 void QtDialogContext::Select(int id, int pos) {
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
   Quiet quiet(*this);
-  const bool valid = pos >= 0 && pos < EntryCount(id);
-  if (auto* list = qobject_cast<QListWidget*>(Control(id))) {
-    if (valid) {
-      list->setCurrentRow(pos, QItemSelectionModel::ClearAndSelect);
-      list->scrollToItem(list->item(pos));
-    } else {
-      list->clearSelection();
-      list->setCurrentItem(nullptr);
-    }
-  } else if (auto* combo = qobject_cast<QComboBox*>(Control(id))) {
-    // Selecting by program shows the entry in a combo box's edit field.
-    combo->setCurrentIndex(valid ? pos : -1);
-    if (!valid && combo->isEditable()) combo->setEditText(QString());
-  }
+  control->Select(pos);
 }
 
 int QtDialogContext::TopIndex(int id) {
-  auto* list = qobject_cast<QListWidget*>(Control(id));
-  if (list == nullptr) return 0;
-  list->doItemsLayout();
-  return list->verticalScrollBar()->value();
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr ? control->TopIndex() : 0;
 }
 
 void QtDialogContext::SetTopIndex(int id, int pos) {
-  auto* list = qobject_cast<QListWidget*>(Control(id));
-  if (list == nullptr || pos < 0 || pos >= list->count()) return;
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
   Quiet quiet(*this);
-  // Lines added just before are laid out lazily; lay them out now so that
-  // the scroll range already covers them.
-  list->doItemsLayout();
-  list->verticalScrollBar()->setValue(pos);
+  control->SetTopIndex(pos);
 }
 
 void QtDialogContext::SetTabStops(int id, const std::vector<int>& stops) {
@@ -557,31 +302,20 @@ void QtDialogContext::SetRedraw(int id, bool on) {
 // --- state and focus ---
 
 void QtDialogContext::Enable(int id, bool on) {
-  QWidget* widget = Control(id);
-  if (widget == nullptr) return;
-  if (KindOf(id) == ControlKind::kEdit) {
-    SetFieldEditable(static_cast<QLineEdit*>(widget), on);
-    return;
-  }
-  widget->setEnabled(on);
-  if (KindOf(id) == ControlKind::kRadioButton)
-    UpdateRadioTabStops(widget->parentWidget());
+  if (ControlAdapter* control = Adapter(id)) control->SetEnabled(on);
 }
 
 bool QtDialogContext::IsEnabled(int id) {
-  QWidget* widget = Control(id);
-  if (KindOf(id) == ControlKind::kEdit &&
-      !IsFieldEditable(static_cast<QLineEdit*>(widget)))
-    return false;
-  return widget != nullptr && widget->isEnabledTo(form_);
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr && control->IsEnabledTo(form_);
 }
 
 void QtDialogContext::Focus(int id) {
-  QWidget* widget = Control(id);
-  if (widget == nullptr) return;
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
   Quiet quiet(*this);
-  widget->setFocus(Qt::OtherFocusReason);
-  if (QLineEdit* edit = EditOf(widget)) edit->selectAll();
+  Control(id)->setFocus(Qt::OtherFocusReason);
+  if (QLineEdit* edit = control->Edit()) edit->selectAll();
 }
 
 void QtDialogContext::Invalidate(int id) {

@@ -16,6 +16,8 @@ class QTimer;
 
 namespace corvane {
 
+class ControlAdapter;
+
 class QtDialogContext : public QObject,
                         public DialogContext,
                         public QtWindow,
@@ -110,7 +112,8 @@ class QtDialogContext : public QObject,
   void Connect(const BuiltControl& control);
   void Deliver(int id, Notify code);
   const BuiltControl* Find(int id) const;
-  ControlKind KindOf(int id) const;
+  // The adapter of control `id`; null when the dialog has none.
+  ControlAdapter* Adapter(int id) const;
   void OnTimerFired(int timer_id);
   void AlignHeadingsWith(int list_id);
   void FitListWidth(int list_id);
@@ -122,7 +125,7 @@ class QtDialogContext : public QObject,
   QPointer<QWidget> form_;
   BuiltForm built_;
   std::map<QObject*, int> ids_by_widget_;
-  std::map<int, int> limits_;  // text limits of edit fields
+  std::map<int, std::unique_ptr<ControlAdapter>> adapters_;
   std::map<int, QTimer*> timers_;
   std::map<int, bool> timer_pending_;  // fell due during a modal delay
   std::string title_;

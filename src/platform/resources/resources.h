@@ -5,8 +5,9 @@
 
 namespace corvane {
 
-// Each resource lives in a file of its own, in this directory or beside its
-// dialog procedure in the feature folder, and is listed in resources.cpp.
+// Each resource lives in a file of its own beside its dialog procedure in
+// the feature folder (dlg_*.cpp), takes its control numbers from the
+// dialog's *_ids.h header, and is listed in resources.cpp.
 
 const DialogResource& DlgEditMemory();  // channel editor, memory channels
 const DialogResource& DlgEditVfo();     // channel editor, VFOs and call

@@ -13,13 +13,13 @@ class FakePrintSystem::Device : public PrintDevice {
 
   bool SetAbortProc(std::function<bool()> abort_proc) override {
     system_.calls_.push_back("SetAbortProc");
-    if (system_.spec_.fail_abort_proc) return false;
+    if (system_.device_.fail_abort_proc) return false;
     abort_proc_ = std::move(abort_proc);
     return true;
   }
   bool StartDoc(const std::string& document_name) override {
     system_.calls_.push_back("StartDoc " + document_name);
-    return !system_.spec_.fail_start_doc;
+    return !system_.device_.fail_start_doc;
   }
   bool StartPage() override {
     if (!Poll("StartPage")) return false;
@@ -47,13 +47,13 @@ class FakePrintSystem::Device : public PrintDevice {
   }
   bool EndDoc() override {
     system_.calls_.push_back("EndDoc");
-    return !system_.spec_.fail_end_doc;
+    return !system_.device_.fail_end_doc;
   }
-  int DotsPerInchX() const override { return system_.spec_.dpi_x; }
-  int DotsPerInchY() const override { return system_.spec_.dpi_y; }
-  int PageHeight() const override { return system_.spec_.page_height; }
+  int DotsPerInchX() const override { return system_.device_.dpi_x; }
+  int DotsPerInchY() const override { return system_.device_.dpi_y; }
+  int PageHeight() const override { return system_.device_.page_height; }
   std::optional<FontMetrics> TextMetrics() const override {
-    return system_.spec_.metrics;
+    return system_.device_.metrics;
   }
 
  private:

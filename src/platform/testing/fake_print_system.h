@@ -18,7 +18,7 @@ namespace corvane {
 
 class FakePrintSystem : public PrintSystem {
  public:
-  struct DeviceSpec {
+  struct DeviceSettings {
     int dpi_x = 300;
     int dpi_y = 300;
     int page_height = 3300;
@@ -53,7 +53,7 @@ class FakePrintSystem : public PrintSystem {
   // The next print dialog chooses this printer with `copies`; nullopt
   // cancels it. A print dialog without a queued answer fails the test.
   void NextPrintDialog(std::optional<int> copies);
-  DeviceSpec& spec() { return spec_; }
+  DeviceSettings& device() { return device_; }
   // Runs each time the program dispatches its pending messages, with the
   // progress dialog (null while none is open).
   void OnDispatch(std::function<void(TestDialog*)> script);
@@ -88,7 +88,7 @@ class FakePrintSystem : public PrintSystem {
   friend class Device;
 
   ScriptedUi& ui_;
-  DeviceSpec spec_;
+  DeviceSettings device_;
   std::vector<std::optional<int>> dialog_answers_;
   std::function<void(TestDialog*)> dispatch_script_;
   std::vector<std::string> calls_;

@@ -1,0 +1,357 @@
+#include "platform/qt/control_adapters.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/qt/owner_draw_button.h"
+#include "platform/qt/progress_accessible.h"
+#include "platform/qt/read_only_field.h"
+
+namespace corvane {
+namespace {
+
+// QLineEdit's own "no limit".
+constexpr int kNoLimit = 32767;
+
+// Tab enters a group of radio buttons at its checked button, directly: the
+// other buttons of the group take the focus by a click or the arrow keys
+// only, so the focus never passes an unchecked button on its way in. A
+// group without an enabled checked button is entered at its first button.
+void UpdateRadioTabStops(QWidget* group) {
+  if (group == nullptr) return;
+  const QList<QRadioButton*> radios =
+      group->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+  bool has_checked = false;
+  for (QRadioButton* radio : radios)
+    if (radio->autoExclusive() && radio->isChecked() && radio->isEnabled())
+      has_checked = true;
+  for (QRadioButton* radio : radios) {
+    if (!radio->autoExclusive()) continue;
+    radio->setFocusPolicy(!has_checked || radio->isChecked() ? Qt::StrongFocus
+                                                             : Qt::ClickFocus);
+  }
+}
+
+// The base of every adapter over one widget.
+template <typename Widget>
+class WidgetAdapter : public ControlAdapter {
+ public:
+  explicit WidgetAdapter(QWidget* widget)
+      : widget_(static_cast<Widget*>(widget)) {}
+  void SetEnabled(bool on) override { widget_->setEnabled(on); }
+  bool IsEnabledTo(const QWidget* form) const override {
+    return widget_->isEnabledTo(form);
+  }
+
+ protected:
+  Widget* widget_;
+};
+
+// Text limits of an edit field (alone or in a combo box). The program may
+// set more text than the user may type: the limit only applies to typing.
+class TypingLimit {
+ public:
+  TypingLimit(QLineEdit* edit, int limit) : edit_(edit), limit_(limit) {}
+
+  void Set(int max_chars) {
+    limit_ = max_chars > 0 ? max_chars : 0;
+    const int limit = max_chars > 0 ? max_chars : kNoLimit;
+    // A longer text already there stays; it cannot grow.
+    edit_->setMaxLength(
+        std::max<int>(limit, static_cast<int>(edit_->text().size())));
+  }
+  // Before the program sets `text`.
+  void Allow(const QString& text) {
+    const int size = static_cast<int>(text.size());
+    edit_->setMaxLength(limit_ > 0 && size <= limit_
+                            ? limit_
+                            : std::max(limit_ > 0 ? limit_ : kNoLimit, size));
+  }
+  // After the user typed: text set by the program may be longer than the
+  // limit; once the user has brought it back within, the limit holds again.
+  void AfterTyping() {
+    if (limit_ > 0 && edit_->maxLength() != limit_ &&
+        edit_->text().size() <= limit_)
+      edit_->setMaxLength(limit_);
+  }
+
+ private:
+  QLineEdit* edit_;
+  int limit_;
+};
+
+void ConnectTyping(QLineEdit* edit, TypingLimit& limit, QObject* receiver,
+                   const ControlAdapter::Deliver& deliver) {
+  QObject::connect(edit, &QLineEdit::textEdited, receiver, [&limit, deliver] {
+    limit.AfterTyping();
+    deliver(Notify::kEditChanged);
+  });
+}
+
+// Push buttons and check boxes.
+class ButtonAdapter : public WidgetAdapter<QAbstractButton> {
+ public:
+  using WidgetAdapter::WidgetAdapter;
+  bool NamedByText() const override { return true; }
+  void Connect(QObject* receiver, Deliver deliver) override {
+    QObject::connect(widget_, &QAbstractButton::clicked, receiver,
+                     [deliver] { deliver(Notify::kClicked); });
+  }
+  QString Text() const override { return widget_->text(); }
+  void SetText(const QString& text) override { widget_->setText(text); }
+  bool IsChecked() const override { return widget_->isChecked(); }
+  void SetChecked(bool checked) override {
+    if (!widget_->isCheckable()) return;
+    if (!checked && widget_->autoExclusive() && widget_->isChecked()) {
+      // An exclusive radio button refuses to be unchecked on its own; the
+      // program may leave a group with none checked.
+      widget_->setAutoExclusive(false);
+      widget_->setChecked(false);
+      widget_->setAutoExclusive(true);
+      return;
+    }
+    widget_->setChecked(checked);
+  }
+};
+
+class RadioAdapter : public ButtonAdapter {
+ public:
+  using ButtonAdapter::ButtonAdapter;
+  void Connect(QObject* receiver, Deliver deliver) override {
+    ButtonAdapter::Connect(receiver, std::move(deliver));
+    // Checked by the user or by the procedure: the group's Tab stop moves.
+    QWidget* widget = widget_;
+    QObject::connect(widget_, &QAbstractButton::toggled, widget,
+                     [widget] { UpdateRadioTabStops(widget->parentWidget()); });
+    UpdateRadioTabStops(widget_->parentWidget());
+  }
+  void SetEnabled(bool on) override {
+    ButtonAdapter::SetEnabled(on);
+    UpdateRadioTabStops(widget_->parentWidget());
+  }
+};
+
+class StaticAdapter : public WidgetAdapter<QLabel> {
+ public:
+  using WidgetAdapter::WidgetAdapter;
+  bool NamedByText() const override { return true; }
+  QString Text() const override { return widget_->text(); }
+  void SetText(const QString& text) override { widget_->setText(text); }
+};
+
+class GroupBoxAdapter : public WidgetAdapter<QGroupBox> {
+ public:
+  using WidgetAdapter::WidgetAdapter;
+  bool NamedByText() const override { return true; }
+  QString Text() const override { return widget_->title(); }
+  void SetText(const QString& text) override { widget_->setTitle(text); }
+};
+
+// The owner-drawn button (a progress bar): its text is the window title,
+// which nothing shows but a screen reader reads as the bar's value.
+class OwnerDrawAdapter : public WidgetAdapter<OwnerDrawButton> {
+ public:
+  using WidgetAdapter::WidgetAdapter;
+  QString Text() const override { return widget_->windowTitle(); }
+  void SetText(const QString& text) override {
+    widget_->setWindowTitle(text);
+    ProgressAccessible::NotifyValueChanged(widget_);
+  }
+};
+
+class EditAdapter : public WidgetAdapter<QLineEdit> {
+ public:
+  EditAdapter(QWidget* widget, int limit)
+      : WidgetAdapter(widget), limit_(widget_, limit) {}
+  void Connect(QObject* receiver, Deliver deliver) override {
+    ConnectTyping(widget_, limit_, receiver, deliver);
+  }
+  QString Text() const override { return widget_->text(); }
+  void SetText(const QString& text) override {
+    limit_.Allow(text);
+    widget_->setText(text);
+  }
+  QLineEdit* Edit() const override { return widget_; }
+  void SetLimit(int max_chars) override { limit_.Set(max_chars); }
+  // A field switched off stays readable: Tab reaches it and a screen
+  // reader reads it, but it takes no typing and looks disabled.
+  void SetEnabled(bool on) override { SetFieldEditable(widget_, on); }
+  bool IsEnabledTo(const QWidget* form) const override {
+    return IsFieldEditable(widget_) && widget_->isEnabledTo(form);
+  }
+
+ private:
+  TypingLimit limit_;
+};
+
+// Drop-down lists, with an edit field (combo boxes) or without.
+class ComboAdapter : public WidgetAdapter<QComboBox> {
+ public:
+  ComboAdapter(QWidget* widget, int limit) : WidgetAdapter(widget) {
+    if (widget_->lineEdit() != nullptr)
+      limit_ = std::make_unique<TypingLimit>(widget_->lineEdit(), limit);
+  }
+  void Connect(QObject* receiver, Deliver deliver) override {
+    if (limit_ != nullptr)
+      ConnectTyping(widget_->lineEdit(), *limit_, receiver, deliver);
+    QObject::connect(widget_, &QComboBox::activated, receiver,
+                     [deliver] { deliver(Notify::kSelChange); });
+  }
+  // A drop-down list without edit field shows its selected entry.
+  QString Text() const override { return widget_->currentText(); }
+  void SetText(const QString& text) override {
+    if (limit_ != nullptr) {
+      limit_->Allow(text);
+      widget_->setEditText(text);
+      return;
+    }
+    const int index = widget_->findText(text, Qt::MatchExactly);
+    if (index >= 0) widget_->setCurrentIndex(index);
+  }
+  QLineEdit* Edit() const override { return widget_->lineEdit(); }
+  void SetLimit(int max_chars) override {
+    if (limit_ != nullptr) limit_->Set(max_chars);
+  }
+
+  void ResetEntries() override {
+    widget_->clear();
+    if (widget_->isEditable()) widget_->setEditText(QString());
+  }
+  void InsertEntry(int pos, const QString& text) override {
+    // A list without a choice keeps having none (Qt would pick the first
+    // entry added to an empty box).
+    const bool had_choice = widget_->currentIndex() >= 0;
+    const QString edit_text = EditText();
+    widget_->insertItem(pos, text);
+    if (!had_choice) Unselect(edit_text);
+  }
+  void RemoveEntry(int pos) override {
+    const bool was_current = widget_->currentIndex() == pos;
+    const QString edit_text = EditText();
+    widget_->removeItem(pos);
+    if (was_current) Unselect(edit_text);
+  }
+  int EntryCount() const override { return widget_->count(); }
+  QString EntryText(int pos) const override { return widget_->itemText(pos); }
+  int Selection() const override { return widget_->currentIndex(); }
+  void Select(int pos) override {
+    // Selecting by program shows the entry in a combo box's edit field.
+    const bool valid = pos >= 0 && pos < widget_->count();
+    widget_->setCurrentIndex(valid ? pos : -1);
+    if (!valid && widget_->isEditable()) widget_->setEditText(QString());
+  }
+
+ private:
+  QString EditText() const {
+    return widget_->isEditable() ? widget_->currentText() : QString();
+  }
+  // No entry chosen, the edit field keeping `edit_text`.
+  void Unselect(const QString& edit_text) {
+    widget_->setCurrentIndex(-1);
+    if (widget_->isEditable()) widget_->setEditText(edit_text);
+  }
+
+  std::unique_ptr<TypingLimit> limit_;  // combo boxes only
+};
+
+class ListAdapter : public WidgetAdapter<QListWidget> {
+ public:
+  using WidgetAdapter::WidgetAdapter;
+  void Connect(QObject* receiver, Deliver deliver) override {
+    QObject::connect(widget_, &QListWidget::currentRowChanged, receiver,
+                     [deliver] { deliver(Notify::kSelChange); });
+    QObject::connect(widget_, &QListWidget::itemDoubleClicked, receiver,
+                     [deliver] { deliver(Notify::kDoubleClicked); });
+  }
+  QString Text() const override { return widget_->windowTitle(); }
+  void SetText(const QString& text) override { widget_->setWindowTitle(text); }
+
+  void ResetEntries() override { widget_->clear(); }
+  void InsertEntry(int pos, const QString& text) override {
+    auto* item = new QListWidgetItem(text);
+    if (text.contains(QLatin1Char('\t'))) {
+      // Screen readers read the columns as words, not tab characters.
+      item->setData(Qt::AccessibleTextRole,
+                    text.split(QLatin1Char('\t'), Qt::SkipEmptyParts)
+                        .join(QLatin1Char(' ')));
+    }
+    widget_->insertItem(pos, item);
+  }
+  void RemoveEntry(int pos) override {
+    const bool was_selected = Selection() == pos;
+    delete widget_->takeItem(pos);
+    // The removed line took the selection with it.
+    if (was_selected) Unselect();
+  }
+  int EntryCount() const override { return widget_->count(); }
+  QString EntryText(int pos) const override {
+    return widget_->item(pos)->text();
+  }
+  int Selection() const override {
+    QListWidgetItem* current = widget_->currentItem();
+    return current != nullptr && current->isSelected() ? widget_->currentRow()
+                                                       : -1;
+  }
+  void Select(int pos) override {
+    if (pos < 0 || pos >= widget_->count()) {
+      Unselect();
+      return;
+    }
+    widget_->setCurrentRow(pos, QItemSelectionModel::ClearAndSelect);
+    widget_->scrollToItem(widget_->item(pos));
+  }
+  int TopIndex() const override {
+    widget_->doItemsLayout();
+    return widget_->verticalScrollBar()->value();
+  }
+  void SetTopIndex(int pos) override {
+    if (pos < 0 || pos >= widget_->count()) return;
+    // Lines added just before are laid out lazily; lay them out now so that
+    // the scroll range already covers them.
+    widget_->doItemsLayout();
+    widget_->verticalScrollBar()->setValue(pos);
+  }
+
+ private:
+  void Unselect() {
+    widget_->clearSelection();
+    widget_->setCurrentItem(nullptr);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlAdapter> MakeControlAdapter(
+    const ControlResource& control, QWidget* widget) {
+  switch (control.kind) {
+    case ControlKind::kButton:
+    case ControlKind::kDefaultButton:
+    case ControlKind::kCheckBox:
+      return std::make_unique<ButtonAdapter>(widget);
+    case ControlKind::kRadioButton:
+      return std::make_unique<RadioAdapter>(widget);
+    case ControlKind::kStatic:
+      return std::make_unique<StaticAdapter>(widget);
+    case ControlKind::kGroupBox:
+      return std::make_unique<GroupBoxAdapter>(widget);
+    case ControlKind::kEdit:
+      return std::make_unique<EditAdapter>(widget, control.limit);
+    case ControlKind::kComboBox:
+    case ControlKind::kDropDownList:
+      return std::make_unique<ComboAdapter>(widget, control.limit);
+    case ControlKind::kListBox:
+      return std::make_unique<ListAdapter>(widget);
+    case ControlKind::kOwnerDrawButton:
+      break;
+  }
+  return std::make_unique<OwnerDrawAdapter>(widget);
+}
+
+}  // namespace corvane
