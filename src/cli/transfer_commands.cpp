@@ -15,6 +15,7 @@
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "link/clone_commands.h"
+#include "link/clone_send.h"
 #include "link/link_dialog.h"
 #include "link/port_devices.h"
 #include "link/serial_port.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr const char* kReadDialog = "DlgReadFT51";
 constexpr const char* kWriteDialog = "DlgWriteFT51";
 constexpr const char* kWriteDoneDialog = "DlgWriteFT51Done";
+constexpr long long kRedrawMs = 200;
 
 // COM1 to COM9 as typed ("COM3", "com3"): the number, else 0.
 int ComNumber(const std::string& port) {
@@ -119,6 +121,12 @@ class TransferWatch {
         return;
       }
     }
+    // Redrawn when the percentage moves, and a few times a second for the
+    // clock, not at every byte.
+    if (progress.percent == shown_percent_ && now - drawn_ms_ < kRedrawMs)
+      return;
+    shown_percent_ = progress.percent;
+    drawn_ms_ = now;
     ui_.ShowStatus(ProgressLine(
         progress.percent, std::min<int>(progress.position, kCloneImageSize),
         kCloneImageSize, (now - started_) / 1000.0));
@@ -132,6 +140,8 @@ class TransferWatch {
   long long listening_since_ = 0;
   std::size_t messages_seen_ = 0;
   bool gave_up_ = false;
+  int shown_percent_ = -1;
+  long long drawn_ms_ = 0;
 };
 
 // Opens the port named by --port; the exit status when that fails or a
@@ -221,7 +231,11 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
   ClosePort();
   if (sent) return kExitDone;
   if (ui.interrupted() != 0) return InterruptStatus(ui);
-  return template_refused ? kExitFileProblem : FailureStatus(ui, first);
+  if (!template_refused) return FailureStatus(ui, first);
+  // The dialog's advice names its buttons; here the options do that job.
+  if (!ui.messages().empty() && ui.messages().back().text == kNoTemplateMessage)
+    ui.Say("Name one with --template FILE, or send without: --no-template.");
+  return kExitFileProblem;
 }
 
 }  // namespace corvane

@@ -156,7 +156,7 @@ TEST_F(CliTransferTest, SendWithoutTemplateDeliversTheFilesImage) {
   EXPECT_EQ(ReadFile(Path("cli.img")), ImageOf(doc));
 }
 
-TEST_F(CliTransferTest, SendWithTheSettingsTemplateMissingSendsNothing) {
+TEST_F(CliTransferTest, SendWithAMissingTemplateSendsNothing) {
   const RadioDoc doc = NamedRadio();
   WriteFile(Path("doc.rdf"), doc.data(), kRadioDocSize);
   const std::string device =
@@ -167,6 +167,19 @@ TEST_F(CliTransferTest, SendWithTheSettingsTemplateMissingSendsNothing) {
   EXPECT_NE(cli.err.find("Cannot open file:\n  " + Path("missing.rdf")),
             std::string::npos)
       << cli.err;
+  EXPECT_EQ(LoggedBytes(Path("in.log")), 0);
+}
+
+TEST_F(CliTransferTest, SendWithTheTemplateOnButNoneSetSendsNothing) {
+  WriteFile(Path("doc.rdf"), NamedRadio().data(), kRadioDocSize);
+  // UseTemplate is on by default, and no TemplateFile is set.
+  const std::string device =
+      StartSimulator({"in", Path("cli.img"), "--log", Path("in.log")});
+  const CliResult cli = Cli({"send", Path("doc.rdf"), "--port", device});
+  EXPECT_EQ(cli.status, 2);
+  EXPECT_NE(cli.err.find("No template file specified."), std::string::npos)
+      << cli.err;
+  EXPECT_NE(cli.err.find("--template FILE"), std::string::npos) << cli.err;
   EXPECT_EQ(LoggedBytes(Path("in.log")), 0);
 }
 

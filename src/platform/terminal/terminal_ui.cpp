@@ -154,8 +154,8 @@ void TerminalUi::Say(const std::string& text) {
 
 corvane::Answer TerminalUi::MessageBox(Window* /*owner*/,
                                        const std::string& text,
-                                       const std::string& caption,
-                                       Icon /*icon*/, Buttons buttons) {
+                                       const std::string& caption, Icon icon,
+                                       Buttons buttons) {
   corvane::Answer answer = DefaultAnswer(buttons);
   std::string line = PlainCaption(caption) ? text : caption + ": " + text;
   if (buttons == Buttons::kRetryCancel && interrupted_ == 0 &&
@@ -165,7 +165,7 @@ corvane::Answer TerminalUi::MessageBox(Window* /*owner*/,
     line += "\nRetrying (" + std::to_string(retries_left_) + " more allowed).";
   }
   Say(line);
-  messages_.push_back({text, caption, Icon::kNone, buttons, answer});
+  messages_.push_back({text, caption, icon, buttons, answer});
   return answer;
 }
 
