@@ -68,15 +68,16 @@ int RunCorvane(const std::vector<std::string>& args) {
   DisableUnavailableCommands(*window);
   ConnectEditMenu();
   window->Show();
-  // A settings file that cannot be used is told once; the run goes on.
-  const std::string settings_problem = ui.Settings().Problem();
-  if (!settings_problem.empty())
-    ui.MessageBox(window, settings_problem, kProductName, Icon::kWarning,
-                  Buttons::kOk);
 
   OpenPort(window, kCloneLineSettings);
   NewDocument();
   CommandLineOpen(args);
+  // A settings file that cannot be used is told once, over the first
+  // document; the run goes on.
+  const std::string settings_problem = ui.Settings().Problem();
+  if (!settings_problem.empty())
+    ui.MessageBox(window, settings_problem, kProductName, Icon::kWarning,
+                  Buttons::kOk);
   if (AppSettings().UseTemplate && AppSettings().TemplateFile.empty())
     ui.MessageBox(window, kTemplateHint, kProductName, Icon::kNone,
                   Buttons::kOk);

@@ -1,5 +1,6 @@
 #include "document/rdf_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -9,8 +10,6 @@
 
 namespace corvane {
 namespace {
-
-constexpr int kBodySize = kRadioDocSize - kRdfHeaderSize;  // 10249
 
 RdfResult Failed(RdfFailure failure, std::string message) {
   return RdfResult{failure, std::move(message)};
@@ -23,6 +22,36 @@ std::string WithReason(const char* text, const std::string& path,
   std::string message = TextWithArgument(text, VisibleText(path));
   if (!reason.empty()) message += "\n" + reason;
   return message;
+}
+
+// The checks of a radio data file over the first `count` bytes of
+// `target`, which hold what was read of it.
+RdfResult CheckRdfBytes(const RadioDoc& target, std::size_t count,
+                        const std::string& path) {
+  const std::uint8_t* bytes = target.data();
+  if (count < static_cast<std::size_t>(kRdfHeaderSize) ||
+      std::memcmp(bytes + kRdfSignatureOffset, kRdfSignature,
+                  sizeof kRdfSignature) != 0) {
+    return Failed(
+        RdfFailure::kNotRadioFile,
+        TextWithArgument("Not a radio data file:\n%s", VisibleText(path)));
+  }
+  if (std::memcmp(bytes + kRdfRadioTypeOffset, kRdfRadioType,
+                  sizeof kRdfRadioType) != 0) {
+    return Failed(
+        RdfFailure::kOtherRadio,
+        TextWithArgument("Radio data file for for different radio:\n%s",
+                         VisibleText(RdfRadioName(bytes))));
+  }
+  if (ReadLe32(bytes + kRdfDocSizeOffset) != kRadioDocSize) {
+    return Failed(RdfFailure::kInvalidHeader,
+                  "Radio data file has invalid header");
+  }
+  if (count < static_cast<std::size_t>(kRadioDocSize)) {
+    return Failed(RdfFailure::kInvalidFormat,
+                  "Radio data file has invalid format");
+  }
+  return RdfResult{};
 }
 
 }  // namespace
@@ -45,6 +74,14 @@ std::string RdfRadioName(const std::uint8_t* header) {
   return std::string(name, length);
 }
 
+RdfResult ReadRdfBytes(RadioDoc& target, const std::uint8_t* data,
+                       std::size_t size, const std::string& name) {
+  const std::size_t taken =
+      std::min(size, static_cast<std::size_t>(kRadioDocSize));
+  if (taken > 0) std::memcpy(target.data(), data, taken);
+  return CheckRdfBytes(target, taken, name);
+}
+
 RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
   std::string reason;
   FileDescriptor file(OpenRegularFileForReading(path, &reason));
@@ -52,34 +89,9 @@ RdfResult ReadRdfFile(RadioDoc& target, const std::string& path) {
     return Failed(RdfFailure::kCannotOpen,
                   WithReason("Cannot open file:\n%s", path, reason));
   }
-
-  std::uint8_t* bytes = target.data();
-  const std::size_t header_read = ReadUpTo(file.get(), bytes, kRdfHeaderSize);
-  if (header_read < static_cast<std::size_t>(kRdfHeaderSize) ||
-      std::memcmp(bytes + kRdfSignatureOffset, kRdfSignature,
-                  sizeof kRdfSignature) != 0) {
-    return Failed(
-        RdfFailure::kNotRadioFile,
-        TextWithArgument("Not a radio data file:\n%s", VisibleText(path)));
-  }
-  if (std::memcmp(bytes + kRdfRadioTypeOffset, kRdfRadioType,
-                  sizeof kRdfRadioType) != 0) {
-    return Failed(
-        RdfFailure::kOtherRadio,
-        TextWithArgument("Radio data file for for different radio:\n%s",
-                         VisibleText(RdfRadioName(target.data()))));
-  }
-  if (ReadLe32(bytes + kRdfDocSizeOffset) != kRadioDocSize) {
-    return Failed(RdfFailure::kInvalidHeader,
-                  "Radio data file has invalid header");
-  }
   // Whatever follows the document in the file is not read.
-  if (ReadUpTo(file.get(), bytes + kRdfHeaderSize, kBodySize) <
-      static_cast<std::size_t>(kBodySize)) {
-    return Failed(RdfFailure::kInvalidFormat,
-                  "Radio data file has invalid format");
-  }
-  return RdfResult{};
+  const std::size_t read = ReadUpTo(file.get(), target.data(), kRadioDocSize);
+  return CheckRdfBytes(target, read, path);
 }
 
 RdfResult WriteRdfFile(const RadioDoc& doc, const std::string& path) {

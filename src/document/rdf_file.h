@@ -3,6 +3,7 @@
 // to the caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,11 @@ struct RdfResult {
 // Reads and validates the file at `path` into `target`. On failure the
 // other documents are untouched; `target` may hold part of the file.
 RdfResult ReadRdfFile(RadioDoc& target, const std::string& path);
+// The same checks over the `size` bytes of a radio data file held at
+// `data`; `name` stands for the file in the messages (its path). Bytes
+// after the document are ignored.
+RdfResult ReadRdfBytes(RadioDoc& target, const std::uint8_t* data,
+                       std::size_t size, const std::string& name);
 // The message `text` with its "%s" replaced by `argument`, inserted as it
 // stands and never read as a format.
 std::string TextWithArgument(const char* text, const std::string& argument);

@@ -56,6 +56,17 @@ void AppendUtf8(std::string& out, char32_t code) {
 
 }  // namespace
 
+bool IsWellFormedUtf8(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t code = 0;
+    const std::size_t length = Utf8Sequence(text, i, code);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::string VisibleText(const std::string& text) {
   std::string shown;
   shown.reserve(text.size());

@@ -17,4 +17,8 @@ inline constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 // as the window system shows it.
 std::string VisibleText(const std::string& text);
 
+// True when `text` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing cut short).
+bool IsWellFormedUtf8(const std::string& text);
+
 }  // namespace corvane

@@ -9,15 +9,10 @@
 #include "editors/field_number.h"
 #include "editors/memory_list.h"
 #include "editors/memory_list_ids.h"
+#include "platform/help_contexts.h"
 #include "platform/ui.h"
 
 namespace corvane {
-namespace {
-
-constexpr int kHelpCopyChannels = 112;
-
-}  // namespace
-
 ChannelClipboardContents& ChannelClipboard() {
   static ChannelClipboardContents clipboard;
   return clipboard;

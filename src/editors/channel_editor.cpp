@@ -20,14 +20,12 @@
 #include "model/display_text.h"
 #include "model/frequency.h"
 #include "model/utf8_text.h"
+#include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
-
-constexpr int kHelpMemoryEditor = 107;
-constexpr int kHelpVfoEditor = 111;
 
 // Longest text each field is read with when a frequency is recomputed.
 constexpr int kFrequencyReadChars = 14;

@@ -31,8 +31,11 @@ DialogResource Build() {
       DropDown(kIdAutoPowerOff, "Auto Power Off", {1, 0},
                {"Off", "10 minutes", "20 minutes", "30 minutes"}),
       Static(kScanStopHeading, "Scan Stop Mode", {2, 0}),
-      DropDown(kIdScanStopLeft, "Left", {3, 0}, scan_stop),
-      DropDown(kIdScanStopRight, "Right", {4, 0}, scan_stop),
+      // Named with their heading: "Left" alone says nothing.
+      Named(DropDown(kIdScanStopLeft, "Left", {3, 0}, scan_stop),
+            "Scan Stop Mode Left"),
+      Named(DropDown(kIdScanStopRight, "Right", {4, 0}, scan_stop),
+            "Scan Stop Mode Right"),
       GroupBox(kLampGroup, " Auto Lamp-on ", {5, 0}),
       CheckBox(kIdLampExternalPower, "External power", {0, 0}, kLampGroup),
       CheckBox(kIdLampScanStop, "Scan stop", {1, 0}, kLampGroup),

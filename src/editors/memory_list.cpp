@@ -14,13 +14,13 @@
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
+#include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kHelpMemoryList = 106;
 constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2 end every list
 
 constexpr const char* kFirstChannelRequired =
@@ -35,6 +35,13 @@ constexpr const char* kInsertQuestion =
 constexpr const char* kShiftMarks[] = {"", "-", "+", "\xC2\xB1"};
 constexpr const char* kPageMarks[] = {"", "P", "TP", "C", "B"};
 constexpr const char* kToneMarks[] = {"", "E", "ED"};
+// The same marks as a screen reader says them.
+constexpr const char* kShiftWords[] = {"", "minus shift", "plus shift",
+                                       "separate transmit"};
+constexpr const char* kPageWords[] = {"", "page", "trigger page", "code",
+                                      "CTCSS bell"};
+constexpr const char* kToneWords[] = {"", "tone encode",
+                                      "tone encode and decode"};
 
 template <std::size_t N>
 const char* Mark(const char* const (&marks)[N], int value) {
@@ -94,6 +101,25 @@ std::string MemoryListLine(const RadioDoc& doc, Side side, int channel) {
   return line;
 }
 
+std::string MemoryListLineName(const RadioDoc& doc, Side side, int channel) {
+  std::string name = "Channel " + ChannelLabel(doc, side, channel);
+  const std::uint8_t* record = ChannelRecordAt(doc, side, channel);
+  if (record == nullptr || !IsChannelProgrammed(doc, side, channel))
+    return name + ", free";
+  name += ", " + FormatFrequency(RxFrequency(record));
+  for (const char* word :
+       {Mark(kShiftWords, ShiftMode(record)),
+        Mark(kPageWords, PageMode(record)), Mark(kToneWords, ToneMode(record)),
+        SkipScan(record) ? "skip" : ""})
+    if (*word != '\0') name += std::string(", ") + word;
+  if (IsAlphaMode(doc) && HasAlphaTag(record)) {
+    std::string alpha = ReadAlphaTag(doc, side, channel);
+    alpha.erase(alpha.find_last_not_of(' ') + 1);
+    if (!alpha.empty()) name += ", " + alpha;
+  }
+  return name;
+}
+
 int SelectionOrBeep(DialogContext& list, int first, int end) {
   const int sel = list.Selection(kListChannels);
   if (sel >= first && sel < end) return sel;
@@ -107,6 +133,7 @@ void RefreshMemoryListLine(DialogContext& dlg, const RadioDoc& doc, Side side,
   if (pos < 0 || pos >= dlg.EntryCount(kListChannels)) return;
   dlg.RemoveEntry(kListChannels, pos);
   dlg.InsertEntry(kListChannels, pos, MemoryListLine(doc, side, channel));
+  dlg.SetEntryName(kListChannels, pos, MemoryListLineName(doc, side, channel));
 }
 
 void DLGPROCLISTMEMORY::SetSideTitle(DialogContext& dlg) {
@@ -121,7 +148,10 @@ void DLGPROCLISTMEMORY::Fill(DialogContext& dlg, int select_channel) {
   dlg.ResetList(kListChannels);
   const int count = ChannelCount(doc);
   for (int ch = 1; ch <= count; ++ch)
-    dlg.AddEntry(kListChannels, MemoryListLine(doc, side_, ch));
+    dlg.SetEntryName(
+        kListChannels,
+        dlg.AddEntry(kListChannels, MemoryListLine(doc, side_, ch)),
+        MemoryListLineName(doc, side_, ch));
   if (select_channel != 0) dlg.Select(kListChannels, select_channel - 1);
   dlg.SetRedraw(kListChannels, true);
 }

@@ -19,6 +19,10 @@ inline constexpr int kMemoryListTabStops[] = {18, 60, 74, 88, 100};
 std::string MemoryListLine(const RadioDoc& doc, Side side, int channel);
 // The list's selected position when it lies in [first, end); otherwise a
 // beep, the answer of every list command whose condition fails, and -1.
+// What a screen reader says for that line: its columns in words
+// ("Channel 3, 446.000, minus shift, page, tone encode, skip, REPTR"; a
+// free channel "Channel 2, free").
+std::string MemoryListLineName(const RadioDoc& doc, Side side, int channel);
 int SelectionOrBeep(DialogContext& list, int first, int end);
 // Replaces the line of `channel` (list position channel - 1).
 void RefreshMemoryListLine(DialogContext& dlg, const RadioDoc& doc, Side side,

@@ -10,13 +10,13 @@
 #include "editors/field_number.h"
 #include "editors/merge_ids.h"
 #include "model/frequency.h"
+#include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kHelpMerge = 110;
 constexpr const char* kMergeFileTitle = "Radio File for Merge";
 
 // Merge messages are owned by the main window, as the load's are.

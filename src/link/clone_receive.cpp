@@ -4,16 +4,11 @@
 
 #include "link/serial_port.h"
 #include "link/transfer_progress.h"
+#include "platform/help_contexts.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 
 namespace corvane {
-namespace {
-
-constexpr int kHelpCloneReceive = 102;
-
-}  // namespace
-
 bool DLGPROCREADFT51::Listen(DialogContext& dlg) {
   receiver_.Restart();
   if (Arm(dlg)) return true;

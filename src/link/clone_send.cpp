@@ -10,17 +10,11 @@
 #include "link/serial_port.h"
 #include "link/template_fields.h"
 #include "link/transfer_progress.h"
+#include "platform/help_contexts.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 
 namespace corvane {
-namespace {
-
-constexpr int kHelpCloneSend = 103;
-constexpr int kHelpSendCompleted = 104;
-
-}  // namespace
-
 void DLGPROCWRITEFT51::OnInit(DialogContext& dlg) {
   dlg.CenterOverOwner();
   ProgressStart(dlg, kProgressControlId, kTransferProgressRange);

@@ -28,18 +28,21 @@ const DialogResource& DlgWriteFT51() {
     const int bar_row = row + 2;
     const int button_row = row + 3;
     AddControls(
-        r, {
-               CheckBox(kUseTemplateCheck, "Use template file", {row, 0, 1, 2}),
-               Button(kBrowseTemplateButton, "Browse Template", {row, 2}),
-               Static(kLayoutIdBase + template_row,
-                      "Template:", {template_row, 0}),
-               Static(kTemplateLabel, "None", {template_row, 1, 1, 2}),
-               OwnerDrawn(kProgressControlId, "Transfer progress",
-                          {bar_row, 0, 1, 3}),
-               DefaultButton(kIdOk, "OK", {button_row, 0}),
-               Button(kIdCancel, "Cancel", {button_row, 1}),
-               Button(kIdHelp, "Help", {button_row, 2}),
-           });
+        r,
+        {
+            // The choice on a row of its own, Browse Template right
+            // after it, then the template it names.
+            CheckBox(kUseTemplateCheck, "Use template file", {row, 0, 1, 3}),
+            Button(kBrowseTemplateButton, "Browse Template", {template_row, 0}),
+            Static(kLayoutIdBase + template_row,
+                   "Template:", {template_row, 1}),
+            Static(kTemplateLabel, "None", {template_row, 2}),
+            OwnerDrawn(kProgressControlId, "Transfer progress",
+                       {bar_row, 0, 1, 3}),
+            DefaultButton(kIdOk, "OK", {button_row, 0}),
+            Button(kIdCancel, "Cancel", {button_row, 1}),
+            Button(kIdHelp, "Help", {button_row, 2}),
+        });
     return r;
   }();
   return resource;

@@ -9,11 +9,11 @@
 #include "paging/autodial_ids.h"
 #include "paging/paging_editors.h"
 #include "paging/paging_layout.h"
+#include "platform/help_contexts.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kHelpAutodial = 108;
 // What is read back from the number edits: more than they take by typing,
 // so that a longer text the program set is still judged whole.
 constexpr int kNumberRewriteChars = 23;

@@ -11,11 +11,11 @@
 #include "paging/page_codes_ids.h"
 #include "paging/paging_editors.h"
 #include "paging/paging_layout.h"
+#include "platform/help_contexts.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kHelpPageCodes = 105;
 // A code is three digits; one more character is read so that a longer
 // entry is refused instead of cut.
 constexpr int kCodeChars = 3;

@@ -6,11 +6,10 @@
 #include "paging/paging_editors.h"
 #include "paging/paging_layout.h"
 #include "paging/paging_options_ids.h"
+#include "platform/help_contexts.h"
 
 namespace corvane {
 namespace {
-
-constexpr int kHelpPagingOptions = 109;
 
 // One control and the bits it edits. A list's selected index is the value;
 // a check box (no choices) stores 1 when checked, or 0 when inverted.

@@ -9,11 +9,10 @@
 #include "paging/paging_editors.h"
 #include "paging/paging_layout.h"
 #include "paging/tx_messages_ids.h"
+#include "platform/help_contexts.h"
 
 namespace corvane {
 namespace {
-
-constexpr int kHelpTxMessages = 101;
 
 std::uint8_t* Field(RadioDoc& doc, int field) {
   return ImageAt(doc, TxMessageFieldOffset(field));

@@ -79,6 +79,11 @@ class DialogContext : public Window {
   virtual std::string EntryText(int id, int pos) = 0;
   virtual int Selection(int id) = 0;
   virtual void Select(int id, int pos) = 0;
+  // What a screen reader says for an entry (a list line whose columns are
+  // abbreviations, for one); by default it reads the entry's text. Set after
+  // the entry is added; a new entry at the position has none.
+  virtual void SetEntryName(int /*id*/, int /*pos*/,
+                            const std::string& /*name*/) {}
   virtual int TopIndex(int id) = 0;
   virtual void SetTopIndex(int id, int pos) = 0;
   // Tab stops of a list box in dialog template units (4 units = 1 average

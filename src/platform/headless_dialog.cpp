@@ -39,7 +39,10 @@ HeadlessDialog::HeadlessDialog(const DialogResource& resource, DialogProc& proc,
     state->kind = control.kind;
     state->group = control.group;
     state->text = control.caption;
-    if (IsList(control.kind)) state->entries = control.entries;
+    if (IsList(control.kind)) {
+      state->entries = control.entries;
+      state->entry_names.resize(control.entries.size());
+    }
     state->enabled = !control.disabled;
     state->limit = control.limit;
     controls_.emplace(control.id, std::move(state));
@@ -131,6 +134,7 @@ void HeadlessDialog::SetChecked(int id, bool checked) {
 void HeadlessDialog::ResetList(int id) {
   HeadlessControl& c = State(id);
   c.entries.clear();
+  c.entry_names.clear();
   c.selection = -1;
   c.top_index = 0;
   if (c.kind == ControlKind::kComboBox) c.text.clear();
@@ -139,6 +143,7 @@ void HeadlessDialog::ResetList(int id) {
 int HeadlessDialog::AddEntry(int id, const std::string& text) {
   HeadlessControl& c = State(id);
   c.entries.push_back(text);
+  c.entry_names.emplace_back();
   return static_cast<int>(c.entries.size()) - 1;
 }
 
@@ -147,6 +152,7 @@ void HeadlessDialog::InsertEntry(int id, int pos, const std::string& text) {
   const int count = static_cast<int>(c.entries.size());
   if (pos < 0 || pos > count) pos = count;  // -1 appends, as in a real list
   c.entries.insert(c.entries.begin() + pos, text);
+  c.entry_names.insert(c.entry_names.begin() + pos, std::string());
   if (c.selection >= pos) ++c.selection;
 }
 
@@ -154,12 +160,26 @@ void HeadlessDialog::RemoveEntry(int id, int pos) {
   HeadlessControl& c = State(id);
   if (pos < 0 || pos >= static_cast<int>(c.entries.size())) return;
   c.entries.erase(c.entries.begin() + pos);
+  c.entry_names.erase(c.entry_names.begin() + pos);
   if (c.selection == pos)
     c.selection = -1;
   else if (c.selection > pos)
     --c.selection;
   const int count = static_cast<int>(c.entries.size());
   if (c.top_index >= count) c.top_index = count > 0 ? count - 1 : 0;
+}
+
+void HeadlessDialog::SetEntryName(int id, int pos, const std::string& name) {
+  HeadlessControl& c = State(id);
+  if (pos < 0 || pos >= static_cast<int>(c.entry_names.size())) return;
+  c.entry_names[pos] = name;
+}
+
+std::string HeadlessDialog::entry_name(int id, int pos) const {
+  const HeadlessControl* c = FindState(id);
+  if (c == nullptr || pos < 0 || pos >= static_cast<int>(c->entry_names.size()))
+    return std::string();
+  return c->entry_names[pos];
 }
 
 int HeadlessDialog::EntryCount(int id) {

@@ -26,6 +26,7 @@ struct HeadlessControl {
   std::string text;
   bool checked = false;
   std::vector<std::string> entries;
+  std::vector<std::string> entry_names;  // beside entries, empty: none
   int selection = -1;
   int top_index = 0;
   bool enabled = true;
@@ -53,6 +54,8 @@ class HeadlessDialog : public DialogContext {
   bool redraw_on(int id) const;
   std::vector<int> tab_stops(int id) const;
   int limit(int id) const;
+  // The spoken name given to an entry, empty when none was given.
+  std::string entry_name(int id, int pos) const;
   int invalidations(int id) const;
   bool timer_running(int timer_id) const;
 
@@ -79,6 +82,7 @@ class HeadlessDialog : public DialogContext {
   std::string EntryText(int id, int pos) override;
   int Selection(int id) override;
   void Select(int id, int pos) override;
+  void SetEntryName(int id, int pos, const std::string& name) override;
   int TopIndex(int id) override;
   void SetTopIndex(int id, int pos) override;
   void SetTabStops(int id, const std::vector<int>& stops) override;

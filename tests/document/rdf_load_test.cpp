@@ -6,6 +6,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/radio_files.h"
 #include "document/bytes.h"
@@ -221,6 +223,37 @@ TEST_F(RdfLoadTest, ReadingAloneAnswersWithTheFailureAndItsText) {
   EXPECT_TRUE(result.ok());
   EXPECT_EQ(result.message, "");
   EXPECT_EQ(DocBytes(target), ValidFile());
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
+// Bytes held in memory go through the same checks as a file of them: the
+// same failure, message and target, with the name standing for the path.
+TEST_F(RdfLoadTest, BytesInMemoryReadAsTheFileOfThemReads) {
+  std::vector<std::pair<std::string, Bytes>> files;
+  for (const LoadFailureCase& c : kLoadFailures) {
+    const std::string path = dir_.File(std::string("mem-") + c.name + ".rdf");
+    c.make(path);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      files.emplace_back(path, testfiles::ReadFileBytes(path));
+  }
+  Bytes longer = ValidFile();
+  longer.insert(longer.end(), 100, 0xEE);
+  files.emplace_back(dir_.File("mem-valid.rdf"), ValidFile());
+  files.emplace_back(dir_.File("mem-longer.rdf"), longer);
+  ASSERT_GE(files.size(), 8u);
+  for (const auto& [path, bytes] : files) {
+    SCOPED_TRACE(path);
+    WriteFileBytes(path, bytes);
+    RadioDoc from_file = PatternDoc(7);
+    RadioDoc from_memory = PatternDoc(7);
+    const RdfResult read = ReadRdfFile(from_file, path);
+    const RdfResult taken =
+        ReadRdfBytes(from_memory, bytes.data(), bytes.size(), path);
+    EXPECT_EQ(taken.failure, read.failure);
+    EXPECT_EQ(taken.message, read.message);
+    EXPECT_TRUE(from_memory == from_file);
+  }
   EXPECT_TRUE(ui_.messages().empty());
 }
 

@@ -45,5 +45,15 @@ TEST(VisibleText, ControlCharactersBecomeTheReplacementCharacter) {
   }
 }
 
+TEST(IsWellFormedUtf8, RefusesStrayOverlongSurrogateAndCutSequences) {
+  for (const char* text : {"", "plain", "K\xC3\xB6ln", "\xF0\x9F\x98\x80"})
+    EXPECT_TRUE(IsWellFormedUtf8(text)) << text;
+  for (const char* text :
+       {"\xB1"
+        "5",
+        "\xC0\x8A", "\xED\xA0\x80", "\xE2\x82", "\xF4\x90\x80\x80"})
+    EXPECT_FALSE(IsWellFormedUtf8(text)) << text;
+}
+
 }  // namespace
 }  // namespace corvane

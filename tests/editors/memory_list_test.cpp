@@ -36,6 +36,10 @@ TEST_F(MemoryListTest, OpensWithOneLinePerChannelOfTheSide) {
     EXPECT_EQ(d.EntryText(kLines, 34), "35");
     EXPECT_EQ(d.EntryText(kLines, 35), "L1");
     EXPECT_EQ(d.EntryText(kLines, 38), "U2");
+    // Every line is named in words for a screen reader.
+    EXPECT_EQ(d.entry_name(kLines, 0), "Channel 1, 145.000");
+    EXPECT_EQ(d.entry_name(kLines, 1), "Channel 2, free");
+    EXPECT_EQ(d.entry_name(kLines, 38), "Channel U2, free");
     EXPECT_EQ(d.Selection(kLines), -1);
     EXPECT_TRUE(d.redraw_on(kLines));
     EXPECT_FALSE(d.IsEnabled(kPaste));  // nothing copied yet
@@ -58,22 +62,27 @@ struct LineCase {
   int shift, page, tone_mode;
   bool skip, tag_bit, alpha_mode;
   const char* line;
+  const char* spoken;  // what a screen reader says for the line
 };
 
 TEST_F(MemoryListTest, LineShowsShiftPageToneSkipAndTag) {
   const LineCase cases[] = {
       {"MinusEncodeDecodePageSkip", 1, 1, 2, true, false, true,
-       "1\t146.520-\tP\tED\tS\t"},
+       "1\t146.520-\tP\tED\tS\t",
+       "Channel 1, 146.520, minus shift, page, tone encode and decode, skip"},
       {"SeparateTxTriggerEncode", 3, 2, 1, false, false, true,
-       "1\t146.520\xC2\xB1\tTP\tE\t\t"},
-      {"PlusCode", 2, 3, 0, false, false, true, "1\t146.520+\tC\t\t\t"},
+       "1\t146.520\xC2\xB1\tTP\tE\t\t",
+       "Channel 1, 146.520, separate transmit, trigger page, tone encode"},
+      {"PlusCode", 2, 3, 0, false, false, true, "1\t146.520+\tC\t\t\t",
+       "Channel 1, 146.520, plus shift, code"},
       {"BellAndToneModeThree", 0, 4, 3, false, false, true,
-       "1\t146.520\tB\t\t\t"},
-      {"PageModeFiveIsNone", 0, 5, 0, false, false, true, "1\t146.520\t\t\t\t"},
+       "1\t146.520\tB\t\t\t", "Channel 1, 146.520, CTCSS bell"},
+      {"PageModeFiveIsNone", 0, 5, 0, false, false, true, "1\t146.520\t\t\t\t",
+       "Channel 1, 146.520"},
       {"TagInAlphaMode", 0, 0, 0, false, true, true,
-       "1\t146.520\t\t\t\tQSY V   "},
+       "1\t146.520\t\t\t\tQSY V   ", "Channel 1, 146.520, QSY V"},
       {"NoTagWithoutAlphaMode", 0, 0, 0, false, true, false,
-       "1\t146.520\t\t\t\t"},
+       "1\t146.520\t\t\t\t", "Channel 1, 146.520"},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,10 +98,13 @@ TEST_F(MemoryListTest, LineShowsShiftPageToneSkipAndTag) {
     WriteAlphaTag(doc, kL, 1, "qsy v");
     testsupport::SetAlphaMode(doc, c.alpha_mode);
     EXPECT_EQ(MemoryListLine(doc, kL, 1), c.line);
+    EXPECT_EQ(MemoryListLineName(doc, kL, 1), c.spoken);
   }
   RadioDoc doc;
   InitRadioDoc(doc);
   EXPECT_EQ(MemoryListLine(doc, kL, 2), "2");
+  EXPECT_EQ(MemoryListLineName(doc, kL, 2), "Channel 2, free");
+  EXPECT_EQ(MemoryListLineName(doc, kL, 36), "Channel L1, free");
   Program(doc, kL, 2, 14651250);
   EXPECT_EQ(MemoryListLine(doc, kL, 2), "2\t146.5125\t\t\t\t");
 }
@@ -127,6 +139,9 @@ TEST_F(MemoryListTest, MovesSwapNeighboursAcrossTheScanLimitBorder) {
     EXPECT_EQ(testsupport::CommentOf(s, kL, 55), "comment 56");
     EXPECT_EQ(d.EntryText(kLines, 55), "L1\t145.375\t\t\tS\t");
     EXPECT_EQ(d.EntryText(kLines, 54), "55\t145.400\t\t\t\t");
+    // The refreshed lines are named anew.
+    EXPECT_EQ(d.entry_name(kLines, 55), "Channel L1, 145.375, skip");
+    EXPECT_EQ(d.entry_name(kLines, 54), "Channel 55, 145.400");
 
     d.Choose(kLines, 56);  // U1, free, moves up over L1
     d.Click(kMoveUp);

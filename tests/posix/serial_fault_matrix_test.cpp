@@ -187,6 +187,7 @@ TEST_P(SerialFaultMatrix, ToldDocumentKeptLoopAliveNoSpinning) {
     }
   }
   EXPECT_EQ(CurrentDoc(), before);
+  RecordProperty("current_doc_intact", CurrentDoc() == before ? "yes" : "no");
   EXPECT_FALSE(Files().ModifiedFlag);
   EXPECT_GT(ticker.deliveries(), wall_ms / 50 / 2);
   EXPECT_LT(ticker.longest_gap_ms(), kLongestGapMs);
@@ -237,6 +238,7 @@ TEST_F(CloneTransferE2eTest, DeviceThatDisappearsAfterSetupIsReportedOnGet) {
       << ui_.messages()[0].text;
   EXPECT_FALSE(IsPortOpen());
   EXPECT_EQ(CurrentDoc(), fresh);
+  RecordProperty("current_doc_intact", CurrentDoc() == fresh ? "yes" : "no");
   EXPECT_FALSE(Files().ModifiedFlag);
 }
 

@@ -570,6 +570,44 @@ TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
   });
 }
 
+// A filled list has no current line until the user picks one: the first
+// Down selects the first line. Each line reads by the name given to it.
+TEST_F(DialogBehaviour, ListStartsWithoutACurrentLineAndReadsLineNames) {
+  Run([&](QtDialogContext& dlg) {
+    auto* list = static_cast<QListWidget*>(dlg.Control(kChannels));
+    dlg.ResetList(kChannels);
+    dlg.AddEntry(kChannels, "1\t146.520-\tP");
+    dlg.AddEntry(kChannels, "2");
+    dlg.AddEntry(kChannels, "3\t446.000");
+    dlg.SetEntryName(kChannels, 0, "Channel 1, 146.520, minus shift, page");
+    dlg.SetEntryName(kChannels, 1, "Channel 2, free");
+    dlg.Focus(kChannels);
+    Settle();
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_EQ(dlg.Selection(kChannels), -1);
+    proc_.events.clear();
+    PressKey(list, Qt::Key_Down);
+    EXPECT_EQ(dlg.Selection(kChannels), 0);
+    EXPECT_EQ(proc_.events,
+              (std::vector<Event>{{kChannels, Notify::kSelChange}}));
+    PressKey(list, Qt::Key_Down);
+    EXPECT_EQ(dlg.Selection(kChannels), 1);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(iface, nullptr);
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+      names << iface->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(
+        names.contains(QStringLiteral("Channel 1, 146.520, minus shift, page")))
+        << names.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("Channel 2, free")));
+    // A line without a name reads its columns as words.
+    EXPECT_TRUE(names.contains(QStringLiteral("3 446.000")));
+    dlg.End(0);
+  });
+}
+
 TEST_F(DialogBehaviour, LabelsAreBuddiesWithMnemonics) {
   Run([&](QtDialogContext& dlg) {
     dlg.Focus(kStep);

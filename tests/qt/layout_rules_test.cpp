@@ -129,11 +129,27 @@ TEST(ReadingOrder, DownEachColumnWithGroupsReadWhereTheyStand) {
       At(11, {1, 0}, 9001),
       At(12, {0, 0}, 9001),
       At(2, {1, 1}),
-      At(20, {2, 0, 1, 2}),  // across both columns, at the bottom
+      At(20, {2, 0, 1, 2}),  // across both columns, at the bottom: read last
       At(13, {0, 0}, 4242),  // in a group the resource does not have
   };
   EXPECT_EQ(Ids(d, ReadingOrder(d)),
-            (std::vector<int>{9001, 12, 11, 13, 10, 20, 1, 2}));
+            (std::vector<int>{9001, 12, 11, 13, 10, 1, 2, 20}));
+}
+
+// A control across all columns on a row of its own cuts the form: the
+// columns above it are read first, then it, then the columns below it.
+TEST(ReadingOrder, FullWidthRowsCutTheFormIntoBands) {
+  DialogResource d;
+  d.controls = {
+      At(30, {0, 0, 1, 2}),                  // a heading line across the top
+      At(31, {1, 0}),       At(32, {1, 1}),  // a check box with its button
+      At(33, {2, 0}),       At(34, {3, 0}),
+      At(35, {2, 1, 2, 1}), At(36, {4, 0, 1, 2}),  // a field along the bottom
+      At(37, {5, 0}),       At(38, {5, 1}),
+      At(39, {6, 0, 1, 1}),  // not across all columns: no cut
+  };
+  EXPECT_EQ(Ids(d, ReadingOrder(d)),
+            (std::vector<int>{30, 31, 33, 34, 32, 35, 36, 37, 39, 38}));
 }
 
 TEST(ReadingOrder, GroupsNestedInACircleAreStillRead) {

@@ -264,16 +264,16 @@ TEST(Resources, MainPanelTabOrderReadsColumnByColumn) {
   const DialogResource* panel = FindDialogResource("DlgMain");
   if (panel == nullptr) GTEST_SKIP() << "DlgMain is not registered";
   BuiltResource dlg(*panel);
-  // The drop-down settings and the auto lamp-on boxes, the comment, the
-  // lock and duplex groups, then the toggles.
-  std::vector<int> expected = {101, 102, 103, 129, 104, 105, 106, 107, 108,
-                               109, 110, 111, 112, 113, 116, 117, 118, 119,
-                               120, 121, 122, 123, 124, 125, 126, 128, 127};
+  // The drop-down settings and the auto lamp-on boxes, the lock and duplex
+  // groups, the toggles, then the comment along the bottom.
+  std::vector<int> expected = {101, 102, 103, 129, 104, 105, 106, 108, 109,
+                               110, 111, 112, 113, 116, 117, 118, 119, 120,
+                               121, 122, 123, 124, 125, 126, 128, 127, 107};
   EXPECT_EQ(TabCycle(*dlg), expected);
 
   // The duplex group's stop is its checked button; Down moves the choice.
   dlg->SetChecked(114, true);
-  expected[13] = 114;
+  expected[12] = 114;
   EXPECT_EQ(TabCycle(*dlg), expected);
   ShowAndActivate(dlg->FormWidget());
   dlg->Control(114)->setFocus(Qt::TabFocusReason);
@@ -291,6 +291,32 @@ QList<QKeySequence> ShortcutsOf(int command) {
       for (const std::string& key : shortcut.keys)
         keys.append(QKeySequence(Q(key), QKeySequence::PortableText));
   return keys;
+}
+
+// The scan stop lists are named with their heading, by field and label.
+TEST(Resources, ScanStopListsAreNamedWithTheirHeading) {
+  const DialogResource* panel = FindDialogResource("DlgMain");
+  ASSERT_NE(panel, nullptr);
+  BuiltResource dlg(*panel);
+  EXPECT_EQ(dlg->Control(103)->accessibleName(),
+            QStringLiteral("Scan Stop Mode Left"));
+  EXPECT_EQ(dlg->LabelOf(103)->accessibleName(),
+            QStringLiteral("Scan Stop Mode Left"));
+  EXPECT_EQ(dlg->LabelOf(103)->text(), QStringLiteral("Left"));
+  EXPECT_EQ(dlg->Control(129)->accessibleName(),
+            QStringLiteral("Scan Stop Mode Right"));
+}
+
+// Browse Template comes right after the choice it serves.
+TEST(Resources, BrowseTemplateFollowsUseTemplateFile) {
+  const DialogResource* send = FindDialogResource("DlgWriteFT51");
+  ASSERT_NE(send, nullptr);
+  BuiltResource dlg(*send);
+  const std::vector<int> cycle = TabCycle(*dlg);
+  auto use = std::find(cycle.begin(), cycle.end(), 102);
+  ASSERT_NE(use, cycle.end());
+  ASSERT_NE(use + 1, cycle.end());
+  EXPECT_EQ(*(use + 1), 103);
 }
 
 void ExpectMenu(const std::vector<MenuItemResource>& items, QMenu* menu,

@@ -1,6 +1,10 @@
 // The settings file: $XDG_CONFIG_HOME/corvane/corvane.ini, one section per
 // settings section, keys as written, values kept as plain text.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +131,54 @@ TEST(Settings, AFileThatCannotBeReadIsLeftAloneAndTheRunUsesDefaults) {
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), garbage_text);
   EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// A settings file the user may not read (left by another account, or its
+// permissions changed by hand): told with the system's reason, the run uses
+// the defaults, and the file is left as it is. Run as an ordinary user (a
+// child process that gives up root), since root reads any file.
+TEST(Settings, AFileTheUserMayNotReadIsToldAndTheRunUsesDefaults) {
+  QTemporaryDir dir;
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString path = dir.path() + "/corvane.ini";
+  const QByteArray text = "[Corvane]\nCom=2\n";
+  WriteFile(path, text);
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+  const std::string expected =
+      "Cannot read the settings file:\n" + path.toStdString() +
+      "\nPermission denied.\nCorvane runs on the default settings and "
+      "leaves the file as it is.";
+  // 0: told, defaults; 1: another problem; 2: the file's values were used.
+  const auto body = [&] {
+    QtSettingsStore store(path);
+    if (store.Problem() != expected) return 1;
+    store.Write("Corvane", "AllowAnyFrequency", "0");
+    return store.Read("Corvane", "Com", "0") == "0" ? 0 : 2;
+  };
+  int outcome = -1;
+  if (::geteuid() != 0) {
+    outcome = body();
+  } else {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setegid(kNobody) != 0 ||
+          ::seteuid(kNobody) != 0)
+        ::_exit(255);
+      ::_exit(body());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    outcome = WEXITSTATUS(status);
+  }
+  ASSERT_NE(outcome, 255) << "could not run as an ordinary user";
+  EXPECT_EQ(outcome, 0);
+  ::chmod(QFile::encodeName(path).constData(), 0600);
+  QFile kept(path);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), text);
 }
 
 TEST(Settings, AFileThatCannotBeWrittenIsReadAndTold) {

@@ -273,7 +273,12 @@ class ListAdapter : public WidgetAdapter<QListWidget> {
   QString Text() const override { return widget_->windowTitle(); }
   void SetText(const QString& text) override { widget_->setWindowTitle(text); }
 
-  void ResetEntries() override { widget_->clear(); }
+  void ResetEntries() override {
+    widget_->clear();
+    // No current line either: the first Down picks the first line, instead
+    // of the focus making it current unselected and Down passing it.
+    widget_->setCurrentIndex(QModelIndex());
+  }
   void InsertEntry(int pos, const QString& text) override {
     auto* item = new QListWidgetItem(text);
     if (text.contains(QLatin1Char('\t'))) {
@@ -306,6 +311,10 @@ class ListAdapter : public WidgetAdapter<QListWidget> {
     }
     widget_->setCurrentRow(pos, QItemSelectionModel::ClearAndSelect);
     widget_->scrollToItem(widget_->item(pos));
+  }
+  void SetEntryName(int pos, const QString& name) override {
+    if (pos >= 0 && pos < widget_->count())
+      widget_->item(pos)->setData(Qt::AccessibleTextRole, name);
   }
   int TopIndex() const override {
     widget_->doItemsLayout();

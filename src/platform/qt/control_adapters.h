@@ -52,6 +52,8 @@ class ControlAdapter {
   virtual int Selection() const { return -1; }
   // -1 (or any position outside the entries) selects nothing.
   virtual void Select(int /*pos*/) {}
+  // What a screen reader says for entry `pos` instead of its text.
+  virtual void SetEntryName(int /*pos*/, const QString& /*name*/) {}
   virtual int TopIndex() const { return 0; }
   virtual void SetTopIndex(int /*pos*/) {}
 

@@ -266,6 +266,11 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
       label = new QLabel(ToQString(control.label), parent);
       label->setTextFormat(Qt::PlainText);
       label->setBuddy(widget);
+      // A field named apart from its label ("Scan Stop Mode Left" beside
+      // "Left"): screen readers name the field by its label, so the label
+      // reads as the full name.
+      if (!control.accessible_name.empty())
+        label->setAccessibleName(AccessibleNameOf(control));
     }
     if (control.kind == ControlKind::kGroupBox &&
         containers.count(control.id) == 0)

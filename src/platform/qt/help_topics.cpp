@@ -4,21 +4,34 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
+#include "platform/help_contexts.h"
+
 namespace corvane {
 
 const std::vector<HelpTopicFile>& HelpTopicFiles() {
   static const std::vector<HelpTopicFile> files = {
-      {kHelpContentsTopic, 0},      {"getting_started.html", 0},
-      {"template.html", 0},         {"serial_port.html", 0},
-      {"clone_receive.html", 102},  {"clone_send.html", 103},
-      {"send_completed.html", 104}, {"files.html", 0},
-      {"main_panel.html", 0},       {"memory_list.html", 106},
-      {"channel_editor.html", 107}, {"vfo_call_editor.html", 111},
-      {"copy_channels.html", 112},  {"merge.html", 110},
-      {"csv_exchange.html", 0},     {"page_codes.html", 105},
-      {"tx_messages.html", 101},    {"paging_options.html", 109},
-      {"autodial.html", 108},       {"printing.html", 0},
-      {"backups.html", 0},          {kHelpOnHelpTopic, 0},
+      {kHelpContentsTopic, 0},
+      {"getting_started.html", 0},
+      {"template.html", 0},
+      {"serial_port.html", 0},
+      {"clone_receive.html", kHelpCloneReceive},
+      {"clone_send.html", kHelpCloneSend},
+      {"send_completed.html", kHelpSendCompleted},
+      {"files.html", 0},
+      {"main_panel.html", 0},
+      {"memory_list.html", kHelpMemoryList},
+      {"channel_editor.html", kHelpMemoryEditor},
+      {"vfo_call_editor.html", kHelpVfoEditor},
+      {"copy_channels.html", kHelpCopyChannels},
+      {"merge.html", kHelpMerge},
+      {"csv_exchange.html", 0},
+      {"page_codes.html", kHelpPageCodes},
+      {"tx_messages.html", kHelpTxMessages},
+      {"paging_options.html", kHelpPagingOptions},
+      {"autodial.html", kHelpAutodial},
+      {"printing.html", 0},
+      {"backups.html", 0},
+      {kHelpOnHelpTopic, 0},
   };
   return files;
 }

@@ -238,6 +238,11 @@ void QtDialogContext::Select(int id, int pos) {
   control->Select(pos);
 }
 
+void QtDialogContext::SetEntryName(int id, int pos, const std::string& name) {
+  if (ControlAdapter* control = Adapter(id))
+    control->SetEntryName(pos, ToQString(name));
+}
+
 int QtDialogContext::TopIndex(int id) {
   ControlAdapter* control = Adapter(id);
   return control != nullptr ? control->TopIndex() : 0;

@@ -70,6 +70,7 @@ class QtDialogContext : public QObject,
   std::string EntryText(int id, int pos) override;
   int Selection(int id) override;
   void Select(int id, int pos) override;
+  void SetEntryName(int id, int pos, const std::string& name) override;
   int TopIndex(int id) override;
   void SetTopIndex(int id, int pos) override;
   void SetTabStops(int id, const std::vector<int>& stops) override;

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_settings.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/single_instance.h"
+#include "platform/qt/visibility.h"
 
 // The help topics are compiled into this library; a static library has to
 // register them itself.
@@ -64,6 +65,7 @@ QtUi::QtUi(int& argc, char** argv) {
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setWindowIcon(CorvaneIcon());
   // Edit fields answer screen readers through an interface of their own.
+  InstallVisibilityAids(*app_);
   EditFieldAccessible::Install();
   DropDownAccessible::Install();
   ProgressAccessible::Install();

@@ -6,15 +6,66 @@
 namespace corvane {
 namespace {
 
+int LastRow(const Cell& cell) {
+  return cell.row + std::max(cell.row_span, 1) - 1;
+}
+int LastCol(const Cell& cell) {
+  return cell.col + std::max(cell.col_span, 1) - 1;
+}
+
+// The rows of the members that run across all columns of the container and
+// share their rows with no other member: a comment field along the bottom,
+// an instruction line across the top. They cut the container into bands,
+// each read on its own.
+std::vector<int> BandRows(const DialogResource& resource,
+                          const std::vector<int>& members) {
+  if (members.empty()) return {};
+  int first_col = resource.controls[members[0]].cell.col;
+  int last_col = LastCol(resource.controls[members[0]].cell);
+  for (int index : members) {
+    first_col = std::min(first_col, resource.controls[index].cell.col);
+    last_col = std::max(last_col, LastCol(resource.controls[index].cell));
+  }
+  std::vector<int> rows;
+  for (int index : members) {
+    const Cell& cell = resource.controls[index].cell;
+    if (cell.col != first_col || LastCol(cell) != last_col) continue;
+    bool alone = true;
+    for (int other : members) {
+      const Cell& o = resource.controls[other].cell;
+      if (other != index && o.row <= LastRow(cell) && LastRow(o) >= cell.row)
+        alone = false;
+    }
+    if (alone) rows.push_back(cell.row);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+// Which band a cell is read in: even numbers for the parts between the
+// full-width rows, odd numbers for those rows themselves.
+int BandOf(const Cell& cell, const std::vector<int>& band_rows) {
+  int band = 0;
+  for (int row : band_rows) {
+    if (cell.row == row) return band + 1;
+    if (cell.row > row) band += 2;
+  }
+  return band;
+}
+
 void Read(const DialogResource& resource, int group, std::set<int>& visited,
           std::vector<int>& order) {
   std::vector<int> members;
   for (int i = 0; i < static_cast<int>(resource.controls.size()); ++i)
     if (LayoutGroup(resource, resource.controls[i]) == group)
       members.push_back(i);
+  const std::vector<int> band_rows = BandRows(resource, members);
   std::stable_sort(members.begin(), members.end(), [&](int a, int b) {
     const Cell& ca = resource.controls[a].cell;
     const Cell& cb = resource.controls[b].cell;
+    const int band_a = BandOf(ca, band_rows);
+    const int band_b = BandOf(cb, band_rows);
+    if (band_a != band_b) return band_a < band_b;
     if (ca.col != cb.col) return ca.col < cb.col;
     return ca.row < cb.row;
   });
