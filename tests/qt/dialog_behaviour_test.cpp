@@ -109,11 +109,19 @@ DialogResource NoDefaultResource() {
   return d;
 }
 
+DialogResource WithHelpResource() {
+  DialogResource d = NoDefaultResource();
+  d.name = "QtWithHelp";
+  d.controls.push_back(Control(kIdHelp, ControlKind::kButton, "Help", {1, 2}));
+  return d;
+}
+
 class DialogBehaviour : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     TestUi().AddResource(BehaviourResource());
     TestUi().AddResource(NoDefaultResource());
+    TestUi().AddResource(WithHelpResource());
   }
   // Runs the behaviour dialog with `script`; the result is what it ended with.
   int Run(std::function<void(QtDialogContext&)> script) {
@@ -606,6 +614,29 @@ TEST_F(DialogBehaviour, ListStartsWithoutACurrentLineAndReadsLineNames) {
     EXPECT_TRUE(names.contains(QStringLiteral("3 446.000")));
     dlg.End(0);
   });
+}
+
+// F1 asks for the dialog's own topic, as its Help button does; a dialog
+// without Help has none.
+TEST_F(DialogBehaviour, F1IsTheHelpButton) {
+  RecordingProc with_help;
+  EXPECT_EQ(RunScripted("QtWithHelp", with_help,
+                        [](QtDialogContext& dlg) {
+                          dlg.Focus(kName);
+                          PressKey(dlg.Control(kName), Qt::Key_F1);
+                          dlg.End(0);
+                        }),
+            0);
+  EXPECT_EQ(with_help.events,
+            (std::vector<Event>{{kIdHelp, Notify::kClicked}}));
+
+  RecordingProc without;
+  RunScripted("QtNoDefault", without, [](QtDialogContext& dlg) {
+    dlg.Focus(kName);
+    PressKey(dlg.Control(kName), Qt::Key_F1);
+    dlg.End(0);
+  });
+  EXPECT_TRUE(without.events.empty());
 }
 
 TEST_F(DialogBehaviour, LabelsAreBuddiesWithMnemonics) {
