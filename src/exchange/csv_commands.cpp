@@ -10,6 +10,7 @@
 #include "document/file_io.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "document/rdf_file.h"
 #include "editors/merge_dialog.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/channel_csv_import.h"
@@ -51,8 +52,9 @@ void ShowReport(const std::string& text) {
 
 enum class ListRead { kDone, kCannotOpen, kTooLarge };
 
-ListRead ReadListFile(const std::string& path, std::string& text) {
-  FileDescriptor file(OpenRegularFileForReading(path));
+ListRead ReadListFile(const std::string& path, std::string& text,
+                      std::string& reason) {
+  FileDescriptor file(OpenRegularFileForReading(path, &reason));
   if (file.get() < 0) return ListRead::kCannotOpen;
   text.resize(kMaxListBytes + 1);
   const std::size_t read = ReadUpTo(
@@ -79,16 +81,17 @@ void ExportCsvCommand() {
   const Side side = choice->filter == 1 ? Side::kRight : Side::kLeft;
 
   const std::string text = ExportSideCsv(CurrentDoc(), side);
+  std::string reason;
   switch (ReplaceFileContents(
       choice->path, reinterpret_cast<const std::uint8_t*>(text.data()),
-      text.size())) {
+      text.size(), &reason)) {
     case ReplaceResult::kDone:
       return;
     case ReplaceResult::kCannotCreate:
-      ShowError("Cannot create file:\n" + choice->path);
+      ShowError(WithReason("Cannot create file:\n%s", choice->path, reason));
       return;
     case ReplaceResult::kWriteFailed:
-      ShowError("Error writing file:\n" + choice->path);
+      ShowError(WithReason("Error writing file:\n%s", choice->path, reason));
       return;
   }
 }
@@ -106,14 +109,15 @@ void ImportCsvCommand() {
   const std::string& path = choice->path;
 
   std::string text;
-  switch (ReadListFile(path, text)) {
+  std::string reason;
+  switch (ReadListFile(path, text, reason)) {
     case ListRead::kDone:
       break;
     case ListRead::kCannotOpen:
-      ShowError("Cannot open file:\n" + path);
+      ShowError(WithReason("Cannot open file:\n%s", path, reason));
       return;
     case ListRead::kTooLarge:
-      ShowError("Channel list too large:\n" + path);
+      ShowError(WithReason("Channel list too large:\n%s", path, ""));
       return;
   }
 
