@@ -197,14 +197,17 @@ void OpenCommand() {
   ResetDocumentHistory();
   TieToFile(choice->path, choice->title);
   KeepDataDirectory(DirectoryOf(choice->path));
+  RepairOpenedDocument(owner);
+}
 
-  if (AppSettings().AutoSplinterFix && RepairSplinterFlags(CurrentDoc())) {
-    Files().ModifiedFlag = true;
-    // Undoing the repair gives back the file as it is on disk.
-    RecordChange(kSplinterStepName);
-    TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
-                       Buttons::kOk);
-  }
+void RepairOpenedDocument(Window* owner) {
+  if (!AppSettings().AutoSplinterFix || !RepairSplinterFlags(CurrentDoc()))
+    return;
+  Files().ModifiedFlag = true;
+  // Undoing the repair gives back the file as it is on disk.
+  RecordChange(kSplinterStepName);
+  TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
+                     Buttons::kOk);
 }
 
 void OpenBackupCommand() {

@@ -31,13 +31,10 @@ void GetDataCommand() {
   if (!PromptSaveChanges(owner)) return;
   NewDocument();
   if (!PortReady(owner)) return;
-  ScratchDoc() = CurrentDoc();
-  if (!ReceiveImage(owner, ScratchDoc().Image())) return;
+  if (!ReceiveIntoCurrentDocument(owner)) return;
 
   RadioDoc& doc = CurrentDoc();
-  doc = ScratchDoc();
   Files().ModifiedFlag = true;
-  TakeNamesFromAlphaTags(doc);
   // The received image is one undo step from the new document.
   RecordChange(kReceiveStepName);
   RefreshMainPanel();
@@ -49,11 +46,23 @@ void GetDataCommand() {
 void SendDataCommand() {
   Window* owner = MainOwner();
   StoreMainPanel();
+  if (PortReady(owner)) SendCurrentDocument(owner);
+}
+
+bool ReceiveIntoCurrentDocument(Window* owner) {
   ScratchDoc() = CurrentDoc();
-  if (!PortReady(owner)) return;
+  if (!ReceiveImage(owner, ScratchDoc().Image())) return false;
+  CurrentDoc() = ScratchDoc();
+  TakeNamesFromAlphaTags(CurrentDoc());
+  return true;
+}
+
+bool SendCurrentDocument(Window* owner) {
+  ScratchDoc() = CurrentDoc();
   // ScratchDoc then holds the image as it went out, template merged in.
-  if (SendImage(owner, ScratchDoc().Image()))
-    KeepTransferBackup(owner, ScratchDoc(), BackupKind::kSent);
+  if (!SendImage(owner, ScratchDoc().Image())) return false;
+  KeepTransferBackup(owner, ScratchDoc(), BackupKind::kSent);
+  return true;
 }
 
 }  // namespace corvane

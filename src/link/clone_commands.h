@@ -1,9 +1,23 @@
-// The Radio menu's transfer commands.
+// The Radio menu's transfer commands, and the transfers under them that
+// the terminal tool runs as well.
 #pragma once
+
+#include "platform/message_box.h"
 
 namespace corvane {
 
 void GetDataCommand();   // "&Get data from..." (105)
 void SendDataCommand();  // "&Send data to..." (106)
+
+// Receives the radio's image over the open port into a copy of CurrentDoc
+// and, when it arrived whole with a matching checksum, makes the copy
+// CurrentDoc with every channel's name taken from its AlphaTag. False
+// (CurrentDoc untouched) on failure or cancel.
+bool ReceiveIntoCurrentDocument(Window* owner);
+// Sends a copy of CurrentDoc over the open port, combined with the
+// template when it is used; ScratchDoc then holds the image as it went
+// out. A send that went through is kept as a backup. True when every byte
+// and the checksum were handed to the port.
+bool SendCurrentDocument(Window* owner);
 
 }  // namespace corvane
