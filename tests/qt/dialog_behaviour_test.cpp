@@ -653,6 +653,33 @@ TEST_F(DialogBehaviour, F1IsTheHelpButton) {
   EXPECT_TRUE(without.events.empty());
 }
 
+// A new title while the dialog is open ("Right Memory Channels" after
+// "Other Side") is told as the focused control's description, which a
+// screen reader says; a control with a description of its own keeps it.
+TEST_F(DialogBehaviour, NewTitleIsToldThroughTheFocusedControl) {
+  Run([&](QtDialogContext& dlg) {
+    ShowAndActivate(dlg.FormWidget());
+    dlg.Focus(kApply);
+    AccessibleEventLog log;
+    dlg.SetTitle("Right Behaviour");
+    QWidget* apply = dlg.Control(kApply);
+    EXPECT_EQ(apply->accessibleDescription(),
+              QStringLiteral("Right Behaviour"));
+    EXPECT_EQ(log.Of(QAccessible::DescriptionChanged, apply).size(), 1u);
+    dlg.SetTitle("Right Behaviour");  // no change, nothing to tell
+    EXPECT_EQ(log.Of(QAccessible::DescriptionChanged, apply).size(), 1u);
+    dlg.SetTitle("Left Behaviour");
+    EXPECT_EQ(apply->accessibleDescription(), QStringLiteral("Left Behaviour"));
+
+    dlg.Control(kLoud)->setAccessibleDescription(QStringLiteral("Own"));
+    dlg.Focus(kLoud);
+    dlg.SetTitle("Behaviour");
+    EXPECT_EQ(dlg.Control(kLoud)->accessibleDescription(),
+              QStringLiteral("Own"));
+    dlg.End(0);
+  });
+}
+
 TEST_F(DialogBehaviour, LabelsAreBuddiesWithMnemonics) {
   Run([&](QtDialogContext& dlg) {
     dlg.Focus(kStep);

@@ -328,11 +328,27 @@ void QtDialogContext::Invalidate(int id) {
 }
 
 void QtDialogContext::SetTitle(const std::string& title) {
+  const bool changed = title != title_;
   title_ = title;
-  if (dialog_ != nullptr) {
-    dialog_->setWindowTitle(ToQString(title));
-    dialog_->setAccessibleName(ToQString(title));
-  }
+  if (dialog_ == nullptr) return;
+  dialog_->setWindowTitle(ToQString(title));
+  dialog_->setAccessibleName(ToQString(title));
+  if (changed && dialog_->isVisible()) AnnounceTitle();
+}
+
+// A screen reader says nothing when the title of the window it is in
+// changes ("Right Memory Channels" after "Other Side"); it does say a new
+// description of the control that has the focus. That control gets the
+// title as its description, unless it has one of its own.
+void QtDialogContext::AnnounceTitle() {
+  static constexpr char kTitleNote[] = "corvaneTitleNote";
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || !dialog_->isAncestorOf(focus)) return;
+  if (!focus->accessibleDescription().isEmpty() &&
+      !focus->property(kTitleNote).toBool())
+    return;
+  focus->setProperty(kTitleNote, true);
+  focus->setAccessibleDescription(ToQString(title_));
 }
 
 std::string QtDialogContext::Title() { return title_; }
