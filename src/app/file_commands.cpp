@@ -197,14 +197,17 @@ void OpenCommand() {
   ResetDocumentHistory();
   TieToFile(choice->path, choice->title);
   KeepDataDirectory(DirectoryOf(choice->path));
+  RepairOpenedDocument(owner);
+}
 
-  if (AppSettings().AutoSplinterFix && RepairSplinterFlags(CurrentDoc())) {
-    Files().ModifiedFlag = true;
-    // Undoing the repair gives back the file as it is on disk.
-    RecordChange(kSplinterStepName);
-    TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
-                       Buttons::kOk);
-  }
+void RepairOpenedDocument(Window* owner) {
+  if (!AppSettings().AutoSplinterFix || !RepairSplinterFlags(CurrentDoc()))
+    return;
+  Files().ModifiedFlag = true;
+  // Undoing the repair gives back the file as it is on disk.
+  RecordChange(kSplinterStepName);
+  TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
+                     Buttons::kOk);
 }
 
 void OpenBackupCommand() {
@@ -262,8 +265,10 @@ bool SaveAsCommand() {
 void UpdateTitle() {
   RefreshMainPanel();
   RefreshEditMenu();
-  if (MainWindow* window = TheMainWindow())
+  if (MainWindow* window = TheMainWindow()) {
     window->SetTitle(std::string(kProductName) + " - " + Files().FileTitle);
+    window->SetStatus(std::string());  // a document of its own now
+  }
 }
 
 std::string CommandLineFilePath(const std::vector<std::string>& args) {

@@ -25,6 +25,10 @@ void NewDocument();
 bool PromptSaveChanges(Window* owner);
 void NewCommand();
 void OpenCommand();
+// What Open does to a file it has just made CurrentDoc: with
+// AutoSplinterFix on, repairs the synthesizer flags of an earlier program
+// version, marks the document modified and tells so in a message.
+void RepairOpenedDocument(Window* owner);
 // "Open &Backup...": the Open dialog in the backups folder. A backup opens
 // untitled, so that Save asks for a name and the backup stays as it was.
 void OpenBackupCommand();

@@ -59,7 +59,8 @@ MenuResource Build() {
                      Item("&How to Use Help", kCmdHelpHowToUse), Separator(),
                      Item("&About...", kCmdAbout)}),
   };
-  m.shortcuts = {{kCmdUndo, {"Ctrl+Z"}},
+  m.shortcuts = {{kCmdHelpContents, {"F1"}},
+                 {kCmdUndo, {"Ctrl+Z"}},
                  {kCmdRedo, {"Ctrl+Shift+Z", "Ctrl+Y"}}};
   return m;
 }

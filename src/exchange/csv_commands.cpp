@@ -10,6 +10,7 @@
 #include "document/file_io.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "document/rdf_file.h"
 #include "editors/merge_dialog.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/channel_csv_import.h"
@@ -31,9 +32,8 @@ constexpr std::size_t kMaxListBytes = 8 * 1024 * 1024;
 // Notes shown in one message; the rest are counted.
 constexpr std::size_t kMaxNoteLines = 25;
 
-void ShowError(const std::string& text) {
-  TheUi().MessageBox(MainOwner(), text, kProductName, Icon::kError,
-                     Buttons::kOk);
+void ShowError(Window* owner, const std::string& text) {
+  TheUi().MessageBox(owner, text, kProductName, Icon::kError, Buttons::kOk);
 }
 
 // The document's file name with ".csv" for its extension.
@@ -44,15 +44,11 @@ std::string CsvNameFor(const std::string& file_title) {
   return stem + "." + kCsvExtension;
 }
 
-void ShowReport(const std::string& text) {
-  TheUi().MessageBox(MainOwner(), text, kProductName, Icon::kInformation,
-                     Buttons::kOk);
-}
-
 enum class ListRead { kDone, kCannotOpen, kTooLarge };
 
-ListRead ReadListFile(const std::string& path, std::string& text) {
-  FileDescriptor file(OpenRegularFileForReading(path));
+ListRead ReadListFile(const std::string& path, std::string& text,
+                      std::string& reason) {
+  FileDescriptor file(OpenRegularFileForReading(path, &reason));
   if (file.get() < 0) return ListRead::kCannotOpen;
   text.resize(kMaxListBytes + 1);
   const std::size_t read = ReadUpTo(
@@ -78,19 +74,8 @@ void ExportCsvCommand() {
   if (!choice) return;
   const Side side = choice->filter == 1 ? Side::kRight : Side::kLeft;
 
-  const std::string text = ExportSideCsv(CurrentDoc(), side);
-  switch (ReplaceFileContents(
-      choice->path, reinterpret_cast<const std::uint8_t*>(text.data()),
-      text.size())) {
-    case ReplaceResult::kDone:
-      return;
-    case ReplaceResult::kCannotCreate:
-      ShowError("Cannot create file:\n" + choice->path);
-      return;
-    case ReplaceResult::kWriteFailed:
-      ShowError("Error writing file:\n" + choice->path);
-      return;
-  }
+  WriteChannelListFile(MainOwner(), choice->path,
+                       ExportSideCsv(CurrentDoc(), side));
 }
 
 void ImportCsvCommand() {
@@ -105,33 +90,9 @@ void ImportCsvCommand() {
   if (!choice) return;
   const std::string& path = choice->path;
 
-  std::string text;
-  switch (ReadListFile(path, text)) {
-    case ListRead::kDone:
-      break;
-    case ListRead::kCannotOpen:
-      ShowError("Cannot open file:\n" + path);
-      return;
-    case ListRead::kTooLarge:
-      ShowError("Channel list too large:\n" + path);
-      return;
-  }
-
-  const CsvChannelList list = ParseChannelCsv(text);
-  if (list.failure == CsvReadFailure::kNoHeader) {
-    ShowError("Not a channel list:\n" + path +
-              "\n\nIts first line must name the columns, Frequency among "
-              "them.");
-    return;
-  }
-  if (list.failure == CsvReadFailure::kNoUsableRow) {
-    std::string message =
-        "No channel of this list can be used on the FT-51:\n" + path;
-    if (!list.notes.empty())
-      message += "\n\n" + NoteLines(list.notes, kMaxNoteLines);
-    ShowError(message);
-    return;
-  }
+  const std::optional<CsvChannelList> read = ReadChannelListFile(owner, path);
+  if (!read) return;
+  const CsvChannelList& list = *read;
 
   // The channels are placed by the merge dialog, from a source document
   // that holds them as a radio data file of this type would.
@@ -146,10 +107,68 @@ void ImportCsvCommand() {
       KeepAmOnTheLeftOnly(source, merge_source, CurrentDoc(), settings.filter,
                           settings.placement, BandLimits());
   notes.insert(notes.end(), am.begin(), am.end());
+  ShowImportNotes(owner, choice->title, SortedNotes(std::move(notes)));
+}
+
+bool WriteChannelListFile(Window* owner, const std::string& path,
+                          const std::string& text) {
+  std::string reason;
+  switch (ReplaceFileContents(
+      path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+      &reason)) {
+    case ReplaceResult::kDone:
+      return true;
+    case ReplaceResult::kCannotCreate:
+      ShowError(owner, WithReason("Cannot create file:\n%s", path, reason));
+      return false;
+    case ReplaceResult::kWriteFailed:
+      ShowError(owner, WithReason("Error writing file:\n%s", path, reason));
+      return false;
+  }
+  return false;
+}
+
+std::optional<CsvChannelList> ReadChannelListFile(Window* owner,
+                                                  const std::string& path) {
+  std::string text;
+  std::string reason;
+  switch (ReadListFile(path, text, reason)) {
+    case ListRead::kDone:
+      break;
+    case ListRead::kCannotOpen:
+      ShowError(owner, WithReason("Cannot open file:\n%s", path, reason));
+      return std::nullopt;
+    case ListRead::kTooLarge:
+      ShowError(owner, WithReason("Channel list too large:\n%s", path, ""));
+      return std::nullopt;
+  }
+
+  CsvChannelList list = ParseChannelCsv(text);
+  if (list.failure == CsvReadFailure::kNoHeader) {
+    ShowError(owner, "Not a channel list:\n" + path +
+                         "\n\nIts first line must name the columns, "
+                         "Frequency among them.");
+    return std::nullopt;
+  }
+  if (list.failure == CsvReadFailure::kNoUsableRow) {
+    std::string message =
+        "No channel of this list can be used on the FT-51:\n" + path;
+    if (!list.notes.empty())
+      message += "\n\n" + NoteLines(list.notes, kMaxNoteLines);
+    ShowError(owner, message);
+    return std::nullopt;
+  }
+  return list;
+}
+
+void ShowImportNotes(Window* owner, const std::string& title,
+                     const std::vector<CsvRowNote>& notes) {
   if (notes.empty()) return;
-  ShowReport("Not every line of " + choice->title +
-             " was imported as it stands:\n\n" +
-             NoteLines(SortedNotes(std::move(notes)), kMaxNoteLines));
+  TheUi().MessageBox(owner,
+                     "Not every line of " + title +
+                         " was imported as it stands:\n\n" +
+                         NoteLines(notes, kMaxNoteLines),
+                     kProductName, Icon::kInformation, Buttons::kOk);
 }
 
 }  // namespace corvane

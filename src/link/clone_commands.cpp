@@ -11,6 +11,7 @@
 #include "link/transfer_backups.h"
 #include "model/channel_slots.h"
 #include "platform/main_owner.h"
+#include "platform/ui.h"
 
 namespace corvane {
 namespace {
@@ -31,16 +32,17 @@ void GetDataCommand() {
   if (!PromptSaveChanges(owner)) return;
   NewDocument();
   if (!PortReady(owner)) return;
-  ScratchDoc() = CurrentDoc();
-  if (!ReceiveImage(owner, ScratchDoc().Image())) return;
+  if (!ReceiveIntoCurrentDocument(owner)) return;
 
   RadioDoc& doc = CurrentDoc();
-  doc = ScratchDoc();
   Files().ModifiedFlag = true;
-  TakeNamesFromAlphaTags(doc);
   // The received image is one undo step from the new document.
   RecordChange(kReceiveStepName);
   RefreshMainPanel();
+  // Said where the operator looks (and a screen reader hears it as the
+  // window comes back): the radio's contents are a new, unsaved document.
+  if (auto* window = dynamic_cast<MainWindow*>(MainOwner()))
+    window->SetStatus(kReceivedStatus);
   // The radio's contents as they came, before anything is edited.
   OfferBackupAsTemplate(owner,
                         KeepTransferBackup(owner, doc, BackupKind::kRead));
@@ -49,11 +51,23 @@ void GetDataCommand() {
 void SendDataCommand() {
   Window* owner = MainOwner();
   StoreMainPanel();
+  if (PortReady(owner)) SendCurrentDocument(owner);
+}
+
+bool ReceiveIntoCurrentDocument(Window* owner) {
   ScratchDoc() = CurrentDoc();
-  if (!PortReady(owner)) return;
+  if (!ReceiveImage(owner, ScratchDoc().Image())) return false;
+  CurrentDoc() = ScratchDoc();
+  TakeNamesFromAlphaTags(CurrentDoc());
+  return true;
+}
+
+bool SendCurrentDocument(Window* owner) {
+  ScratchDoc() = CurrentDoc();
   // ScratchDoc then holds the image as it went out, template merged in.
-  if (SendImage(owner, ScratchDoc().Image()))
-    KeepTransferBackup(owner, ScratchDoc(), BackupKind::kSent);
+  if (!SendImage(owner, ScratchDoc().Image())) return false;
+  KeepTransferBackup(owner, ScratchDoc(), BackupKind::kSent);
+  return true;
 }
 
 }  // namespace corvane

@@ -1,9 +1,27 @@
-// The Radio menu's transfer commands.
+// The Radio menu's transfer commands, and the transfers under them that
+// the terminal tool runs as well.
 #pragma once
+
+#include "platform/message_box.h"
 
 namespace corvane {
 
+// The main window's status line after a successful Get.
+inline constexpr const char* kReceivedStatus =
+    "Received from the radio: a new document, modified and not yet saved";
+
 void GetDataCommand();   // "&Get data from..." (105)
 void SendDataCommand();  // "&Send data to..." (106)
+
+// Receives the radio's image over the open port into a copy of CurrentDoc
+// and, when it arrived whole with a matching checksum, makes the copy
+// CurrentDoc with every channel's name taken from its AlphaTag. False
+// (CurrentDoc untouched) on failure or cancel.
+bool ReceiveIntoCurrentDocument(Window* owner);
+// Sends a copy of CurrentDoc over the open port, combined with the
+// template when it is used; ScratchDoc then holds the image as it went
+// out. A send that went through is kept as a backup. True when every byte
+// and the checksum were handed to the port.
+bool SendCurrentDocument(Window* owner);
 
 }  // namespace corvane

@@ -186,7 +186,8 @@ BackupResult WriteBackup(const RadioDoc& doc, BackupKind kind,
 }
 
 std::vector<std::string> PruneBackups(const std::string& dir, int keep_days,
-                                      std::time_t now) {
+                                      std::time_t now,
+                                      const std::string& keep) {
   std::vector<std::string> removed;
   if (keep_days <= 0 || dir.empty()) return removed;
   DIR* folder = ::opendir(dir.c_str());
@@ -212,6 +213,8 @@ std::vector<std::string> PruneBackups(const std::string& dir, int keep_days,
          f.backup.sequence < oldest_read->backup.sequence))
       oldest_read = &f;
   }
+  struct stat keep_info;
+  const bool has_keep = !keep.empty() && ::stat(keep.c_str(), &keep_info) == 0;
   const long long limit = static_cast<long long>(keep_days) * kSecondsPerDay;
   for (const Found& f : found) {
     if (&f == oldest_read) continue;
@@ -221,9 +224,12 @@ std::vector<std::string> PruneBackups(const std::string& dir, int keep_days,
     const std::string path = Join(dir, f.name);
     struct stat info;
     // Only regular files go; a folder or link of that name stays.
-    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        ::unlink(path.c_str()) == 0)
-      removed.push_back(f.name);
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    // The file to keep, however its path is spelt.
+    if (has_keep && info.st_dev == keep_info.st_dev &&
+        info.st_ino == keep_info.st_ino)
+      continue;
+    if (::unlink(path.c_str()) == 0) removed.push_back(f.name);
   }
   std::sort(removed.begin(), removed.end());
   return removed;

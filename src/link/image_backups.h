@@ -45,9 +45,12 @@ BackupResult WriteBackup(const RadioDoc& doc, BackupKind kind,
 // Removes the backups in `dir` made more than `keep_days` days before
 // `now`, judged by the date and time in their names; the oldest read
 // backup is always kept, as it is the closest to the radio's factory
-// state. `keep_days` 0 keeps everything. Files not named as backups are
-// never touched. Returns the names of the files removed.
+// state, and so is the file `keep` names (the backup the operator took as
+// the template for sending). `keep_days` 0 keeps everything. Files not
+// named as backups are never touched. Returns the names of the files
+// removed.
 std::vector<std::string> PruneBackups(const std::string& dir, int keep_days,
-                                      std::time_t now);
+                                      std::time_t now,
+                                      const std::string& keep = std::string());
 
 }  // namespace corvane

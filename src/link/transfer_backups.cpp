@@ -41,7 +41,9 @@ void OfferBackupAsTemplate(Window* owner, const std::string& path) {
 
 void PruneOldBackups() {
   if (!AppSettings().Backups) return;
-  PruneBackups(BackupDirectory(), AppSettings().BackupDays, std::time(nullptr));
+  // The template chosen from the backups is the operator's file now.
+  PruneBackups(BackupDirectory(), AppSettings().BackupDays, std::time(nullptr),
+               AppSettings().TemplateFile);
 }
 
 }  // namespace corvane

@@ -70,6 +70,21 @@ TEST_F(BackupCommandsTest, StartRemovesOldBackupsButTheOldestRead) {
   EXPECT_EQ(Names(), expected);
 }
 
+TEST_F(BackupCommandsTest, StartKeepsTheBackupThatIsTheTemplate) {
+  // The first read was not taken as the template, a later one was.
+  const std::string oldest_read = BackupMadeDaysAgo(BackupKind::kRead, 800);
+  const std::string template_read = BackupMadeDaysAgo(BackupKind::kRead, 500);
+  const std::string old_read = BackupMadeDaysAgo(BackupKind::kRead, 400);
+  for (const std::string& name : {oldest_read, template_read, old_read})
+    Make(name);
+  ui.settings().Preset(kSettingsSection, "TemplateFile",
+                       Dir() + "/" + template_read);
+  RunAndClose();
+  std::vector<std::string> expected = {oldest_read, template_read};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+}
+
 TEST_F(BackupCommandsTest, StartKeepsAllWithAnAgeOfZeroOrBackupsOff) {
   const std::string a = BackupMadeDaysAgo(BackupKind::kRead, 900);
   const std::string b = BackupMadeDaysAgo(BackupKind::kSent, 800);

@@ -223,6 +223,17 @@ TEST_F(BackupPruneTest, TheOldestReadIsKeptAmongSeveralOfItsMinute) {
   EXPECT_EQ(Names(Dir()), std::vector<std::string>{"2020-01-01_0000_read.rdf"});
 }
 
+TEST_F(BackupPruneTest, AFileToKeepStaysWhateverItsAgeAndSpelling) {
+  Make("2020-01-01_0000_read.rdf");  // oldest read
+  Make("2021-01-01_0000_sent.rdf");  // the template, named another way
+  Make("2022-01-01_0000_sent.rdf");
+  EXPECT_EQ(PruneBackups(Dir(), 30, now, Dir() + "/./2021-01-01_0000_sent.rdf"),
+            std::vector<std::string>{"2022-01-01_0000_sent.rdf"});
+  EXPECT_EQ(Names(Dir()),
+            (std::vector<std::string>{"2020-01-01_0000_read.rdf",
+                                      "2021-01-01_0000_sent.rdf"}));
+}
+
 TEST_F(BackupPruneTest, AnAgeOfZeroKeepsEverything) {
   Make("2001-01-01_0000_sent.rdf");
   Make("2002-01-01_0000_read.rdf");

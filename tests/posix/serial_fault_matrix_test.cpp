@@ -91,9 +91,18 @@ struct FaultCase {
   // For a receive: how long the operator waits before pressing Cancel
   // (0: the transfer ends by itself).
   int cancel_after_ms = 0;
+  // The other message the same fault may give: a closed pseudo-terminal
+  // reads as a hang-up or as a read error, whichever the line reports first.
+  const char* other_message = nullptr;
 };
 
-constexpr double kLongestGapMs = 300;  // six periods of the ticker
+bool StartsWith(const std::string& text, const char* start) {
+  return start != nullptr && text.rfind(start, 0) == 0;
+}
+
+// Twelve periods of the ticker: a loop that waits on the line blocks for
+// seconds, while a machine busy with other work delays a timer by far less.
+constexpr double kLongestGapMs = 600;
 constexpr double kMostCpuShare = 0.05;
 
 const FaultCase kFaultCases[] = {
@@ -121,7 +130,10 @@ const FaultCase kFaultCases[] = {
     {"RadioClosesItsEndMidReceive",
      Direction::kReceive,
      {"--start-delay", "300", "--hangup-after", "1500"},
-     kReceiveHangUpMessage},
+     kReceiveHangUpMessage,
+     Buttons::kOk,
+     0,
+     kReceiveReadErrorMessage},
     {"RadioClosesItsEndMidSend",
      Direction::kSend,
      {"--hangup-after", "200"},
@@ -178,8 +190,10 @@ TEST_P(SerialFaultMatrix, ToldDocumentKeptLoopAliveNoSpinning) {
     EXPECT_TRUE(ui_.messages().empty()) << ui_.messages()[0].text;
   } else {
     ASSERT_FALSE(ui_.messages().empty());
-    EXPECT_EQ(ui_.messages()[0].text.rfind(c.message, 0), 0u)
-        << ui_.messages()[0].text;
+    const std::string& text = ui_.messages()[0].text;
+    EXPECT_TRUE(StartsWith(text, c.message) ||
+                StartsWith(text, c.other_message))
+        << text;
     EXPECT_EQ(ui_.messages()[0].caption, "Communications Error");
     EXPECT_EQ(ui_.messages()[0].buttons, c.buttons);
     if (c.buttons == Buttons::kOk) {

@@ -109,11 +109,19 @@ DialogResource NoDefaultResource() {
   return d;
 }
 
+DialogResource WithHelpResource() {
+  DialogResource d = NoDefaultResource();
+  d.name = "QtWithHelp";
+  d.controls.push_back(Control(kIdHelp, ControlKind::kButton, "Help", {1, 2}));
+  return d;
+}
+
 class DialogBehaviour : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     TestUi().AddResource(BehaviourResource());
     TestUi().AddResource(NoDefaultResource());
+    TestUi().AddResource(WithHelpResource());
   }
   // Runs the behaviour dialog with `script`; the result is what it ended with.
   int Run(std::function<void(QtDialogContext&)> script) {
@@ -555,6 +563,20 @@ TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
               QStringLiteral("25"));
     EXPECT_EQ(proc_.events.back(), (Event{kStep, Notify::kSelChange}));
 
+    // The change also moves the caret of its text, to the other end of
+    // the entry each time, where Orca reads the entry's line.
+    std::vector<AccessibleEventLog::Entry> carets =
+        log.Of(QAccessible::TextCaretMoved, step);
+    ASSERT_EQ(carets.size(), 1u);
+    const int first_caret = text->cursorPosition();
+    PressKey(step, Qt::Key_Up);
+    carets = log.Of(QAccessible::TextCaretMoved, step);
+    ASSERT_EQ(carets.size(), 2u);
+    EXPECT_NE(text->cursorPosition(), first_caret);
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(),
+                                 QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("10"));
+
     log.Clear();
     dlg.Select(kStep, 0);
     changes = log.Of(QAccessible::ValueChanged, step);
@@ -606,6 +628,29 @@ TEST_F(DialogBehaviour, ListStartsWithoutACurrentLineAndReadsLineNames) {
     EXPECT_TRUE(names.contains(QStringLiteral("3 446.000")));
     dlg.End(0);
   });
+}
+
+// F1 asks for the dialog's own topic, as its Help button does; a dialog
+// without Help has none.
+TEST_F(DialogBehaviour, F1IsTheHelpButton) {
+  RecordingProc with_help;
+  EXPECT_EQ(RunScripted("QtWithHelp", with_help,
+                        [](QtDialogContext& dlg) {
+                          dlg.Focus(kName);
+                          PressKey(dlg.Control(kName), Qt::Key_F1);
+                          dlg.End(0);
+                        }),
+            0);
+  EXPECT_EQ(with_help.events,
+            (std::vector<Event>{{kIdHelp, Notify::kClicked}}));
+
+  RecordingProc without;
+  RunScripted("QtNoDefault", without, [](QtDialogContext& dlg) {
+    dlg.Focus(kName);
+    PressKey(dlg.Control(kName), Qt::Key_F1);
+    dlg.End(0);
+  });
+  EXPECT_TRUE(without.events.empty());
 }
 
 TEST_F(DialogBehaviour, LabelsAreBuddiesWithMnemonics) {

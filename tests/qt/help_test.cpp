@@ -2,6 +2,7 @@
 // topic by context number, the contents, the keyword index and its search.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -91,6 +92,39 @@ TEST_F(HelpRequests, EachRequestShowsItsPage) {
   EXPECT_EQ(window()->CurrentTopic(), QStringLiteral("index.html"));
 
   Ask(HelpKind::kQuit);
+  EXPECT_FALSE(window()->isVisible());
+}
+
+// A topic asked for from a dialog is a document to read: it has the focus,
+// the keys move a caret through its text, which reads by word; Escape
+// closes the window.
+TEST_F(HelpRequests, TopicIsADocumentReadWithTheCaretAndEscapeCloses) {
+  Ask(HelpKind::kContext, 107);
+  ASSERT_NE(window(), nullptr);
+  ShowAndActivate(window());
+  QTextBrowser* browser = window()->browser();
+  EXPECT_EQ(QApplication::focusWidget(), browser);
+  EXPECT_TRUE(
+      browser->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+  browser->moveCursor(QTextCursor::Start);
+  PressKey(browser, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_GT(browser->textCursor().position(), 0);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(browser);
+  ASSERT_NE(iface, nullptr);
+  QAccessibleTextInterface* text = iface->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->cursorPosition(), browser->textCursor().position());
+  int start = -1, end = -1;
+  {
+    Watchdog watchdog(5, "a word query on the help topic");
+    EXPECT_FALSE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end)
+                     .isEmpty());
+    text->textAtOffset(text->characterCount(), QAccessible::WordBoundary,
+                       &start, &end);
+  }
+
+  PressKey(browser, Qt::Key_Escape);
+  Settle(5);
   EXPECT_FALSE(window()->isVisible());
 }
 

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <string>
@@ -199,6 +200,36 @@ TEST_F(PrintPdfTest, PreviewShowsTheSamePagesAsThePrintout) {
   DispatchCommand(kCmdPrintPreview);
   InstallPrintSystem(nullptr);
   EXPECT_EQ(preview_pages, pdf_pages);
+}
+
+// The program prints the whole printout, so the print dialog offers no
+// choice of pages: Qt would otherwise keep "Pages from" (and the custom
+// "Pages") for the print server, which then cuts the program's own copies.
+TEST_F(PrintPdfTest, TheShownPrintDialogOffersNoChoiceOfPages) {
+  std::vector<std::string> page_choices_enabled;
+  bool print_all_checked = false;
+  QtPrintSystem system([&](QDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+      const QString name = radio->objectName();
+      if (name == QStringLiteral("printAll"))
+        print_all_checked = radio->isChecked();
+      else if ((name == QStringLiteral("printRange") ||
+                name == QStringLiteral("pagesRadioButton") ||
+                name == QStringLiteral("printCurrentPage") ||
+                name == QStringLiteral("printSelection")) &&
+               radio->isEnabled())
+        page_choices_enabled.push_back(name.toStdString());
+    }
+    dialog.hide();
+    return int(QDialog::Rejected);
+  });
+  InstallPrintSystem(&system);
+  DispatchCommand(kCmdPrint);
+  InstallPrintSystem(nullptr);
+  EXPECT_TRUE(print_all_checked);
+  EXPECT_EQ(page_choices_enabled, std::vector<std::string>{});
 }
 
 // A window of the desktop that owns the progress dialog, as the main

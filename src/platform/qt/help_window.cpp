@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -79,6 +80,10 @@ HelpWindow::HelpWindow(QWidget* parent)
   browser_ = new QTextBrowser;
   browser_->setOpenExternalLinks(true);
   browser_->setAccessibleName(tr("Help topic"));
+  // A document to read with the caret: the arrow keys move through the
+  // text, by character, word and line, as a screen reader follows it.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction |
+                                    Qt::TextSelectableByKeyboard);
 
   auto* splitter = new QSplitter;
   splitter->addWidget(tabs_);
@@ -120,6 +125,9 @@ HelpWindow::HelpWindow(QWidget* parent)
           [this](QTreeWidgetItem* item) { OnIndexActivated(item); });
 
   ShowTopic(QString::fromLatin1(kHelpContentsTopic));
+  // Escape closes the window, as it closes every viewer of its kind.
+  auto* close_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close_key, &QShortcut::activated, this, &QWidget::close);
 }
 
 // One line per keyword in alphabetical order; a keyword of several topics
@@ -179,6 +187,8 @@ void HelpWindow::ShowContext(int context) {
     return;
   }
   ShowTopic(file);
+  // Asked for from a dialog: the topic itself has the focus, to be read.
+  browser_->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpWindow::ShowKeywordSearch() {

@@ -29,6 +29,10 @@ void ModalDialogWindow::keyPressEvent(QKeyEvent* event) {
     events_.OnEscape();
     return;
   }
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    events_.OnHelpKey();
+    return;
+  }
   const bool enter =
       event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = event->modifiers() == Qt::NoModifier ||

@@ -1,5 +1,6 @@
 // The window of a modal dialog: Enter presses the default button, Escape and
-// the close box go to the dialog's procedure instead of closing the window.
+// the close box go to the dialog's procedure instead of closing the window,
+// F1 asks for the dialog's help.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,8 @@ class DialogWindowEvents {
   virtual void OnEnterWithoutDefault() = 0;  // Enter, no default button
   virtual void OnEscape() = 0;
   virtual void OnCloseBox() = 0;
+  // F1: the dialog's own help topic, as its Help button opens it.
+  virtual void OnHelpKey() {}
 };
 
 class ModalDialogWindow : public QDialog {

@@ -431,6 +431,13 @@ void QtDialogContext::OnEscape() {
   Deliver(kIdCancel, Notify::kClicked);
 }
 
+void QtDialogContext::OnHelpKey() {
+  // The topic its Help button opens; a dialog without one has no topic.
+  QWidget* help = Control(kIdHelp);
+  if (help == nullptr || !help->isEnabled()) return;
+  Deliver(kIdHelp, Notify::kClicked);
+}
+
 void QtDialogContext::OnCloseBox() {
   if (ended_ || closing_) return;
   proc_.OnClose(*this);

@@ -90,6 +90,7 @@ class QtDialogContext : public QObject,
   void OnEnterWithoutDefault() override;
   void OnEscape() override;
   void OnCloseBox() override;
+  void OnHelpKey() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,9 +1,11 @@
 #include "platform/qt/qt_print_system.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <algorithm>
 
 #include "platform/qt/qt_dialog_context.h"
@@ -12,6 +14,42 @@
 #include "platform/qt/qt_window.h"
 
 namespace corvane {
+namespace {
+
+// Keeps a control of the print dialog disabled: the dialog enables its page
+// choices again each time it is shown or another printer is chosen.
+class KeepDisabled : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr && widget->isEnabled()) widget->setEnabled(false);
+    }
+    return false;
+  }
+};
+
+// The program prints the whole printout and its copies one after the
+// other. Without the page-range option Qt still offers "Pages from" and
+// "Pages" and hands them to the print server, which would then print a
+// part of the job and cut the program's later copies; so every choice but
+// "Print all" is taken away.
+void OfferWholePrintoutOnly(QPrintDialog& dialog) {
+  auto* keeper = new KeepDisabled(&dialog);
+  for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+    const QString name = radio->objectName();
+    if (name != QStringLiteral("printRange") &&
+        name != QStringLiteral("pagesRadioButton") &&
+        name != QStringLiteral("printCurrentPage") &&
+        name != QStringLiteral("printSelection"))
+      continue;
+    radio->setEnabled(false);
+    radio->installEventFilter(keeper);
+  }
+}
+
+}  // namespace
 
 QtPrintSystem::QtPrintSystem(DialogRunner run_dialog)
     : run_dialog_(std::move(run_dialog)) {}
@@ -30,6 +68,7 @@ std::optional<PrinterChoice> QtPrintSystem::PrintDialog(Window* owner) {
   dialog.setOptions(QAbstractPrintDialog::PrintToFile |
                     QAbstractPrintDialog::PrintCollateCopies |
                     QAbstractPrintDialog::PrintShowPageSize);
+  OfferWholePrintoutOnly(dialog);
   if (Run(dialog) != QDialog::Accepted) return std::nullopt;
   PrinterChoice choice;
   choice.copies = std::max(1, printer->copyCount());

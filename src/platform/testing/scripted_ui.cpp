@@ -138,8 +138,8 @@ void ScriptedUi::Advance(int ms) {
     int due_id = 0;
     long long due_ms = 0;
     for (TestDialog* dialog : dialogs) {
-      if (dialog->ended_) continue;
-      for (const auto& [id, timer] : dialog->timers_)
+      if (dialog->ended()) continue;
+      for (const auto& [id, timer] : dialog->timers())
         if (timer.next_due_ms <= target &&
             (due_dialog == nullptr || timer.next_due_ms < due_ms)) {
           due_dialog = dialog;
@@ -149,7 +149,7 @@ void ScriptedUi::Advance(int ms) {
     }
     if (due_dialog == nullptr) break;
 
-    TestDialog::Timer& timer = due_dialog->timers_[due_id];
+    HeadlessDialog::Timer& timer = due_dialog->timers()[due_id];
     if (due_ms > now_ms_) {
       now_ms_ = due_ms;
       timer.next_due_ms += timer.period_ms;
@@ -159,7 +159,7 @@ void ScriptedUi::Advance(int ms) {
       const long long missed = (now_ms_ - timer.next_due_ms) / timer.period_ms;
       timer.next_due_ms += (missed + 1) * timer.period_ms;
     }
-    due_dialog->proc_.OnTimer(*due_dialog, due_id);
+    due_dialog->proc().OnTimer(*due_dialog, due_id);
   }
   if (now_ms_ < target) now_ms_ = target;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless_dialog.h"
 #include "platform/testing/scratch_data_home.h"
 #include "platform/ui.h"
 
@@ -47,14 +48,12 @@ class MemorySettings : public SettingsStore {
 
 // A dialog opened under the scripted backend. It holds the state of every
 // control of its resource; the user actions below deliver the same
-// notifications to the procedure as a real user's actions would.
-class TestDialog : public DialogContext {
+// notifications to the procedure as a real user's actions would. Its timers
+// run on the backend's manual clock.
+class TestDialog : public HeadlessDialog {
  public:
   TestDialog(ScriptedUi& ui, const DialogResource& resource, DialogProc& proc,
              Window* owner);
-  ~TestDialog() override;
-  TestDialog(const TestDialog&) = delete;
-  TestDialog& operator=(const TestDialog&) = delete;
 
   // --- user actions ---
   // A user cannot act on a disabled control, on a control the dialog does
@@ -90,78 +89,18 @@ class TestDialog : public DialogContext {
   void PressEscape();  // command 2 with kClicked
   void PressClose();   // the window's close box: OnClose
 
-  bool ended() const { return ended_; }
-  int result() const { return result_; }
-  Window* owner() const { return owner_; }
-  // The procedure the dialog runs, for tests that look at its state.
-  DialogProc& proc() const { return proc_; }
-  int focus() const { return focus_; }
-  bool redraw_on(int id) const;
-  std::vector<int> tab_stops(int id) const;
-  int limit(int id) const;
-  // The spoken name given to an entry, empty when none was given.
-  std::string entry_name(int id, int pos) const;
-
-  // --- DialogContext ---
-  const DialogResource& Resource() const override { return resource_; }
-  std::string ItemText(int id, int max_chars = 0x7FFF) override;
-  void SetItemText(int id, const std::string& text) override;
-  void LimitText(int id, int max_chars) override;
-  bool IsChecked(int id) override;
-  void SetChecked(int id, bool checked) override;
-  void ResetList(int id) override;
-  int AddEntry(int id, const std::string& text) override;
-  void InsertEntry(int id, int pos, const std::string& text) override;
-  void RemoveEntry(int id, int pos) override;
-  int EntryCount(int id) override;
-  std::string EntryText(int id, int pos) override;
-  int Selection(int id) override;
-  void Select(int id, int pos) override;
-  void SetEntryName(int id, int pos, const std::string& name) override;
-  int TopIndex(int id) override;
-  void SetTopIndex(int id, int pos) override;
-  void SetTabStops(int id, const std::vector<int>& stops) override;
-  void SetRedraw(int id, bool on) override;
-  void Enable(int id, bool on) override;
-  bool IsEnabled(int id) override;
-  void Focus(int id) override;
-  void Invalidate(int id) override;
-  void SetTitle(const std::string& title) override;
-  std::string Title() override;
-  void CenterOverOwner() override;
-  bool StartTimer(int timer_id, int period_ms) override;
-  void KillTimer(int timer_id) override;
-  void End(int result) override;
-
-  int invalidations(int id) const;
-  bool centred() const { return centred_; }
-  bool timer_running(int timer_id) const;
+ protected:
+  long long NowMs() const override;
+  // A procedure that names a control its dialog lacks fails the test.
+  void OnMissingControl(int id) const override;
 
  private:
-  friend class ScriptedUi;
-  struct ControlState;
-  ControlState& State(int id);
-  const ControlState* FindState(int id) const;
   // The control a user acts on, or null (and a test failure) when the
   // action is impossible.
-  ControlState* UserTarget(int id, const char* action);
+  HeadlessControl* UserTarget(int id, const char* action);
   bool UserCanAct(const char* action);
 
   ScriptedUi& ui_;
-  const DialogResource& resource_;
-  DialogProc& proc_;
-  Window* owner_;
-  std::map<int, std::unique_ptr<ControlState>> controls_;
-  std::string title_;
-  int focus_ = 0;
-  bool ended_ = false;
-  int result_ = -1;
-  bool centred_ = false;
-  struct Timer {
-    int period_ms = 0;
-    long long next_due_ms = 0;
-  };
-  std::map<int, Timer> timers_;
 };
 
 class TestMainWindow;
@@ -323,6 +262,8 @@ class TestMainWindow : public MainWindow {
   }
   std::string Title() override { return title_; }
   const std::vector<std::string>& titles() const { return titles_; }
+  void SetStatus(const std::string& text) override { status_ = text; }
+  const std::string& status() const { return status_; }
   void InsertMenuItem(int before_command, const std::string& text,
                       int command) override;
   void EnableMenuItem(int command, bool enabled) override;
@@ -345,6 +286,7 @@ class TestMainWindow : public MainWindow {
   MainWindowProc& proc_;
   std::string title_;
   std::vector<std::string> titles_;
+  std::string status_;
   bool destroyed_ = false;
   bool shown_ = false;
 };

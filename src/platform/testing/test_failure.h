@@ -4,13 +4,11 @@
 
 #include <string>
 
+#include "platform/headless_dialog.h"  // FirstChars
+
 namespace corvane {
 
 // Records a non-fatal failure of the running test.
 void FailScripted(const std::string& what);
-
-// The first `max_chars` characters of UTF-8 `text` (never splits a
-// character).
-std::string FirstChars(const std::string& text, int max_chars);
 
 }  // namespace corvane

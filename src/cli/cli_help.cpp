@@ -1,0 +1,119 @@
+#include "cli/cli_help.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kExitStatuses =
+    "Exit status:\n"
+    "  0    done\n"
+    "  1    the command line is wrong\n"
+    "  2    a file cannot be read or written (nothing is written)\n"
+    "  3    the serial port cannot be opened or stopped working\n"
+    "  4    the radio did not answer, or the transfer failed (time-out,\n"
+    "       checksum)\n"
+    "  130  interrupted with Ctrl-C: the port is released, nothing written\n";
+
+constexpr const char* kToolHelp =
+    "Usage: corvane-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "Reads, writes and converts Yaesu FT-51 radio data files from the\n"
+    "terminal, with the same transfers and checks as the Corvane window.\n"
+    "\n"
+    "Commands:\n"
+    "  info FILE                     radio name, comment, A/N mode and\n"
+    "                                programmed channels of a radio file\n"
+    "  list FILE [--side S]          the memory list lines of a Side\n"
+    "  get --port PORT -o FILE       read the radio into a new radio file\n"
+    "  send FILE --port PORT         write a radio file to the radio\n"
+    "  export-csv FILE -o CSV --side S\n"
+    "                                a Side's channels as a CSV channel list\n"
+    "  import-csv FILE CSV --side S  a CSV channel list into a Side\n"
+    "\n"
+    "S is left or right. PORT is a device path (/dev/ttyUSB0) or COM1 to\n"
+    "COM9 as assigned in the [Ports] section of Corvane's settings.\n"
+    "'corvane-cli COMMAND --help' tells more about each command.\n"
+    "\n"
+    "  -h, --help     show this help\n"
+    "  --version      show the version\n"
+    "\n";
+
+constexpr const char* kTransferOptions =
+    "  --retries N    after a failed transfer (time-out, checksum, bad\n"
+    "                 data) try again up to N times in all; default 0\n";
+
+}  // namespace
+
+std::string CliVersion() {
+  return "corvane-cli " + std::to_string(CORVANE_VERSION_MAJOR) + "." +
+         std::to_string(CORVANE_VERSION_MINOR);
+}
+
+std::string CliHelp(CliCommand command) {
+  std::string text;
+  switch (command) {
+    case CliCommand::kNone:
+      return std::string(kToolHelp) + kExitStatuses;
+    case CliCommand::kInfo:
+      text =
+          "Usage: corvane-cli info FILE\n\n"
+          "Shows the radio name, the comment, the A/N mode and the number of\n"
+          "programmed channels on each Side of a radio data file, and what\n"
+          "opening the file in Corvane would report about it.\n";
+      break;
+    case CliCommand::kList:
+      text =
+          "Usage: corvane-cli list FILE [--side left|right]\n\n"
+          "Prints the memory list of a Side as the Memory Channels list\n"
+          "shows it, one line per channel with tabs between the columns;\n"
+          "both Sides when --side is not given.\n";
+      break;
+    case CliCommand::kGet:
+      text =
+          "Usage: corvane-cli get --port PORT -o FILE [--retries N] "
+          "[--wait SECONDS]\n\n"
+          "Reads the radio in its clone \"Out\" mode into a new radio data\n"
+          "file. The file is written only when the whole image arrived with\n"
+          "a matching checksum.\n\n"
+          "  --port PORT    device path or COM1..COM9\n"
+          "  -o FILE        the radio data file to write\n" +
+          std::string(kTransferOptions) +
+          "  --wait SECONDS give up when the radio has not started sending\n"
+          "                 after this long; default 60\n";
+      break;
+    case CliCommand::kSend:
+      text =
+          "Usage: corvane-cli send FILE --port PORT [--template FILE | "
+          "--no-template]\n"
+          "                        [--retries N]\n\n"
+          "Writes a radio data file to the radio waiting in its clone \"In\"\n"
+          "mode. With the template on, the template fields of the outgoing\n"
+          "image come from the template file, as in Corvane's Send dialog.\n"
+          "Without either option the TemplateFile and UseTemplate settings\n"
+          "decide.\n\n"
+          "  --port PORT      device path or COM1..COM9\n"
+          "  --template FILE  use this template file\n"
+          "  --no-template    send the file's image as it is\n" +
+          std::string(kTransferOptions);
+      break;
+    case CliCommand::kExportCsv:
+      text =
+          "Usage: corvane-cli export-csv FILE -o CSV --side left|right\n\n"
+          "Writes the programmed channels of one Side as a channel list in\n"
+          "the common CSV format of ham programming software.\n";
+      break;
+    case CliCommand::kImportCsv:
+      text =
+          "Usage: corvane-cli import-csv FILE CSV --side left|right "
+          "[--start N]\n"
+          "                              [--overwrite] [-o OUT]\n\n"
+          "Reads a CSV channel list into a Side of a radio data file with\n"
+          "the rules of File > Import CSV: the channels go from channel N\n"
+          "(default 1) on, into free channels unless --overwrite is given.\n"
+          "Rows the radio cannot hold are reported by line. The result is\n"
+          "written to OUT, or back to FILE.\n";
+      break;
+  }
+  return text + "\n" + kExitStatuses;
+}
+
+}  // namespace corvane

@@ -1,0 +1,78 @@
+#include "cli/cli_main.h"
+
+#include <cstdio>
+
+#include "app/app_settings.h"
+#include "cli/cli_help.h"
+#include "cli/cli_options.h"
+#include "cli/document_commands.h"
+#include "cli/exit_status.h"
+#include "cli/transfer_commands.h"
+#include "link/serial_port.h"
+#include "platform/posix/termios_serial_driver.h"
+#include "platform/serial_driver.h"
+#include "platform/terminal/ini_settings.h"
+#include "platform/terminal/terminal_ui.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kProgram = "corvane-cli";
+
+int RunTransfer(const CliOptions& options, TerminalUi& ui) {
+  TermiosSerialDriver driver(ui);
+  InstallSerialDriver(&driver);
+  ui.CatchInterrupts();
+  ui.set_retries(options.retries);
+  const int status = options.command == CliCommand::kGet ? RunGet(options, ui)
+                                                         : RunSend(options, ui);
+  ClosePort();
+  InstallSerialDriver(nullptr);
+  return status;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args) {
+  const CliParse parse = ParseCliArguments(args);
+  const CliOptions& options = parse.options;
+  if (!parse.ok()) {
+    const std::string command =
+        options.command == CliCommand::kNone
+            ? std::string()
+            : std::string(" ") + CliCommandName(options.command);
+    std::fprintf(stderr, "%s: %s\nTry '%s%s --help'.\n", kProgram,
+                 parse.error.c_str(), kProgram, command.c_str());
+    return kExitUsage;
+  }
+  if (options.help) {
+    std::fputs(CliHelp(options.command).c_str(), stdout);
+    return kExitDone;
+  }
+  if (options.version) {
+    std::printf("%s\n", CliVersion().c_str());
+    return kExitDone;
+  }
+
+  IniSettingsStore settings(DefaultIniSettingsPath());
+  TerminalUi ui(settings, kProgram);
+  ReadAppSettings();
+  switch (options.command) {
+    case CliCommand::kInfo:
+      return RunInfo(options, stdout);
+    case CliCommand::kList:
+      return RunList(options, stdout);
+    case CliCommand::kExportCsv:
+      return RunExportCsv(options);
+    case CliCommand::kImportCsv:
+      return RunImportCsv(options);
+    case CliCommand::kGet:
+    case CliCommand::kSend:
+      return RunTransfer(options, ui);
+    case CliCommand::kNone:
+      break;
+  }
+  return kExitUsage;
+}
+
+}  // namespace corvane

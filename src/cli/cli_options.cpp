@@ -1,0 +1,200 @@
+#include "cli/cli_options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace corvane {
+namespace {
+
+struct CommandName {
+  CliCommand command;
+  const char* name;
+};
+constexpr CommandName kCommands[] = {
+    {CliCommand::kInfo, "info"},
+    {CliCommand::kList, "list"},
+    {CliCommand::kGet, "get"},
+    {CliCommand::kSend, "send"},
+    {CliCommand::kExportCsv, "export-csv"},
+    {CliCommand::kImportCsv, "import-csv"},
+};
+
+// Which options each subcommand takes, and how many files it names.
+struct CommandShape {
+  CliCommand command;
+  int files;
+  bool output, port, template_choice, side, import, transfer;
+};
+constexpr CommandShape kShapes[] = {
+    {CliCommand::kInfo, 1, false, false, false, false, false, false},
+    {CliCommand::kList, 1, false, false, false, true, false, false},
+    {CliCommand::kGet, 0, true, true, false, false, false, true},
+    {CliCommand::kSend, 1, false, true, true, false, false, true},
+    {CliCommand::kExportCsv, 1, true, false, false, true, false, false},
+    {CliCommand::kImportCsv, 2, true, false, false, true, true, false},
+};
+
+const CommandShape& ShapeOf(CliCommand command) {
+  for (const CommandShape& shape : kShapes)
+    if (shape.command == command) return shape;
+  return kShapes[0];
+}
+
+// A whole decimal number from `low` to `high`.
+std::optional<int> Number(const std::string& text, int low, int high) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (errno != 0 || value < low || value > high) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+const char* CliCommandName(CliCommand command) {
+  for (const CommandName& entry : kCommands)
+    if (entry.command == command) return entry.name;
+  return "";
+}
+
+CliParse ParseCliArguments(const std::vector<std::string>& args) {
+  CliParse parse;
+  CliOptions& o = parse.options;
+  std::size_t i = 0;
+  if (i < args.size()) {
+    for (const CommandName& entry : kCommands)
+      if (args[i] == entry.name) {
+        o.command = entry.command;
+        ++i;
+        break;
+      }
+  }
+  bool side_given = false;
+  for (; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> inline_value;
+    const std::size_t equals = arg.find('=');
+    if (arg.compare(0, 2, "--") == 0 && equals != std::string::npos) {
+      inline_value = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+    }
+    // The value of an option: after '=' or the next argument.
+    auto value = [&](std::string& out) {
+      if (inline_value) {
+        out = *inline_value;
+      } else if (i + 1 < args.size()) {
+        out = args[++i];
+      } else {
+        parse.error = "option " + arg + " needs a value";
+        return false;
+      }
+      if (out.empty()) parse.error = "option " + arg + " needs a value";
+      return !out.empty();
+    };
+    auto flag = [&]() {
+      if (inline_value) parse.error = "option " + arg + " takes no value";
+      return !inline_value;
+    };
+    const CommandShape& shape = ShapeOf(o.command);
+    const bool any = o.command != CliCommand::kNone;
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      if (!flag()) return parse;
+      o.help = true;
+    } else if (arg == "--version" && !any) {
+      if (!flag()) return parse;
+      o.version = true;
+    } else if (any && shape.output && (arg == "-o" || arg == "--output")) {
+      if (!value(o.output)) return parse;
+    } else if (any && shape.port && arg == "--port") {
+      if (!value(o.port)) return parse;
+    } else if (any && shape.template_choice && arg == "--template") {
+      if (!value(o.template_file)) return parse;
+    } else if (any && shape.template_choice && arg == "--no-template") {
+      if (!flag()) return parse;
+      o.no_template = true;
+    } else if (any && shape.side && arg == "--side") {
+      if (!value(text)) return parse;
+      if (text == "left") {
+        o.side = Side::kLeft;
+      } else if (text == "right") {
+        o.side = Side::kRight;
+      } else {
+        parse.error = "--side takes left or right, not " + text;
+        return parse;
+      }
+      side_given = true;
+    } else if (any && shape.import && arg == "--start") {
+      if (!value(text)) return parse;
+      const std::optional<int> start = Number(text, 1, 59);
+      if (!start) {
+        parse.error = "--start takes a channel number from 1 to 59";
+        return parse;
+      }
+      o.start = *start;
+    } else if (any && shape.import && arg == "--overwrite") {
+      if (!flag()) return parse;
+      o.overwrite = true;
+    } else if (any && shape.transfer && arg == "--retries") {
+      if (!value(text)) return parse;
+      const std::optional<int> retries = Number(text, 0, 1000);
+      if (!retries) {
+        parse.error = "--retries takes a number from 0 to 1000";
+        return parse;
+      }
+      o.retries = *retries;
+    } else if (any && o.command == CliCommand::kGet && arg == "--wait") {
+      if (!value(text)) return parse;
+      const std::optional<int> wait = Number(text, 1, 86400);
+      if (!wait) {
+        parse.error = "--wait takes a number of seconds from 1 to 86400";
+        return parse;
+      }
+      o.wait_seconds = *wait;
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
+      parse.error = any ? std::string("the ") + CliCommandName(o.command) +
+                              " command has no option " + arg
+                        : "unknown option " + arg;
+      return parse;
+    } else if (!any) {
+      parse.error = "unknown command " + arg;
+      return parse;
+    } else {
+      if (arg == "--" && i + 1 < args.size()) arg = args[++i];
+      o.files.push_back(arg);
+    }
+  }
+  if (o.help || o.version) return parse;
+
+  if (o.command == CliCommand::kNone) {
+    parse.error = "no command given";
+    return parse;
+  }
+  const CommandShape& shape = ShapeOf(o.command);
+  const char* name = CliCommandName(o.command);
+  if (static_cast<int>(o.files.size()) != shape.files) {
+    parse.error = std::string("the ") + name + " command takes " +
+                  (shape.files == 0   ? "no file"
+                   : shape.files == 1 ? "one file"
+                                      : "a radio file and a CSV file") +
+                  (o.files.size() > static_cast<std::size_t>(shape.files)
+                       ? ": too many arguments"
+                       : ": a file is missing");
+    return parse;
+  }
+  if (shape.port && o.port.empty()) {
+    parse.error = std::string("the ") + name + " command needs --port";
+  } else if (shape.output && o.output.empty() &&
+             o.command != CliCommand::kImportCsv) {
+    parse.error = std::string("the ") + name + " command needs -o";
+  } else if (o.command != CliCommand::kList && shape.side && !side_given) {
+    parse.error = std::string("the ") + name + " command needs --side";
+  } else if (!o.template_file.empty() && o.no_template) {
+    parse.error = "--template and --no-template exclude each other";
+  }
+  return parse;
+}
+
+}  // namespace corvane

@@ -1,0 +1,135 @@
+#include "cli/document_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "app/file_commands.h"
+#include "app/radio_files.h"
+#include "cli/exit_status.h"
+#include "document/radio_doc.h"
+#include "document/rdf_file.h"
+#include "document/visible_text.h"
+#include "editors/memory_list.h"
+#include "editors/merge_memories.h"
+#include "exchange/channel_csv_export.h"
+#include "exchange/csv_commands.h"
+#include "exchange/csv_placement.h"
+#include "model/channel_record.h"
+#include "model/channel_slots.h"
+#include "model/frequency.h"
+#include "platform/ui.h"
+
+namespace corvane {
+namespace {
+
+std::string DocComment(const RadioDoc& doc) {
+  const char* text =
+      reinterpret_cast<const char*>(doc.data() + kDocCommentOffset);
+  std::size_t length = 0;
+  while (length < kDocCommentMaxChars && text[length] != '\0') ++length;
+  return std::string(text, length);
+}
+
+int ProgrammedChannels(const RadioDoc& doc, Side side) {
+  int count = 0;
+  for (int channel = 1; channel <= ChannelCount(doc); ++channel)
+    if (IsChannelProgrammed(doc, side, channel)) ++count;
+  return count;
+}
+
+void ListSide(const RadioDoc& doc, Side side, bool heading, std::FILE* out) {
+  if (heading) std::fprintf(out, "%s Memory Channels\n", SideName(side));
+  for (int channel = 1; channel <= ChannelCount(doc); ++channel)
+    std::fprintf(out, "%s\n", MemoryListLine(doc, side, channel).c_str());
+}
+
+std::string FileTitleOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Why a merge of the rows does not run, as the merge dialog tells it.
+const char* MergeCheckText(MergeCheck check) {
+  switch (check) {
+    case MergeCheck::kIllegalStart:
+      return kIllegalStartText;
+    case MergeCheck::kNothingSelected:
+      return kNothingSelectedText;
+    default:
+      return kCannotFitText;
+  }
+}
+
+void ShowError(const std::string& text) {
+  TheUi().MessageBox(nullptr, text, kProductName, Icon::kError, Buttons::kOk);
+}
+
+}  // namespace
+
+bool OpenRadioFile(const std::string& path) {
+  if (!LoadRadioFile(nullptr, ScratchDoc(), path)) return false;
+  CurrentDoc() = ScratchDoc();
+  RepairOpenedDocument(nullptr);
+  return true;
+}
+
+int RunInfo(const CliOptions& options, std::FILE* out) {
+  // The checks and messages of Open; the file itself is never changed.
+  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  const RadioDoc& doc = CurrentDoc();
+  const int channels = ChannelCount(doc);
+  std::fprintf(out, "Radio: %s\n",
+               VisibleText(RdfRadioName(doc.data())).c_str());
+  std::fprintf(out, "Comment: %s\n", VisibleText(DocComment(doc)).c_str());
+  std::fprintf(out, "A/N mode: %s\n", IsAlphaMode(doc) ? "on" : "off");
+  for (Side side : {Side::kLeft, Side::kRight})
+    std::fprintf(out, "%s: %d of %d channels programmed\n", SideName(side),
+                 ProgrammedChannels(doc, side), channels);
+  return kExitDone;
+}
+
+int RunList(const CliOptions& options, std::FILE* out) {
+  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (options.side) {
+    ListSide(CurrentDoc(), *options.side, false, out);
+  } else {
+    ListSide(CurrentDoc(), Side::kLeft, true, out);
+    std::fputc('\n', out);
+    ListSide(CurrentDoc(), Side::kRight, true, out);
+  }
+  return kExitDone;
+}
+
+int RunExportCsv(const CliOptions& options) {
+  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  return WriteChannelListFile(nullptr, options.output,
+                              ExportSideCsv(CurrentDoc(), *options.side))
+             ? kExitDone
+             : kExitFileProblem;
+}
+
+int RunImportCsv(const CliOptions& options) {
+  const std::string& csv = options.files[1];
+  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  const std::optional<CsvChannelList> list = ReadChannelListFile(nullptr, csv);
+  if (!list) return kExitFileProblem;
+
+  MergePlacement placement;
+  placement.side = *options.side;
+  placement.start = options.start;
+  placement.overwrite = options.overwrite;
+  const CsvPlacement placed =
+      PlaceCsvChannels(*list, CurrentDoc(), placement, BandLimits());
+  if (placed.check != MergeCheck::kOk) {
+    ShowError(MergeCheckText(placed.check));
+    return kExitFileProblem;
+  }
+  ShowImportNotes(nullptr, FileTitleOf(csv), placed.notes);
+
+  const std::string& target =
+      options.output.empty() ? options.files[0] : options.output;
+  BuildChannelSummary(CurrentDoc());
+  return WriteRadioFile(nullptr, target) ? kExitDone : kExitFileProblem;
+}
+
+}  // namespace corvane

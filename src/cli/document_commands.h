@@ -1,0 +1,21 @@
+// The subcommands that work on files only: info, list, export-csv and
+// import-csv. Their results go to `out`; messages go through the installed
+// terminal backend. Each returns the exit status.
+#pragma once
+
+#include <cstdio>
+
+#include "cli/cli_options.h"
+
+namespace corvane {
+
+int RunInfo(const CliOptions& options, std::FILE* out);
+int RunList(const CliOptions& options, std::FILE* out);
+int RunExportCsv(const CliOptions& options);
+int RunImportCsv(const CliOptions& options);
+
+// Reads the radio file `path` into CurrentDoc as Open does (checked in
+// ScratchDoc first, then the repair Open makes); false after the message.
+bool OpenRadioFile(const std::string& path);
+
+}  // namespace corvane

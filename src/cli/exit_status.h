@@ -1,0 +1,15 @@
+// The exit statuses of corvane-cli, which scripts rely on.
+#pragma once
+
+namespace corvane {
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitUsage = 1;        // the command line is wrong
+inline constexpr int kExitFileProblem = 2;  // a file cannot be read or written
+inline constexpr int kExitPortProblem = 3;  // the port cannot be used
+// The radio did not answer, or the transfer failed (time-out, checksum).
+inline constexpr int kExitTransferFailed = 4;
+inline constexpr int kExitInterrupted = 130;  // Ctrl-C (SIGINT)
+inline constexpr int kExitTerminated = 143;   // SIGTERM
+
+}  // namespace corvane

@@ -1,0 +1,10 @@
+// corvane-cli: the radio link and the conversions of Corvane from a
+// terminal.
+#include <string>
+#include <vector>
+
+#include "cli/cli_main.h"
+
+int main(int argc, char** argv) {
+  return corvane::RunCli(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,21 @@
+#include "cli/progress_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace corvane {
+
+std::string ProgressLine(int percent, int bytes, int total_bytes,
+                         double seconds) {
+  constexpr int kBarWidth = 20;
+  percent = std::clamp(percent, 0, 100);
+  const int filled = percent * kBarWidth / 100;
+  const std::string bar =
+      std::string(filled, '#') + std::string(kBarWidth - filled, ' ');
+  char line[96];
+  std::snprintf(line, sizeof line, "[%s] %3d%%  %d/%d bytes  %.1f s",
+                bar.c_str(), percent, bytes, total_bytes, seconds);
+  return line;
+}
+
+}  // namespace corvane

@@ -1,0 +1,241 @@
+#include "cli/transfer_commands.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <string>
+
+#include "app/app_settings.h"
+#include "app/radio_files.h"
+#include "cli/document_commands.h"
+#include "cli/exit_status.h"
+#include "cli/progress_line.h"
+#include "document/radio_doc.h"
+#include "document/rdf_file.h"
+#include "link/clone_commands.h"
+#include "link/clone_send.h"
+#include "link/link_dialog.h"
+#include "link/port_devices.h"
+#include "link/serial_port.h"
+#include "link/transfer_backups.h"
+#include "link/transfer_progress.h"
+#include "model/channel_record.h"
+#include "model/new_document.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kReadDialog = "DlgReadFT51";
+constexpr const char* kWriteDialog = "DlgWriteFT51";
+constexpr const char* kWriteDoneDialog = "DlgWriteFT51Done";
+constexpr long long kRedrawMs = 200;
+
+// COM1 to COM9 as typed ("COM3", "com3"): the number, else 0.
+int ComNumber(const std::string& port) {
+  if (port.size() != 4) return 0;
+  std::string prefix = port.substr(0, 3);
+  for (char& c : prefix) c = static_cast<char>(std::toupper(c));
+  if (prefix != "COM" || port[3] < '1' || port[3] > '9') return 0;
+  return port[3] - '0';
+}
+
+// Points the port setting at what --port names: a COMn of the [Ports]
+// settings, or a device path. A path that a COMn already names is that
+// port; any other stands in for COM1 for this run only.
+void ChoosePort(const std::string& port) {
+  if (const int number = ComNumber(port)) {
+    AppSettings().Com = number;
+    return;
+  }
+  SettingsStore& settings = TheUi().Settings();
+  for (int number = 1; number <= kLastPortNumber; ++number) {
+    const std::string key = "COM" + std::to_string(number);
+    if (settings.Read(kPortsSection, key, "") == port) {
+      AppSettings().Com = number;
+      return;
+    }
+  }
+  settings.Write(kPortsSection, "COM1", port);
+  AppSettings().Com = 1;
+}
+
+// The directory the output file goes to must exist and be writable, so
+// that nobody waits for a whole transfer to learn that.
+bool OutputPlaceUsable(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string(".")
+                          : slash == 0               ? std::string("/")
+                                                     : path.substr(0, slash);
+  return ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+int InterruptStatus(const TerminalUi& ui) {
+  return ui.interrupted() == SIGTERM ? kExitTerminated : kExitInterrupted;
+}
+
+// Why a transfer did not go through, from what it told the operator after
+// message `first`: a question with Retry/Cancel is a transfer that failed
+// (time-out, checksum, bad data); any other box under the transfer is the
+// port failing (it could not be armed, was unplugged, refused a write).
+int FailureStatus(const TerminalUi& ui, std::size_t first) {
+  if (ui.interrupted() != 0) return InterruptStatus(ui);
+  const auto& messages = ui.messages();
+  if (messages.size() <= first) return kExitTransferFailed;
+  const TerminalUi::MessageRecord& last = messages.back();
+  if (last.buttons == Buttons::kRetryCancel) return kExitTransferFailed;
+  if (last.caption == kCommErrorCaption ||
+      last.text == kCannotAccessPortMessage)
+    return kExitPortProblem;
+  return kExitTransferFailed;
+}
+
+// Draws the progress bar while a transfer dialog runs and, for a receive,
+// gives up when the radio does not start within the wait.
+class TransferWatch {
+ public:
+  TransferWatch(TerminalUi& ui, int wait_ms) : ui_(ui), wait_ms_(wait_ms) {}
+
+  void Opened() {
+    started_ = listening_since_ = ui_.now_ms();
+    messages_seen_ = ui_.messages().size();
+  }
+  void Turn(TerminalDialog& dlg) {
+    const long long now = ui_.now_ms();
+    // After a Retry the radio is started again: the clock starts again.
+    if (ui_.messages().size() != messages_seen_) {
+      messages_seen_ = ui_.messages().size();
+      started_ = listening_since_ = now;
+    }
+    const TransferProgress& progress = Progress();
+    if (wait_ms_ > 0) {
+      if (progress.position > 0) {
+        listening_since_ = now;
+      } else if (now - listening_since_ >= wait_ms_) {
+        gave_up_ = true;
+        ui_.EndStatus();
+        ui_.Say("The radio did not start sending within " +
+                std::to_string(wait_ms_ / 1000) + " s.");
+        dlg.Close();
+        return;
+      }
+    }
+    // Redrawn when the percentage moves, and a few times a second for the
+    // clock, not at every byte.
+    if (progress.percent == shown_percent_ && now - drawn_ms_ < kRedrawMs)
+      return;
+    shown_percent_ = progress.percent;
+    drawn_ms_ = now;
+    ui_.ShowStatus(ProgressLine(
+        progress.percent, std::min<int>(progress.position, kCloneImageSize),
+        kCloneImageSize, (now - started_) / 1000.0));
+  }
+  bool gave_up() const { return gave_up_; }
+
+ private:
+  TerminalUi& ui_;
+  int wait_ms_;  // 0: no limit (a send)
+  long long started_ = 0;
+  long long listening_since_ = 0;
+  std::size_t messages_seen_ = 0;
+  bool gave_up_ = false;
+  int shown_percent_ = -1;
+  long long drawn_ms_ = 0;
+};
+
+// Opens the port named by --port; the exit status when that fails or a
+// signal came during the pause after opening, else kExitDone.
+int OpenNamedPort(const CliOptions& options, TerminalUi& ui) {
+  ChoosePort(options.port);
+  if (!OpenPort(nullptr, kCloneLineSettings))
+    return ui.interrupted() != 0 ? InterruptStatus(ui) : kExitPortProblem;
+  if (ui.interrupted() != 0) {
+    ClosePort();
+    return InterruptStatus(ui);
+  }
+  return kExitDone;
+}
+
+}  // namespace
+
+int RunGet(const CliOptions& options, TerminalUi& ui) {
+  if (!OutputPlaceUsable(options.output)) {
+    ui.MessageBox(nullptr,
+                  TextWithArgument("Cannot create file:\n%s", options.output),
+                  kProductName, Icon::kError, Buttons::kOk);
+    return kExitFileProblem;
+  }
+  // What the window's Get starts from: a new document.
+  InitRadioDoc(CurrentDoc());
+
+  TransferWatch watch(ui, options.wait_seconds * 1000);
+  TerminalUi::DialogDriver driver;
+  driver.on_open = [&](TerminalDialog&) { watch.Opened(); };
+  driver.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
+  ui.OnDialog(kReadDialog, driver);
+
+  const int opened = OpenNamedPort(options, ui);
+  if (opened != kExitDone) return opened;
+  const std::size_t first = ui.messages().size();
+  const bool received = ReceiveIntoCurrentDocument(nullptr);
+  ClosePort();
+  if (!received)
+    return watch.gave_up() && ui.interrupted() == 0 ? kExitTransferFailed
+                                                    : FailureStatus(ui, first);
+
+  // Saved as Save As saves it, through a temporary file renamed over the
+  // target.
+  BuildChannelSummary(CurrentDoc());
+  if (!WriteRadioFile(nullptr, options.output)) return kExitFileProblem;
+  KeepTransferBackup(nullptr, CurrentDoc(), BackupKind::kRead);
+  ui.Say("The radio's image was saved in " + options.output + ".");
+  return kExitDone;
+}
+
+int RunSend(const CliOptions& options, TerminalUi& ui) {
+  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  // The template for this send only: the settings file is not changed.
+  AppSettingsState& settings = AppSettings();
+  if (!options.template_file.empty()) {
+    settings.TemplateFile = options.template_file;
+    settings.UseTemplate = true;
+  } else if (options.no_template) {
+    settings.UseTemplate = false;
+  }
+
+  TransferWatch watch(ui, 0);
+  bool template_refused = false;
+  TerminalUi::DialogDriver send;
+  // The radio waits in its clone "In" mode already: OK at once. A
+  // template the dialog refuses leaves OK enabled and says why.
+  send.quiet = true;
+  send.on_open = [&](TerminalDialog& dlg) {
+    watch.Opened();
+    dlg.Click(kIdOk);
+    if (!dlg.ended() && dlg.IsEnabled(kIdOk)) {
+      template_refused = true;
+      dlg.Close();
+    }
+  };
+  send.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
+  ui.OnDialog(kWriteDialog, send);
+  TerminalUi::DialogDriver done;
+  done.on_open = [](TerminalDialog& dlg) { dlg.Click(kIdOk); };
+  ui.OnDialog(kWriteDoneDialog, done);
+
+  const int opened = OpenNamedPort(options, ui);
+  if (opened != kExitDone) return opened;
+  const std::size_t first = ui.messages().size();
+  const bool sent = SendCurrentDocument(nullptr);
+  ClosePort();
+  if (sent) return kExitDone;
+  if (ui.interrupted() != 0) return InterruptStatus(ui);
+  if (!template_refused) return FailureStatus(ui, first);
+  // The dialog's advice names its buttons; here the options do that job.
+  if (!ui.messages().empty() && ui.messages().back().text == kNoTemplateMessage)
+    ui.Say("Name one with --template FILE, or send without: --no-template.");
+  return kExitFileProblem;
+}
+
+}  // namespace corvane

@@ -1,0 +1,325 @@
+// corvane-cli get and send against the simulated FT-51 on a pseudo-terminal,
+// beside the window's own Get and Send on the same radio: the same bytes
+// arrive, the failures end with their exit status and message, and no
+// output file is left behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli_process.h"
+#include "clone_e2e_fixture.h"
+#include "document/rdf_file.h"
+#include "link/clone_commands.h"
+#include "link/clone_receiver.h"
+#include "link/template_fields.h"
+#include "model/channel_record.h"
+
+namespace corvane {
+namespace {
+
+using cli_test::CliProcess;
+using cli_test::CliResult;
+using cli_test::RunCli;
+using e2e::Bytes;
+using e2e::CloneTransferE2eTest;
+using e2e::ImageOf;
+using e2e::LoggedBytes;
+using e2e::ReadFile;
+using e2e::WriteFile;
+
+constexpr int kCliTimeoutMs = 40000;
+
+class CliTransferTest : public CloneTransferE2eTest {
+ protected:
+  // A radio in "out" mode with `image`, and its device.
+  std::string RadioSending(const RadioDoc& radio,
+                           std::vector<std::string> options) {
+    WriteFile(Path("radio.img"), radio.Image(), kCloneImageSize);
+    std::vector<std::string> args = {"out", Path("radio.img")};
+    args.insert(args.end(), options.begin(), options.end());
+    return StartSimulator(args);
+  }
+  std::string StartSimulator(const std::vector<std::string>& args) {
+    sim_ = std::make_unique<e2e::RadioSimProcess>(args, Path("sim.log"));
+    return sim_->device();
+  }
+  CliResult Cli(const std::vector<std::string>& args) {
+    return RunCli(args, dir_, kCliTimeoutMs);
+  }
+  bool Exists(const std::string& name) const {
+    return std::filesystem::exists(Path(name));
+  }
+  std::vector<std::string> Backups() const {
+    std::vector<std::string> found;
+    const std::string dir = dir_ + "/data/corvane/backups";
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ignored))
+      found.push_back(entry.path().string());
+    return found;
+  }
+};
+
+TEST_F(CliTransferTest, GetWritesWhatTheWindowsGetMakesOfTheSameRadio) {
+  const RadioDoc radio = NamedRadio();
+  // The window: Get, then the summary that Save As builds.
+  WriteFile(Path("radio.img"), radio.Image(), kCloneImageSize);
+  StartRadio({"out", Path("radio.img"), "--start-delay", "300"});
+  ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
+    EXPECT_TRUE(ui_.RunUntil([&] { return d.ended(); }, 20000));
+  });
+  GetDataCommand();
+  ASSERT_TRUE(ui_.messages().empty());
+  RadioDoc window = CurrentDoc();
+  BuildChannelSummary(window);
+  ClosePort();
+
+  const std::string device = RadioSending(radio, {"--start-delay", "300"});
+  const CliResult cli =
+      Cli({"get", "--port", device, "-o", Path("from-cli.rdf")});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  const Bytes file = ReadFile(Path("from-cli.rdf"));
+  EXPECT_EQ(file, Bytes(window.data(), window.data() + kRadioDocSize));
+  // The names decoded from the radio's display codes are in the file.
+  RadioDoc read;
+  ASSERT_TRUE(ReadRdfFile(read, Path("from-cli.rdf")).ok());
+  EXPECT_STREQ(AlphaTextAt(read, ChannelIndex(Side::kLeft, 1)), "REPEATER");
+  // The operator was told what to do on the radio, and a backup is kept.
+  EXPECT_NE(cli.err.find("Press the FT51 Up Arrow key."), std::string::npos);
+  const std::vector<std::string> backups = Backups();
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_NE(backups[0].find("read"), std::string::npos);
+}
+
+TEST_F(CliTransferTest, SendDeliversWhatTheWindowsSendDeliversWithTemplate) {
+  const RadioDoc doc = NamedRadio();
+  RadioDoc template_doc;
+  InitRadioDoc(template_doc);
+  for (int i = 0; i < kCloneImageSize; ++i)
+    template_doc.Image()[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 13));
+  WriteFile(Path("template.rdf"), template_doc.data(), kRadioDocSize);
+  WriteFile(Path("doc.rdf"), doc.data(), kRadioDocSize);
+
+  // The window's Send with the template.
+  CurrentDoc() = doc;
+  AppSettings().TemplateFile = Path("template.rdf");
+  AppSettings().UseTemplate = true;
+  StartRadio({"in", Path("window.img")});
+  ui_.OnDialog("DlgWriteFT51", [this](TestDialog& d) {
+    d.Click(kIdOk);
+    EXPECT_TRUE(ui_.RunUntil([&] { return d.ended(); }, 30000));
+  });
+  ui_.OnDialog("DlgWriteFT51Done", [](TestDialog& d) { d.Click(kIdOk); });
+  SendDataCommand();
+  ASSERT_EQ(sim_->Wait(5000), 0);
+  ClosePort();
+
+  const std::string device =
+      StartSimulator({"in", Path("cli.img"), "--log", Path("in.log")});
+  const CliResult cli = Cli({"send", Path("doc.rdf"), "--port", device,
+                             "--template", Path("template.rdf")});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(sim_->Wait(5000), 0);
+  EXPECT_NE(sim_->Output().find("checksum ok"), std::string::npos);
+  const Bytes sent = ReadFile(Path("cli.img"));
+  EXPECT_EQ(sent, ReadFile(Path("window.img")));
+  Bytes expected = ImageOf(doc);
+  ApplyTemplate(expected.data(), template_doc.Image());
+  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(LoggedBytes(Path("in.log")), kCloneImageSize + 1);
+  // How to read the radio's reaction, as the completion dialog tells it.
+  EXPECT_NE(cli.err.find("If the FT51 automatically powered down"),
+            std::string::npos);
+  EXPECT_EQ(Backups().size(), 1u);
+}
+
+TEST_F(CliTransferTest, SendWithoutTemplateDeliversTheFilesImage) {
+  const RadioDoc doc = NamedRadio();
+  WriteFile(Path("doc.rdf"), doc.data(), kRadioDocSize);
+  // The settings switch the template on with a file that is not there:
+  // --no-template overrides them for this send.
+  std::filesystem::create_directories(dir_ + "/config/corvane");
+  WriteFile(cli_test::SettingsFileUnder(dir_),
+            reinterpret_cast<const std::uint8_t*>(
+                "[Corvane]\nUseTemplate=1\nTemplateFile=/nonexistent.rdf\n"),
+            56);
+  const std::string device = StartSimulator({"in", Path("cli.img")});
+  const CliResult cli =
+      Cli({"send", Path("doc.rdf"), "--port", device, "--no-template"});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(sim_->Wait(5000), 0);
+  EXPECT_NE(sim_->Output().find("checksum ok"), std::string::npos);
+  EXPECT_EQ(ReadFile(Path("cli.img")), ImageOf(doc));
+}
+
+TEST_F(CliTransferTest, SendWithAMissingTemplateSendsNothing) {
+  const RadioDoc doc = NamedRadio();
+  WriteFile(Path("doc.rdf"), doc.data(), kRadioDocSize);
+  const std::string device =
+      StartSimulator({"in", Path("cli.img"), "--log", Path("in.log")});
+  const CliResult cli = Cli({"send", Path("doc.rdf"), "--port", device,
+                             "--template", Path("missing.rdf")});
+  EXPECT_EQ(cli.status, 2);
+  EXPECT_NE(cli.err.find("Cannot open file:\n  " + Path("missing.rdf")),
+            std::string::npos)
+      << cli.err;
+  EXPECT_EQ(LoggedBytes(Path("in.log")), 0);
+}
+
+TEST_F(CliTransferTest, SendWithTheTemplateOnButNoneSetSendsNothing) {
+  WriteFile(Path("doc.rdf"), NamedRadio().data(), kRadioDocSize);
+  // UseTemplate is on by default, and no TemplateFile is set.
+  const std::string device =
+      StartSimulator({"in", Path("cli.img"), "--log", Path("in.log")});
+  const CliResult cli = Cli({"send", Path("doc.rdf"), "--port", device});
+  EXPECT_EQ(cli.status, 2);
+  EXPECT_NE(cli.err.find("No template file specified."), std::string::npos)
+      << cli.err;
+  EXPECT_NE(cli.err.find("--template FILE"), std::string::npos) << cli.err;
+  EXPECT_EQ(LoggedBytes(Path("in.log")), 0);
+}
+
+struct ReceiveFault {
+  const char* name;
+  std::vector<std::string> radio_options;
+  std::vector<std::string> cli_options;
+  int status;
+  std::vector<std::string> messages;  // any one of them
+};
+
+class CliReceiveFaultTest : public CliTransferTest,
+                            public ::testing::WithParamInterface<ReceiveFault> {
+};
+
+TEST_P(CliReceiveFaultTest, EndsWithItsStatusAndMessageAndNoFile) {
+  const ReceiveFault& fault = GetParam();
+  const std::string device = RadioSending(NamedRadio(), fault.radio_options);
+  std::vector<std::string> args = {"get", "--port", device, "-o",
+                                   Path("out.rdf")};
+  args.insert(args.end(), fault.cli_options.begin(), fault.cli_options.end());
+  const CliResult cli = Cli(args);
+  EXPECT_EQ(cli.status, fault.status) << cli.err;
+  bool told = false;
+  for (const std::string& message : fault.messages)
+    told = told || cli.err.find(message) != std::string::npos;
+  EXPECT_TRUE(told) << cli.err;
+  EXPECT_FALSE(Exists("out.rdf"));
+  EXPECT_TRUE(Backups().empty());
+  // Nothing beside the target either: no temporary file was left.
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().string().find("out.rdf"), std::string::npos)
+        << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CliReceiveFaultTest,
+    ::testing::Values(
+        ReceiveFault{"silent radio",
+                     {"--start-delay", "100000000"},
+                     {"--wait", "1"},
+                     4,
+                     {"The radio did not start sending within 1 s."}},
+        ReceiveFault{"stopped stream",
+                     {"--start-delay", "200", "--stop-after", "2000"},
+                     {},
+                     4,
+                     {"Communications Error: Receive Timeout"}},
+        ReceiveFault{"wrong checksum",
+                     {"--start-delay", "200", "--bad-checksum"},
+                     {},
+                     4,
+                     {"Communications Error: Receive Checksum Failed"}},
+        ReceiveFault{"wrong checksum, retried once",
+                     {"--start-delay", "200", "--bad-checksum"},
+                     {"--retries", "1", "--wait", "1"},
+                     4,
+                     {"Retrying (0 more allowed).\ncorvane-cli: The radio "
+                      "did not start sending within 1 s."}},
+        ReceiveFault{
+            "pulled cable",
+            {"--start-delay", "200", "--hangup-after", "1500"},
+            {},
+            3,
+            {"Communications Error: The serial port stopped responding",
+             "Communications Error: The serial port could not be read"}}));
+
+TEST_F(CliTransferTest, SendCutByThePulledCableEndsWithThePortStatus) {
+  WriteFile(Path("doc.rdf"), NamedRadio().data(), kRadioDocSize);
+  const std::string device =
+      StartSimulator({"in", Path("cli.img"), "--hangup-after", "500"});
+  const CliResult cli =
+      Cli({"send", Path("doc.rdf"), "--port", device, "--no-template"});
+  EXPECT_EQ(cli.status, 3) << cli.err;
+  EXPECT_NE(cli.err.find("Communications Error: The serial port stopped "
+                         "responding"),
+            std::string::npos)
+      << cli.err;
+  EXPECT_EQ(cli.err.find("automatically powered down"), std::string::npos);
+}
+
+TEST_F(CliTransferTest, PortThatCannotBeOpenedEndsWithThePortStatus) {
+  const CliResult cli =
+      Cli({"get", "--port", Path("no-such-device"), "-o", Path("out.rdf")});
+  EXPECT_EQ(cli.status, 3);
+  EXPECT_NE(
+      cli.err.find("COM1: Unsupported device.\n  " + Path("no-such-device")),
+      std::string::npos)
+      << cli.err;
+  EXPECT_FALSE(Exists("out.rdf"));
+}
+
+TEST_F(CliTransferTest, ComPortIsTakenFromTheSettings) {
+  const std::string device =
+      RadioSending(NamedRadio(), {"--start-delay", "200"});
+  std::filesystem::create_directories(dir_ + "/config/corvane");
+  const std::string ini = "[Ports]\nCOM4=" + device + "\n";
+  WriteFile(cli_test::SettingsFileUnder(dir_),
+            reinterpret_cast<const std::uint8_t*>(ini.data()),
+            static_cast<int>(ini.size()));
+  const CliResult cli = Cli({"get", "--port", "COM4", "-o", Path("out.rdf")});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  RadioDoc read;
+  ASSERT_TRUE(ReadRdfFile(read, Path("out.rdf")).ok());
+  EXPECT_EQ(ImageOf(read), ImageOf(NamedRadio()));
+  // The tool leaves the settings file as it was.
+  const Bytes after = ReadFile(cli_test::SettingsFileUnder(dir_));
+  EXPECT_EQ(std::string(after.begin(), after.end()), ini);
+}
+
+TEST_F(CliTransferTest, CtrlCDuringAGetWritesNothingAndEndsWith130) {
+  const std::string device =
+      RadioSending(NamedRadio(), {"--start-delay", "300"});
+  CliProcess cli({"get", "--port", device, "-o", Path("out.rdf")}, dir_);
+  // In the middle of the stream.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  cli.Signal(SIGINT);
+  const CliResult result = cli.Wait(kCliTimeoutMs);
+  EXPECT_EQ(result.status, 130) << result.err;
+  EXPECT_FALSE(Exists("out.rdf"));
+  EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(CliTransferTest, CtrlCDuringASendStopsTheStream) {
+  WriteFile(Path("doc.rdf"), NamedRadio().data(), kRadioDocSize);
+  const std::string device =
+      StartSimulator({"in", Path("cli.img"), "--log", Path("in.log")});
+  CliProcess cli({"send", Path("doc.rdf"), "--port", device, "--no-template"},
+                 dir_);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  cli.Signal(SIGINT);
+  const CliResult result = cli.Wait(kCliTimeoutMs);
+  EXPECT_EQ(result.status, 130) << result.err;
+  // The radio got part of the image only.
+  EXPECT_EQ(sim_->Stop(), 2);
+  const long delivered = LoggedBytes(Path("in.log"));
+  EXPECT_GT(delivered, 0);
+  EXPECT_LT(delivered, kCloneImageSize + 1);
+  EXPECT_TRUE(Backups().empty());
+}
+
+}  // namespace
+}  // namespace corvane

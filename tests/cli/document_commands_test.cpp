@@ -1,0 +1,241 @@
+// corvane-cli info, list, export-csv and import-csv run on fixture files,
+// as a script runs them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "document/rdf_file.h"
+#include "editors/memory_list.h"
+#include "exchange/channel_csv_export.h"
+#include "exchange/csv_placement.h"
+#include "fixture_files.h"
+#include "model/channel_record.h"
+#include "model/channel_slots.h"
+#include "model/clone_image_layout.h"
+#include "model/frequency.h"
+#include "model/new_document.h"
+#include "sample_document.h"
+
+namespace corvane {
+namespace {
+
+using cli_test::CliResult;
+using exchange_test::FixturePath;
+using exchange_test::ReadFile;
+using exchange_test::ReadFixture;
+using exchange_test::SampleDocument;
+
+class CliDocumentTest : public ::testing::Test {
+ protected:
+  CliDocumentTest() {
+    dir_ = ::testing::TempDir() + "corvane-cli-" + std::to_string(::getpid()) +
+           "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir_);
+  }
+  ~CliDocumentTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  std::string Save(const RadioDoc& doc, const std::string& name) {
+    RadioDoc copy = doc;
+    BuildChannelSummary(copy);
+    EXPECT_TRUE(WriteRdfFile(copy, Path(name)).ok());
+    return Path(name);
+  }
+  CliResult Cli(const std::vector<std::string>& args) {
+    return cli_test::RunCli(args, dir_);
+  }
+
+  std::string dir_;
+};
+
+TEST_F(CliDocumentTest, InfoTellsNameCommentModeAndChannels) {
+  RadioDoc doc = SampleDocument();
+  const char comment[] = "Field day\x1b[2J";  // an escape is shown, not sent
+  std::copy(comment, comment + sizeof comment - 1,
+            doc.data() + kDocCommentOffset);
+  const CliResult cli = Cli({"info", Save(doc, "sample.rdf")});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(cli.out.find("Radio: Yaesu FT-51\n"), 0u) << cli.out;
+  EXPECT_NE(cli.out.find("A/N mode: on\n"), std::string::npos);
+  EXPECT_EQ(cli.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(cli.out.find("Comment: Field day"), std::string::npos);
+  for (Side side : {Side::kLeft, Side::kRight}) {
+    int programmed = 0;
+    for (int channel = 1; channel <= ChannelCount(doc); ++channel)
+      if (IsChannelProgrammed(doc, side, channel)) ++programmed;
+    EXPECT_NE(cli.out.find(std::string(SideName(side)) + ": " +
+                           std::to_string(programmed) +
+                           " of 39 channels programmed\n"),
+              std::string::npos)
+        << cli.out;
+  }
+  EXPECT_TRUE(cli.err.empty()) << cli.err;
+}
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+  std::string message;  // %s: the path
+};
+
+TEST_F(CliDocumentTest, InfoGivesOpensMessageForEveryBadFile) {
+  RadioDoc other;
+  InitRadioDoc(other);
+  std::copy_n("XX99", 4, other.data() + kRdfRadioTypeOffset);
+  std::copy_n("Other radio", 12, other.data() + kRdfRadioNameOffset);
+  RadioDoc valid;
+  InitRadioDoc(valid);
+  const std::vector<BadFile> files = {
+      {"missing.rdf", "", "Cannot open file:\n  %s"},
+      {"short.rdf", "RDF", "Not a radio data file:\n  %s"},
+      {"other.rdf", std::string(other.data(), other.data() + kRadioDocSize),
+       "Radio data file for for different radio:\n  Other radio"},
+      {"cut.rdf", std::string(valid.data(), valid.data() + 5000),
+       "Radio data file has invalid format"},
+  };
+  for (const BadFile& file : files) {
+    SCOPED_TRACE(file.name);
+    const std::string path = Path(file.name);
+    if (!file.bytes.empty()) exchange_test::WriteFile(path, file.bytes);
+    const CliResult cli = Cli({"info", path});
+    EXPECT_EQ(cli.status, 2);
+    EXPECT_TRUE(cli.out.empty());
+    EXPECT_NE(cli.err.find(TextWithArgument(file.message.c_str(), path)),
+              std::string::npos)
+        << cli.err;
+  }
+}
+
+TEST_F(CliDocumentTest, ListPrintsTheMemoryListLines) {
+  const RadioDoc doc = SampleDocument();
+  const std::string path = Save(doc, "sample.rdf");
+  std::string expected;
+  for (int channel = 1; channel <= ChannelCount(doc); ++channel)
+    expected += MemoryListLine(doc, Side::kRight, channel) + "\n";
+  const CliResult right = Cli({"list", path, "--side", "right"});
+  EXPECT_EQ(right.status, 0) << right.err;
+  EXPECT_EQ(right.out, expected);
+
+  const CliResult both = Cli({"list", path});
+  EXPECT_EQ(both.status, 0);
+  EXPECT_EQ(both.out.find("Left Memory Channels\n"), 0u);
+  EXPECT_NE(both.out.find("\n\nRight Memory Channels\n" + expected),
+            std::string::npos);
+}
+
+TEST_F(CliDocumentTest, ExportWritesTheSidesChannelList) {
+  const std::string path = Save(SampleDocument(), "sample.rdf");
+  const CliResult cli =
+      Cli({"export-csv", path, "-o", Path("right.csv"), "--side", "right"});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(ReadFile(Path("right.csv")), ReadFixture("export_right.csv"));
+}
+
+TEST_F(CliDocumentTest, ExportThatCannotBeWrittenLeavesNoFile) {
+  const std::string path = Save(SampleDocument(), "sample.rdf");
+  const std::string target = Path("no-such-dir/right.csv");
+  const CliResult cli =
+      Cli({"export-csv", path, "-o", target, "--side", "right"});
+  EXPECT_EQ(cli.status, 2);
+  EXPECT_NE(cli.err.find("Cannot create file:\n  " + target), std::string::npos)
+      << cli.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("no-such-dir")));
+}
+
+TEST_F(CliDocumentTest, ImportPlacesTheRowsAsTheMergeDoesAndReportsRows) {
+  RadioDoc fresh;
+  InitRadioDoc(fresh);
+  const std::string path = Save(fresh, "fresh.rdf");
+  const CliResult cli =
+      Cli({"import-csv", path, FixturePath("import_mixed.csv"), "--side",
+           "left", "--start", "3", "-o", Path("imported.rdf")});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+
+  // What the import's placement makes of the same list.
+  BandLimits() = kDefaultBandLimits;
+  RadioDoc expected = fresh;
+  MergePlacement placement;
+  placement.side = Side::kLeft;
+  placement.start = 3;
+  const CsvPlacement placed =
+      PlaceCsvChannels(ParseChannelCsv(ReadFixture("import_mixed.csv")),
+                       expected, placement, BandLimits());
+  ASSERT_EQ(placed.check, MergeCheck::kOk);
+  ASSERT_GT(placed.written, 0);
+  BuildChannelSummary(expected);
+  RadioDoc imported;
+  ASSERT_TRUE(ReadRdfFile(imported, Path("imported.rdf")).ok());
+  EXPECT_EQ(imported, expected);
+  // Every refused or changed row is told by its line; the source file is
+  // left as it was.
+  for (const CsvRowNote& note : placed.notes)
+    EXPECT_NE(cli.err.find(DescribeNote(note)), std::string::npos)
+        << DescribeNote(note);
+  RadioDoc untouched;
+  ASSERT_TRUE(ReadRdfFile(untouched, path).ok());
+  BuildChannelSummary(fresh);
+  EXPECT_EQ(untouched, fresh);
+}
+
+TEST_F(CliDocumentTest, ImportThatCannotFitChangesNothing) {
+  const std::string path = Save(SampleDocument(), "sample.rdf");
+  const std::string before = ReadFile(path);
+  const CliResult cli =
+      Cli({"import-csv", path, FixturePath("import_mixed.csv"), "--side",
+           "right", "--start", "38"});
+  EXPECT_EQ(cli.status, 2);
+  EXPECT_NE(cli.err.find("Cannot fit selected memories."), std::string::npos)
+      << cli.err;
+  EXPECT_EQ(ReadFile(path), before);
+}
+
+TEST_F(CliDocumentTest, ImportOfSomethingElseIsRefused) {
+  const std::string path = Save(SampleDocument(), "sample.rdf");
+  exchange_test::WriteFile(Path("notes.csv"), "just,some\nwords,here\n");
+  const CliResult cli =
+      Cli({"import-csv", path, Path("notes.csv"), "--side", "left"});
+  EXPECT_EQ(cli.status, 2);
+  EXPECT_NE(cli.err.find("Not a channel list:\n  " + Path("notes.csv")),
+            std::string::npos)
+      << cli.err;
+}
+
+// The first `count` lines of `text` (CRLF line ends).
+std::string FirstLines(const std::string& text, int count) {
+  std::size_t end = 0;
+  for (int i = 0; i < count && end != std::string::npos; ++i) {
+    end = text.find("\r\n", end);
+    if (end != std::string::npos) end += 2;
+  }
+  return end == std::string::npos ? text : text.substr(0, end);
+}
+
+TEST_F(CliDocumentTest, ImportThenExportGivesTheChannelsBack) {
+  // The first four channels of an export (simplex, both shifts, AM), read into
+  // the same channels of a new document in the same A/N mode, on the Left Side,
+  // where AM receive is kept.
+  const std::string list = FirstLines(ReadFixture("export_right.csv"), 5);
+  exchange_test::WriteFile(Path("four.csv"), list);
+  RadioDoc fresh;
+  InitRadioDoc(fresh);
+  fresh.Image()[kAlphaModeByte] |= kAlphaModeMask;
+  const std::string path = Save(fresh, "fresh.rdf");
+  const CliResult imported = Cli(
+      {"import-csv", path, Path("four.csv"), "--side", "left", "--overwrite"});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_TRUE(imported.err.empty()) << imported.err;  // every row as it is
+  const CliResult exported =
+      Cli({"export-csv", path, "-o", Path("again.csv"), "--side", "left"});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(FirstLines(ReadFile(Path("again.csv")), 5), list);
+}
+
+}  // namespace
+}  // namespace corvane
