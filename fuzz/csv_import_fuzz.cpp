@@ -76,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     const std::int32_t rx = RxFrequency(channel.record.data());
     Expect(InBands(rx));
     Expect(rx == RoundToGrid(rx));
+    Expect(InBands(TransmitFrequency(channel.record.data())));
+    // Receive frequency and offset are eight packed decimal digits each.
+    for (int i = 0; i < 8; ++i)
+      Expect((channel.record[i] >> 4) <= 9 && (channel.record[i] & 15) <= 9);
     Expect(channel.name.size() < static_cast<std::size_t>(kAlphaTextSize));
     Expect(channel.comment.size() <
            static_cast<std::size_t>(kChannelCommentSize));

@@ -16,7 +16,8 @@ mkdir -p "$out"
 # Fault cases: label, test executable, gtest test names (':'-separated),
 # and what the tests know of CurrentDoc: recorded in their report, file
 # where the case is a save that leaves the document alone and the tests
-# check the previous file instead, or n/a where the case does not touch it.
+# check the previous file instead, or n/a where the case does not touch it;
+# then, optionally, what the tests check besides.
 # A pseudo-terminal carries no framing errors, so line errors at the start
 # of a receive are tested with the scripted line.
 cases=(
@@ -33,13 +34,13 @@ cases=(
   "File: save over a file another program holds open|app_tests|FileFaultsTest.SaveOverAFileAnotherProgramHoldsOpenReplacesItWhole|recorded"
   "File: save when the folder disappears|app_tests|FileFaultsTest.SaveAfterTheFolderHasGoneIsToldAndKeepsTheDocument|recorded"
   "File: open a file that shrinks while read|app_tests|FileFaultsTest.OpenOfAFileThatShrinksWhileReadIsWholeOrRefused|recorded"
-  "Settings: file the user may not read|qt_tests|Settings.AFileTheUserMayNotReadIsToldAndTheRunUsesDefaults|n/a"
-  "Settings: file is a folder, or garbage|qt_tests|Settings.AFileThatCannotBeReadIsLeftAloneAndTheRunUsesDefaults|n/a"
-  "Settings: problem told once, defaults used|app_tests|StartupTest.ASettingsFileThatCannotBeUsedIsToldOnceAndTheRunGoesOn|n/a"
+  "Settings: file the user may not read|qt_tests|Settings.AFileTheUserMayNotReadIsToldAndTheRunUsesDefaults|n/a|told, defaults used, file left as it is"
+  "Settings: file is a folder, or garbage|qt_tests|Settings.AFileThatCannotBeReadIsLeftAloneAndTheRunUsesDefaults|n/a|told, defaults used, file left as it is"
+  "Settings: problem told once, defaults used|app_tests|StartupTest.ASettingsFileThatCannotBeUsedIsToldOnceAndTheRunGoesOn|n/a|one message at start, the run goes on"
 )
 declare -A filters=()
 for entry in "${cases[@]}"; do
-  IFS='|' read -r _ binary tests _ <<<"$entry"
+  IFS='|' read -r _ binary tests _ _ <<<"$entry"
   filters[$binary]="${filters[$binary]:+${filters[$binary]}:}$tests"
 done
 for binary in "${!filters[@]}"; do
@@ -84,7 +85,7 @@ for report in glob.glob(os.path.join(out, "*.xml")):
         results[full] = ("skipped" if skipped else "failed" if failed
                          else "survived", props)
 for entry in open(os.path.join(out, "cases.txt")).read().splitlines():
-    label, _, tests, how = entry.split("|")
+    label, _, tests, how, *checked = entry.split("|")
     found = [(t, results[t]) for t in tests.split(":") if t in results]
     if not found:
         rows.append((label, "not run", "-", ""))
@@ -99,7 +100,7 @@ for entry in open(os.path.join(out, "cases.txt")).read().splitlines():
         doc = "previous file kept" if state == "survived" else "see test"
     else:
         doc = "-"
-    note = []
+    note = list(checked)
     for _, (_, props) in found:
         if "cpu_share_percent" in props:
             note.append(f"CPU {props['cpu_share_percent']} %, longest loop gap "

@@ -265,8 +265,10 @@ bool SaveAsCommand() {
 void UpdateTitle() {
   RefreshMainPanel();
   RefreshEditMenu();
-  if (MainWindow* window = TheMainWindow())
+  if (MainWindow* window = TheMainWindow()) {
     window->SetTitle(std::string(kProductName) + " - " + Files().FileTitle);
+    window->SetStatus(std::string());  // a document of its own now
+  }
 }
 
 std::string CommandLineFilePath(const std::vector<std::string>& args) {

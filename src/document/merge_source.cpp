@@ -130,10 +130,11 @@ SourceEntry MergeSource::CommentAt(int a) const {
 MergeSourceResult ReadMergeSource(MergeSource& source,
                                   const std::string& path) {
   source = MergeSource{};
-  FileDescriptor file(OpenRegularFileForReading(path));
+  std::string reason;
+  FileDescriptor file(OpenRegularFileForReading(path, &reason));
   if (file.get() < 0) {
     return Failed(MergeSourceFailure::kCannotOpen,
-                  TextWithArgument("Cannot open file:\n%s", path));
+                  WithReason("Cannot open file:\n%s", path, reason));
   }
   // No source is larger than the size limit; more of the file is not read.
   std::vector<std::uint8_t> bytes(kMergeSourceSizeLimit);

@@ -15,15 +15,6 @@ RdfResult Failed(RdfFailure failure, std::string message) {
   return RdfResult{failure, std::move(message)};
 }
 
-// A message of the reader or writer: its text with the file named, and the
-// system's reason on a line of its own after it.
-std::string WithReason(const char* text, const std::string& path,
-                       const std::string& reason) {
-  std::string message = TextWithArgument(text, VisibleText(path));
-  if (!reason.empty()) message += "\n" + reason;
-  return message;
-}
-
 // The checks of a radio data file over the first `count` bytes of
 // `target`, which hold what was read of it.
 RdfResult CheckRdfBytes(const RadioDoc& target, std::size_t count,
@@ -55,6 +46,13 @@ RdfResult CheckRdfBytes(const RadioDoc& target, std::size_t count,
 }
 
 }  // namespace
+
+std::string WithReason(const char* text, const std::string& path,
+                       const std::string& reason) {
+  std::string message = TextWithArgument(text, VisibleText(path));
+  if (!reason.empty()) message += "\n" + reason;
+  return message;
+}
 
 std::string TextWithArgument(const char* text, const std::string& argument) {
   std::string message = text;

@@ -47,6 +47,11 @@ RdfResult ReadRdfBytes(RadioDoc& target, const std::uint8_t* data,
 // The message `text` with its "%s" replaced by `argument`, inserted as it
 // stands and never read as a format.
 std::string TextWithArgument(const char* text, const std::string& argument);
+// A file message: `text` with the file named in place of "%s" (control
+// characters made visible), and the system's `reason`, when there is one,
+// on a line of its own after it.
+std::string WithReason(const char* text, const std::string& path,
+                       const std::string& reason);
 // The radio name of the 180-byte header at `header`: up to its first zero
 // byte, at most 40 bytes.
 std::string RdfRadioName(const std::uint8_t* header);

@@ -43,53 +43,60 @@ DialogResource ChannelEditorResource(const std::string& name,
   dlg.caption = caption;
 
   // Left column: the frequencies, then the shift, step and power lists.
-  AddControls(
-      dlg, {
-               GroupBox(kGroupFrequency, " Frequency ", {0, 0}),
-               Edit(kEditReceive, "Receive", {0, 0}, kFrequencyFieldChars,
-                    kGroupFrequency),
-               Disabled(Edit(kEditTransmit, "Transmit", {1, 0},
-                             kFrequencyFieldChars, kGroupFrequency)),
-               ComboBox(kComboShift, "Repeater Shift", {1, 0}, kShiftFieldChars,
-                        {"600 kHz", "1 MHz", "5 MHz"}),
-               DropDown(kListStep, "Tune Step Size", {2, 0},
-                        Texts(kStepTexts.data(), kStepCount)),
-               DropDown(kListPower, "TX Power", {3, 0},
-                        Texts(kPowerTexts.data(), kPowerChoiceCount)),
-               Button(kButtonBandDefaults, "Band Defaults", {4, 0}),
-           });
+  AddControls(dlg,
+              {
+                  GroupBox(kGroupFrequency, " Frequency ", {0, 0}),
+                  Edit(kEditReceive, "&Receive", {0, 0}, kFrequencyFieldChars,
+                       kGroupFrequency),
+                  Disabled(Edit(kEditTransmit, "&Transmit", {1, 0},
+                                kFrequencyFieldChars, kGroupFrequency)),
+                  ComboBox(kComboShift, "Repeater &Shift", {1, 0},
+                           kShiftFieldChars, {"600 kHz", "1 MHz", "5 MHz"}),
+                  DropDown(kListStep, "Tune Step Si&ze", {2, 0},
+                           Texts(kStepTexts.data(), kStepCount)),
+                  DropDown(kListPower, "TX &Power", {3, 0},
+                           Texts(kPowerTexts.data(), kPowerChoiceCount)),
+                  Button(kButtonBandDefaults, "Band &Defaults", {4, 0}),
+              });
 
   // Middle column: transmit offset and page mode.
   dlg.controls.push_back(
       GroupBox(kGroupTransmitOffset, " Transmit Offset ", {0, 1, 2, 1}));
-  const char* const offsets[] = {"None (Simplex)", "Minus", "Plus",
-                                 "TX Frequency"};
+  // Mnemonics where the letters allow: each letter once in the dialog.
+  const char* const offsets[] = {"&None (Simplex)", "&Minus", "P&lus",
+                                 "TX &Frequency"};
   for (int i = 0; i < 4; ++i)
     dlg.controls.push_back(
         Radio(kRadioSimplex + i, offsets[i], {i, 0}, kGroupTransmitOffset));
   dlg.controls.push_back(GroupBox(kGroupPageMode, " Page Mode ", {2, 1, 3, 1}));
   const int page_ids[] = {kRadioPageNone, kRadioPage, kRadioTriggerPage,
                           kRadioCode, kRadioCtcssBell};
+  // The page modes' own names, with their mnemonics ("None" has no letter
+  // left).
+  const char* const page_captions[] = {"None", "Pa&ge", "Tr&igger Page",
+                                       "&Code", "CTCSS &Bell"};
+  static_assert(sizeof page_captions / sizeof page_captions[0] ==
+                kPageModeCount);
   for (int i = 0; i < kPageModeCount; ++i)
     dlg.controls.push_back(
-        Radio(page_ids[i], kPageModeTexts[i], {i, 0}, kGroupPageMode));
+        Radio(page_ids[i], page_captions[i], {i, 0}, kGroupPageMode));
 
   // Right column: CTCSS, then the options.
   AddControls(
       dlg,
       {
           GroupBox(kGroupCtcss, " CTCSS ", {0, 2, 2, 1}),
-          DropDown(kListTone, "Tone (Hz)", {0, 0}, ToneEntries(), kGroupCtcss),
-          CheckBox(kCheckTxEncode, "TX Encode", {1, 0}, kGroupCtcss),
-          CheckBox(kCheckRxDecode, "RX Decode ", {2, 0}, kGroupCtcss),
+          DropDown(kListTone, "T&one (Hz)", {0, 0}, ToneEntries(), kGroupCtcss),
+          CheckBox(kCheckTxEncode, "TX &Encode", {1, 0}, kGroupCtcss),
+          CheckBox(kCheckRxDecode, "R&X Decode ", {2, 0}, kGroupCtcss),
       });
   if (memory_fields) {
     AddControls(
         dlg,
         {
             GroupBox(kGroupOptions, " Options ", {2, 2, 3, 1}),
-            CheckBox(kCheckSkipScan, "Skip on scan", {0, 0}, kGroupOptions),
-            CheckBox(kCheckAmReceive, "AM receive", {1, 0}, kGroupOptions),
+            CheckBox(kCheckSkipScan, "S&kip on scan", {0, 0}, kGroupOptions),
+            CheckBox(kCheckAmReceive, "&AM receive", {1, 0}, kGroupOptions),
             GroupBox(kGroupAlphaDisplay, " Alpha Display ", {5, 0}),
             Named(Edit(kEditAlpha, "", {0, 0}, kAlphaFieldChars,
                        kGroupAlphaDisplay),
@@ -100,7 +107,7 @@ DialogResource ChannelEditorResource(const std::string& name,
                   "Comment"),
         });
   } else {
-    dlg.controls.push_back(CheckBox(kCheckAmReceive, "AM receive", {2, 2}));
+    dlg.controls.push_back(CheckBox(kCheckAmReceive, "&AM receive", {2, 2}));
   }
 
   // Buttons down the right edge.

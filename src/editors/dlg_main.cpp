@@ -24,37 +24,39 @@ DialogResource Build() {
   d.name = "DlgMain";
   d.number = 7;
   d.controls = {
+      // Mnemonics where the letters allow, none of the menu's (F, E, R, M,
+      // P, A, H) and each letter once.
       // Column 0: drop-down settings, then the auto lamp-on group.
-      DropDown(kIdBatterySaver, "Battery Saver", {0, 0},
+      DropDown(kIdBatterySaver, "&Battery Saver", {0, 0},
                {"Off", "300 millisec", "350 millisec", "400 millisec",
                 "500 millisec", "700 millisec", "1 second", "Automatic"}),
-      DropDown(kIdAutoPowerOff, "Auto Power Off", {1, 0},
+      DropDown(kIdAutoPowerOff, "Auto Power &Off", {1, 0},
                {"Off", "10 minutes", "20 minutes", "30 minutes"}),
       Static(kScanStopHeading, "Scan Stop Mode", {2, 0}),
       // Named with their heading: "Left" alone says nothing.
-      Named(DropDown(kIdScanStopLeft, "Left", {3, 0}, scan_stop),
+      Named(DropDown(kIdScanStopLeft, "&Left", {3, 0}, scan_stop),
             "Scan Stop Mode Left"),
-      Named(DropDown(kIdScanStopRight, "Right", {4, 0}, scan_stop),
+      Named(DropDown(kIdScanStopRight, "R&ight", {4, 0}, scan_stop),
             "Scan Stop Mode Right"),
       GroupBox(kLampGroup, " Auto Lamp-on ", {5, 0}),
-      CheckBox(kIdLampExternalPower, "External power", {0, 0}, kLampGroup),
-      CheckBox(kIdLampScanStop, "Scan stop", {1, 0}, kLampGroup),
-      CheckBox(kIdLampPageMessage, "Page/message", {2, 0}, kLampGroup),
+      CheckBox(kIdLampExternalPower, "E&xternal power", {0, 0}, kLampGroup),
+      CheckBox(kIdLampScanStop, "&Scan stop", {1, 0}, kLampGroup),
+      CheckBox(kIdLampPageMessage, "Pa&ge/message", {2, 0}, kLampGroup),
 
       // Bottom row, across every column: the document comment.
-      Edit(kIdComment, "Comment", {6, 0, 1, 3}, kDocCommentMaxChars),
+      Edit(kIdComment, "&Comment", {6, 0, 1, 3}, kDocCommentMaxChars),
 
       // Column 1: lock switch controls, then duplex mode.
       GroupBox(kLockGroup, " Lock Switch Controls ", {0, 1, 3, 1}),
-      CheckBox(kIdLockSwitch, "Locked", {0, 0}, kLockGroup),
-      CheckBox(kIdLockPtt, "PL - Push to talk", {1, 0}, kLockGroup),
-      CheckBox(kIdLockKeypad, "KL - Keypad", {2, 0}, kLockGroup),
-      CheckBox(kIdLockDial, "DL - Dial", {3, 0}, kLockGroup),
-      CheckBox(kIdLockVolume, "VL - Volume", {4, 0}, kLockGroup),
+      CheckBox(kIdLockSwitch, "Loc&ked", {0, 0}, kLockGroup),
+      CheckBox(kIdLockPtt, "PL - Push to &talk", {1, 0}, kLockGroup),
+      CheckBox(kIdLockKeypad, "KL - Ke&ypad", {2, 0}, kLockGroup),
+      CheckBox(kIdLockDial, "&DL - Dial", {3, 0}, kLockGroup),
+      CheckBox(kIdLockVolume, "&VL - Volume", {4, 0}, kLockGroup),
       GroupBox(kDuplexGroup, " Duplex Mode ", {3, 1, 3, 1}),
       Radio(kIdDuplexOff, "Off", {0, 0}, kDuplexGroup),
-      Radio(kIdDuplexNormal, "On, normal audio", {1, 0}, kDuplexGroup),
-      Radio(kIdDuplexReduced, "On, reduced audio", {2, 0}, kDuplexGroup),
+      Radio(kIdDuplexNormal, "On, &normal audio", {1, 0}, kDuplexGroup),
+      Radio(kIdDuplexReduced, "On, red&uced audio", {2, 0}, kDuplexGroup),
       CheckBox(kIdSubchannelMute, "Subchan mute", {3, 0}, kDuplexGroup),
 
       // Column 2: the toggles.

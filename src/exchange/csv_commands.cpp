@@ -10,6 +10,7 @@
 #include "document/file_io.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "document/rdf_file.h"
 #include "editors/merge_dialog.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/channel_csv_import.h"
@@ -45,8 +46,9 @@ std::string CsvNameFor(const std::string& file_title) {
 
 enum class ListRead { kDone, kCannotOpen, kTooLarge };
 
-ListRead ReadListFile(const std::string& path, std::string& text) {
-  FileDescriptor file(OpenRegularFileForReading(path));
+ListRead ReadListFile(const std::string& path, std::string& text,
+                      std::string& reason) {
+  FileDescriptor file(OpenRegularFileForReading(path, &reason));
   if (file.get() < 0) return ListRead::kCannotOpen;
   text.resize(kMaxListBytes + 1);
   const std::size_t read = ReadUpTo(
@@ -110,15 +112,17 @@ void ImportCsvCommand() {
 
 bool WriteChannelListFile(Window* owner, const std::string& path,
                           const std::string& text) {
+  std::string reason;
   switch (ReplaceFileContents(
-      path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) {
+      path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+      &reason)) {
     case ReplaceResult::kDone:
       return true;
     case ReplaceResult::kCannotCreate:
-      ShowError(owner, "Cannot create file:\n" + path);
+      ShowError(owner, WithReason("Cannot create file:\n%s", path, reason));
       return false;
     case ReplaceResult::kWriteFailed:
-      ShowError(owner, "Error writing file:\n" + path);
+      ShowError(owner, WithReason("Error writing file:\n%s", path, reason));
       return false;
   }
   return false;
@@ -127,14 +131,15 @@ bool WriteChannelListFile(Window* owner, const std::string& path,
 std::optional<CsvChannelList> ReadChannelListFile(Window* owner,
                                                   const std::string& path) {
   std::string text;
-  switch (ReadListFile(path, text)) {
+  std::string reason;
+  switch (ReadListFile(path, text, reason)) {
     case ListRead::kDone:
       break;
     case ListRead::kCannotOpen:
-      ShowError(owner, "Cannot open file:\n" + path);
+      ShowError(owner, WithReason("Cannot open file:\n%s", path, reason));
       return std::nullopt;
     case ListRead::kTooLarge:
-      ShowError(owner, "Channel list too large:\n" + path);
+      ShowError(owner, WithReason("Channel list too large:\n%s", path, ""));
       return std::nullopt;
   }
 

@@ -11,6 +11,7 @@
 #include "link/transfer_backups.h"
 #include "model/channel_slots.h"
 #include "platform/main_owner.h"
+#include "platform/ui.h"
 
 namespace corvane {
 namespace {
@@ -38,6 +39,10 @@ void GetDataCommand() {
   // The received image is one undo step from the new document.
   RecordChange(kReceiveStepName);
   RefreshMainPanel();
+  // Said where the operator looks (and a screen reader hears it as the
+  // window comes back): the radio's contents are a new, unsaved document.
+  if (auto* window = dynamic_cast<MainWindow*>(MainOwner()))
+    window->SetStatus(kReceivedStatus);
   // The radio's contents as they came, before anything is edited.
   OfferBackupAsTemplate(owner,
                         KeepTransferBackup(owner, doc, BackupKind::kRead));

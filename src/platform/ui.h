@@ -83,6 +83,10 @@ class MainWindow : public Window {
  public:
   virtual void SetTitle(const std::string& title) = 0;
   virtual std::string Title() = 0;
+  // A line about the document's state below the panel ("Received from the
+  // radio: ..."), also read by screen readers when the window comes back;
+  // empty: none.
+  virtual void SetStatus(const std::string& /*text*/) {}
   // Inserts a command item before the item of `before_command`.
   virtual void InsertMenuItem(int before_command, const std::string& text,
                               int command) = 0;

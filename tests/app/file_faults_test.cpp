@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -184,6 +185,8 @@ TEST_F(FileFaultsTest, OpenOfAFileThatShrinksWhileReadIsWholeOrRefused) {
       if (::pwrite(fd, whole.data(), whole.size(), 0) !=
           static_cast<ssize_t>(whole.size()))
         break;
+      // Whole for a moment, as between two saves of the other program.
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     ::close(fd);
   });

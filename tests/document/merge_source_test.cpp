@@ -174,7 +174,8 @@ TEST(MergeSource, ReadsAFileUpToItsStatedSize) {
   const MergeSourceResult missing =
       ReadMergeSource(source, dir.File("missing.rdf"));
   EXPECT_EQ(missing.failure, MergeSourceFailure::kCannotOpen);
-  EXPECT_EQ(missing.message, "Cannot open file:\n" + dir.File("missing.rdf"));
+  EXPECT_EQ(missing.message, "Cannot open file:\n" + dir.File("missing.rdf") +
+                                 "\nNo such file or directory");
   EXPECT_FALSE(source.loaded());
   EXPECT_EQ(ReadMergeSource(source, dir.path()).failure,
             MergeSourceFailure::kCannotOpen);

@@ -110,7 +110,8 @@ TEST_F(MergeTest, AFileThatCannotBeOpenedIsNamed) {
   ui.NextOpenFile(path);
   MergeFromFileCommand();
   EXPECT_EQ(ui.message_texts(),
-            std::vector<std::string>{"Cannot open file:\n" + path});
+            std::vector<std::string>{"Cannot open file:\n" + path +
+                                     "\nNo such file or directory"});
   EXPECT_TRUE(ui.dialogs_opened().empty());
 }
 

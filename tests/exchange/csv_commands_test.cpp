@@ -82,7 +82,8 @@ TEST_F(ExportCsvCommandTest, AFolderCannotBeWrittenAndSaysSo) {
   ui_.NextSaveFile(folder, 0);
   ExportCsvCommand();
   ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot create file:\n" + folder);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Cannot create file:\n" + folder + "\nIs a directory");
   EXPECT_EQ(ui_.messages()[0].caption, "Corvane");
   EXPECT_EQ(ui_.messages()[0].icon, Icon::kError);
   EXPECT_TRUE(std::filesystem::is_directory(folder));

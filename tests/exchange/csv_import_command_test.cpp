@@ -235,7 +235,8 @@ TEST_F(ImportCsvCommandTest, AMissingOrUnreadableFileIsNamed) {
   ui_.NextOpenFile(missing);
   ImportCsvCommand();
   ASSERT_EQ(ui_.messages().size(), 1u);
-  EXPECT_EQ(ui_.messages()[0].text, "Cannot open file:\n" + missing);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Cannot open file:\n" + missing + "\nNo such file or directory");
   EXPECT_TRUE(ui_.dialogs_opened().empty());
 }
 

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "app/file_commands.h"
+#include "editors/main_panel.h"
 #include "link/clone_send.h"
 #include "link_fixture.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
+#include "platform/main_owner.h"
+#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
@@ -75,6 +78,26 @@ TEST_F(CloneCommandsTest, GetDataReplacesTheDocumentAndDecodesNames) {
   EXPECT_FALSE(PromptSaveChanges(nullptr));
   ASSERT_EQ(ui_.messages().size(), 1u);
   EXPECT_NE(ui_.messages()[0].text.find("NONAME.RDF"), std::string::npos);
+}
+
+// A completed Get says on the main window's status line that the radio's
+// contents are a new, unsaved document; a document of its own clears it.
+TEST_F(CloneCommandsTest, ACompletedGetSaysSoOnTheStatusLine) {
+  struct NoCommands : MainWindowProc {
+    void OnCommand(int) override {}
+    void OnCloseRequest() override {}
+    void OnOpenFileRequest(const std::string&) override {}
+  } window_proc;
+  ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
+                       window_proc);
+  SetMainOwner(ui_.main_window());
+  RefreshMainPanel();  // the panel shows the document: nothing to save
+  GetData(CloneStream(NamedRadioImage(true)));
+  EXPECT_EQ(ui_.main_window()->status(), kReceivedStatus);
+  NewDocument();
+  EXPECT_EQ(ui_.main_window()->status(), "");
+  DetachMainPanel();
+  SetMainOwner(nullptr);
 }
 
 TEST_F(CloneCommandsTest, GetDataWithoutAlphaModeLeavesNamesEmpty) {

@@ -563,6 +563,20 @@ TEST_F(DialogBehaviour, DropDownSpeaksItsNameAndChosenEntry) {
               QStringLiteral("25"));
     EXPECT_EQ(proc_.events.back(), (Event{kStep, Notify::kSelChange}));
 
+    // The change also moves the caret of its text, to the other end of
+    // the entry each time, where Orca reads the entry's line.
+    std::vector<AccessibleEventLog::Entry> carets =
+        log.Of(QAccessible::TextCaretMoved, step);
+    ASSERT_EQ(carets.size(), 1u);
+    const int first_caret = text->cursorPosition();
+    PressKey(step, Qt::Key_Up);
+    carets = log.Of(QAccessible::TextCaretMoved, step);
+    ASSERT_EQ(carets.size(), 2u);
+    EXPECT_NE(text->cursorPosition(), first_caret);
+    EXPECT_EQ(text->textAtOffset(text->cursorPosition(),
+                                 QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("10"));
+
     log.Clear();
     dlg.Select(kStep, 0);
     changes = log.Of(QAccessible::ValueChanged, step);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/qt/menu_builder.h"
 #include "platform/qt/owner_draw_button.h"
@@ -302,9 +303,49 @@ TEST(Resources, ScanStopListsAreNamedWithTheirHeading) {
             QStringLiteral("Scan Stop Mode Left"));
   EXPECT_EQ(dlg->LabelOf(103)->accessibleName(),
             QStringLiteral("Scan Stop Mode Left"));
-  EXPECT_EQ(dlg->LabelOf(103)->text(), QStringLiteral("Left"));
+  EXPECT_EQ(dlg->LabelOf(103)->text(), QStringLiteral("&Left"));
   EXPECT_EQ(dlg->Control(129)->accessibleName(),
             QStringLiteral("Scan Stop Mode Right"));
+}
+
+// The letter after '&' in a caption or label, lower-cased; 0 for none.
+QChar MnemonicOf(const std::string& text) {
+  const QString q = Q(text);
+  for (int i = 0; i + 1 < q.size(); ++i) {
+    if (q[i] != QLatin1Char('&')) continue;
+    if (q[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    return q[i + 1].toLower();
+  }
+  return QChar();
+}
+
+// Within a dialog every mnemonic letter leads to one control; on the main
+// panel none is a letter of the menu bar's menus.
+TEST(Resources, MnemonicsAreUniqueAndClearOfTheMenuBar) {
+  std::set<QChar> menu_letters;
+  for (const MenuItemResource& menu : MainMenuResource().menus)
+    menu_letters.insert(MnemonicOf(menu.text));
+  for (const DialogResource* resource : Resources()) {
+    SCOPED_TRACE(resource->name);
+    std::map<QChar, int> seen;
+    for (const ControlResource& control : resource->controls)
+      for (const std::string* text : {&control.caption, &control.label}) {
+        const QChar letter = MnemonicOf(*text);
+        if (letter.isNull()) continue;
+        EXPECT_EQ(seen.count(letter), 0u)
+            << "'" << letter.toLatin1() << "' of " << control.id
+            << " is also the mnemonic of " << seen[letter];
+        seen[letter] = control.id;
+        if (resource->name == "DlgMain") {
+          EXPECT_EQ(menu_letters.count(letter), 0u)
+              << "'" << letter.toLatin1() << "' of " << control.id
+              << " opens a menu";
+        }
+      }
+  }
 }
 
 // Browse Template comes right after the choice it serves.

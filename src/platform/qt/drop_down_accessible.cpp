@@ -18,10 +18,26 @@ QAccessibleInterface* DropDownFactory(const QString& class_name,
   return new DropDownAccessible(combo);
 }
 
+// Where the caret of a drop-down's text stands: at the start or at the end
+// of the chosen entry, swapping at each change.
+constexpr char kCaretAtEnd[] = "corvaneCaretAtEnd";
+
+void MoveCaretOnChange(QComboBox* combo) {
+  const bool at_end = !combo->property(kCaretAtEnd).toBool();
+  combo->setProperty(kCaretAtEnd, at_end);
+  QAccessibleTextCursorEvent event(
+      combo, at_end ? static_cast<int>(combo->currentText().size()) : 0);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 DropDownAccessible::DropDownAccessible(QComboBox* combo)
-    : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    : QAccessibleWidget(combo, QAccessible::ComboBox) {
+  // Qt keeps one interface per box for the box's lifetime.
+  QObject::connect(combo, &QComboBox::currentIndexChanged, combo,
+                   [combo] { MoveCaretOnChange(combo); });
+}
 
 void DropDownAccessible::Install() {
   static bool installed = false;
@@ -80,6 +96,10 @@ void DropDownAccessible::doAction(const QString& action) {
 void DropDownAccessible::selection(int /*selection_index*/, int* start_offset,
                                    int* end_offset) const {
   *start_offset = *end_offset = 0;
+}
+
+int DropDownAccessible::cursorPosition() const {
+  return combo()->property(kCaretAtEnd).toBool() ? characterCount() : 0;
 }
 
 int DropDownAccessible::characterCount() const {

@@ -38,7 +38,7 @@ class DropDownAccessible : public QAccessibleWidget,
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
+  int cursorPosition() const override;
   void setCursorPosition(int) override {}
   QString text(int start_offset, int end_offset) const override;
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "platform/qt/qt_text.h"
@@ -111,6 +112,16 @@ void QtMainWindow::HandOverFile(const std::string& path) {
 void QtMainWindow::SetTitle(const std::string& title) {
   title_ = title;
   if (frame_ != nullptr) frame_->setWindowTitle(ToQString(title));
+}
+
+void QtMainWindow::SetStatus(const std::string& text) {
+  if (frame_ == nullptr) return;
+  const QString status = ToQString(text);
+  // Shown only while there is something to say.
+  frame_->statusBar()->setVisible(!status.isEmpty());
+  frame_->statusBar()->showMessage(status);
+  // Read with the window's name when it becomes active again.
+  frame_->setAccessibleDescription(status);
 }
 
 void QtMainWindow::InsertMenuItem(int before_command, const std::string& text,

@@ -59,6 +59,7 @@ class QtMainWindow : public MainWindow, public QtWindow {
   // --- MainWindow ---
   void SetTitle(const std::string& title) override;
   std::string Title() override { return title_; }
+  void SetStatus(const std::string& text) override;
   void InsertMenuItem(int before_command, const std::string& text,
                       int command) override;
   void EnableMenuItem(int command, bool enabled) override;

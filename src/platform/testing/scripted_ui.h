@@ -262,6 +262,8 @@ class TestMainWindow : public MainWindow {
   }
   std::string Title() override { return title_; }
   const std::vector<std::string>& titles() const { return titles_; }
+  void SetStatus(const std::string& text) override { status_ = text; }
+  const std::string& status() const { return status_; }
   void InsertMenuItem(int before_command, const std::string& text,
                       int command) override;
   void EnableMenuItem(int command, bool enabled) override;
@@ -284,6 +286,7 @@ class TestMainWindow : public MainWindow {
   MainWindowProc& proc_;
   std::string title_;
   std::vector<std::string> titles_;
+  std::string status_;
   bool destroyed_ = false;
   bool shown_ = false;
 };
