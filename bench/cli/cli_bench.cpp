@@ -91,7 +91,7 @@ class Bench {
 
 bool Bench::Get() {
   const std::string log = Path("sim-out.log");
-  e2e::RadioSimProcess sim({"out", Path("radio.img"), "--start-delay", "300"},
+  e2e::RadioSimProcess sim({"out", Path("radio.img"), "--start-delay", "1000"},
                            log);
   if (sim.device().empty()) {
     std::printf("get: the simulator did not start\n");

@@ -33,6 +33,11 @@ using e2e::ReadFile;
 using e2e::WriteFile;
 
 constexpr int kCliTimeoutMs = 40000;
+// The radio starts sending this long after the tool opened the port: after
+// the pause that follows the open and the arming of the receive, as an
+// operator starts it after reading the instructions. Bytes that come before
+// the receive is armed are discarded, as in the window.
+constexpr const char* kRadioStarts = "1000";
 
 class CliTransferTest : public CloneTransferE2eTest {
  protected:
@@ -51,6 +56,13 @@ class CliTransferTest : public CloneTransferE2eTest {
   CliResult Cli(const std::vector<std::string>& args) {
     return RunCli(args, dir_, kCliTimeoutMs);
   }
+  // The settings file the tool finds.
+  void WriteSettings(const std::string& text) {
+    std::filesystem::create_directories(dir_ + "/config/corvane");
+    WriteFile(cli_test::SettingsFileUnder(dir_),
+              reinterpret_cast<const std::uint8_t*>(text.data()),
+              static_cast<int>(text.size()));
+  }
   bool Exists(const std::string& name) const {
     return std::filesystem::exists(Path(name));
   }
@@ -68,7 +80,7 @@ TEST_F(CliTransferTest, GetWritesWhatTheWindowsGetMakesOfTheSameRadio) {
   const RadioDoc radio = NamedRadio();
   // The window: Get, then the summary that Save As builds.
   WriteFile(Path("radio.img"), radio.Image(), kCloneImageSize);
-  StartRadio({"out", Path("radio.img"), "--start-delay", "300"});
+  StartRadio({"out", Path("radio.img"), "--start-delay", "500"});
   ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
     EXPECT_TRUE(ui_.RunUntil([&] { return d.ended(); }, 20000));
   });
@@ -78,7 +90,8 @@ TEST_F(CliTransferTest, GetWritesWhatTheWindowsGetMakesOfTheSameRadio) {
   BuildChannelSummary(window);
   ClosePort();
 
-  const std::string device = RadioSending(radio, {"--start-delay", "300"});
+  const std::string device =
+      RadioSending(radio, {"--start-delay", kRadioStarts});
   const CliResult cli =
       Cli({"get", "--port", device, "-o", Path("from-cli.rdf")});
   EXPECT_EQ(cli.status, 0) << cli.err;
@@ -142,11 +155,7 @@ TEST_F(CliTransferTest, SendWithoutTemplateDeliversTheFilesImage) {
   WriteFile(Path("doc.rdf"), doc.data(), kRadioDocSize);
   // The settings switch the template on with a file that is not there:
   // --no-template overrides them for this send.
-  std::filesystem::create_directories(dir_ + "/config/corvane");
-  WriteFile(cli_test::SettingsFileUnder(dir_),
-            reinterpret_cast<const std::uint8_t*>(
-                "[Corvane]\nUseTemplate=1\nTemplateFile=/nonexistent.rdf\n"),
-            56);
+  WriteSettings("[Corvane]\nUseTemplate=1\nTemplateFile=/nonexistent.rdf\n");
   const std::string device = StartSimulator({"in", Path("cli.img")});
   const CliResult cli =
       Cli({"send", Path("doc.rdf"), "--port", device, "--no-template"});
@@ -206,7 +215,9 @@ TEST_P(CliReceiveFaultTest, EndsWithItsStatusAndMessageAndNoFile) {
   bool told = false;
   for (const std::string& message : fault.messages)
     told = told || cli.err.find(message) != std::string::npos;
-  EXPECT_TRUE(told) << cli.err;
+  const Bytes radio_said = ReadFile(Path("sim.log"));
+  EXPECT_TRUE(told) << cli.err << "the radio:\n"
+                    << std::string(radio_said.begin(), radio_said.end());
   EXPECT_FALSE(Exists("out.rdf"));
   EXPECT_TRUE(Backups().empty());
   // Nothing beside the target either: no temporary file was left.
@@ -224,24 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
                      4,
                      {"The radio did not start sending within 1 s."}},
         ReceiveFault{"stopped stream",
-                     {"--start-delay", "200", "--stop-after", "2000"},
+                     {"--start-delay", kRadioStarts, "--stop-after", "2000"},
                      {},
                      4,
                      {"Communications Error: Receive Timeout"}},
         ReceiveFault{"wrong checksum",
-                     {"--start-delay", "200", "--bad-checksum"},
+                     {"--start-delay", kRadioStarts, "--bad-checksum"},
                      {},
                      4,
                      {"Communications Error: Receive Checksum Failed"}},
         ReceiveFault{"wrong checksum, retried once",
-                     {"--start-delay", "200", "--bad-checksum"},
+                     {"--start-delay", kRadioStarts, "--bad-checksum"},
                      {"--retries", "1", "--wait", "1"},
                      4,
                      {"Retrying (0 more allowed).\ncorvane-cli: The radio "
                       "did not start sending within 1 s."}},
         ReceiveFault{
             "pulled cable",
-            {"--start-delay", "200", "--hangup-after", "1500"},
+            {"--start-delay", kRadioStarts, "--hangup-after", "1500"},
             {},
             3,
             {"Communications Error: The serial port stopped responding",
@@ -274,12 +285,9 @@ TEST_F(CliTransferTest, PortThatCannotBeOpenedEndsWithThePortStatus) {
 
 TEST_F(CliTransferTest, ComPortIsTakenFromTheSettings) {
   const std::string device =
-      RadioSending(NamedRadio(), {"--start-delay", "200"});
-  std::filesystem::create_directories(dir_ + "/config/corvane");
+      RadioSending(NamedRadio(), {"--start-delay", kRadioStarts});
   const std::string ini = "[Ports]\nCOM4=" + device + "\n";
-  WriteFile(cli_test::SettingsFileUnder(dir_),
-            reinterpret_cast<const std::uint8_t*>(ini.data()),
-            static_cast<int>(ini.size()));
+  WriteSettings(ini);
   const CliResult cli = Cli({"get", "--port", "COM4", "-o", Path("out.rdf")});
   EXPECT_EQ(cli.status, 0) << cli.err;
   RadioDoc read;
@@ -292,7 +300,7 @@ TEST_F(CliTransferTest, ComPortIsTakenFromTheSettings) {
 
 TEST_F(CliTransferTest, CtrlCDuringAGetWritesNothingAndEndsWith130) {
   const std::string device =
-      RadioSending(NamedRadio(), {"--start-delay", "300"});
+      RadioSending(NamedRadio(), {"--start-delay", kRadioStarts});
   CliProcess cli({"get", "--port", device, "-o", Path("out.rdf")}, dir_);
   // In the middle of the stream.
   std::this_thread::sleep_for(std::chrono::milliseconds(2000));

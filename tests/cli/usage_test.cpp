@@ -1,0 +1,68 @@
+// corvane-cli's command line as a script meets it: help and version on
+// stdout with status 0, a wrong line on stderr with status 1.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cli_process.h"
+
+namespace corvane {
+namespace {
+
+using cli_test::CliResult;
+using cli_test::RunCli;
+
+class CliUsageTest : public ::testing::Test {
+ protected:
+  CliUsageTest()
+      : dir_(::testing::TempDir() + "corvane-cli-usage-" +
+             std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~CliUsageTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string dir_;
+};
+
+TEST_F(CliUsageTest, VersionAndHelpOfEachCommand) {
+  const CliResult version = RunCli({"--version"}, dir_);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "corvane-cli 1.0\n");
+
+  for (const char* command :
+       {"info", "list", "get", "send", "export-csv", "import-csv"}) {
+    SCOPED_TRACE(command);
+    const CliResult help = RunCli({command, "--help"}, dir_);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.find(std::string("Usage: corvane-cli ") + command), 0u)
+        << help.out;
+    EXPECT_NE(help.out.find("130  interrupted"), std::string::npos);
+    EXPECT_TRUE(help.err.empty());
+  }
+  const CliResult help = RunCli({"--help"}, dir_);
+  EXPECT_EQ(help.status, 0);
+  for (const char* command : {"info FILE", "list FILE", "get --port",
+                              "send FILE", "export-csv", "import-csv"})
+    EXPECT_NE(help.out.find(command), std::string::npos) << command;
+}
+
+TEST_F(CliUsageTest, WrongLineIsExplainedWithStatus1) {
+  const CliResult missing = RunCli({"get", "-o", "x.rdf"}, dir_);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(missing.out.empty());
+  EXPECT_EQ(missing.err,
+            "corvane-cli: the get command needs --port\n"
+            "Try 'corvane-cli get --help'.\n");
+  const CliResult nothing = RunCli({}, dir_);
+  EXPECT_EQ(nothing.status, 1);
+  EXPECT_EQ(nothing.err,
+            "corvane-cli: no command given\nTry 'corvane-cli --help'.\n");
+}
+
+}  // namespace
+}  // namespace corvane
