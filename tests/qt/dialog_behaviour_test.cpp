@@ -654,8 +654,8 @@ TEST_F(DialogBehaviour, F1IsTheHelpButton) {
 }
 
 // A new title while the dialog is open ("Right Memory Channels" after
-// "Other Side") is told as the focused control's description, which a
-// screen reader says; a control with a description of its own keeps it.
+// "Other Side") becomes the focused control's description, read with it; a
+// control with a description of its own keeps it.
 TEST_F(DialogBehaviour, NewTitleIsToldThroughTheFocusedControl) {
   Run([&](QtDialogContext& dlg) {
     ShowAndActivate(dlg.FormWidget());

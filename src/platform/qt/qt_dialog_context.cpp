@@ -337,9 +337,10 @@ void QtDialogContext::SetTitle(const std::string& title) {
 }
 
 // A screen reader says nothing when the title of the window it is in
-// changes ("Right Memory Channels" after "Other Side"); it does say a new
-// description of the control that has the focus. That control gets the
-// title as its description, unless it has one of its own.
+// changes ("Right Memory Channels" after "Other Side"). The control that has
+// the focus carries the new title as its description, unless it has one of
+// its own, so the title is read with that control; the description change
+// is also sent, for screen readers that present it.
 void QtDialogContext::AnnounceTitle() {
   static constexpr char kTitleNote[] = "corvaneTitleNote";
   QWidget* focus = QApplication::focusWidget();
