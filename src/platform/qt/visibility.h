@@ -1,7 +1,8 @@
 // What makes the program easy to see: a focus ring on the focused control
 // from the moment a window opens (not only after the first Tab), and the
-// text of disabled controls dark enough to read against its background
-// (3:1 at least, the contrast asked of what is not body text).
+// text of disabled controls, the borders of edit fields and the frames of
+// group boxes dark enough to see against their background (3:1 at least,
+// the contrast asked of what is not body text).
 #pragma once
 
 #include <QColor>
