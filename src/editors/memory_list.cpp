@@ -140,6 +140,9 @@ void DLGPROCLISTMEMORY::SetSideTitle(DialogContext& dlg) {
   char title[48];
   std::snprintf(title, sizeof title, "%s Memory Channels", SideName(side_));
   dlg.SetTitle(title);
+  // The list says which Side it shows, as the title does.
+  std::snprintf(title, sizeof title, "%s memory channels", SideName(side_));
+  dlg.SetControlName(kListChannels, title);
 }
 
 void DLGPROCLISTMEMORY::Fill(DialogContext& dlg, int select_channel) {
@@ -317,6 +320,9 @@ void DLGPROCLISTMEMORY::OtherSide(DialogContext& dlg) {
   side_ = corvane::OtherSide(side_);
   SetSideTitle(dlg);
   Fill(dlg, 0);
+  // A screen reader says nothing of a new window title; it does say the
+  // list the focus arrives at, and the list's name carries the Side.
+  dlg.Focus(kListChannels);
 }
 
 bool DLGPROCLISTMEMORY::CheckFirstChannel(DialogContext& dlg, Side side) {

@@ -84,6 +84,9 @@ class DialogContext : public Window {
   // the entry is added; a new entry at the position has none.
   virtual void SetEntryName(int /*id*/, int /*pos*/,
                             const std::string& /*name*/) {}
+  // What a screen reader calls a control in place of its caption (the
+  // channel list saying which Side it shows).
+  virtual void SetControlName(int /*id*/, const std::string& /*name*/) {}
   virtual int TopIndex(int id) = 0;
   virtual void SetTopIndex(int id, int pos) = 0;
   // Tab stops of a list box in dialog template units (4 units = 1 average

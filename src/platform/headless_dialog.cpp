@@ -182,6 +182,15 @@ std::string HeadlessDialog::entry_name(int id, int pos) const {
   return c->entry_names[pos];
 }
 
+void HeadlessDialog::SetControlName(int id, const std::string& name) {
+  State(id).spoken_name = name;
+}
+
+std::string HeadlessDialog::control_name(int id) const {
+  const HeadlessControl* c = FindState(id);
+  return c != nullptr ? c->spoken_name : std::string();
+}
+
 int HeadlessDialog::EntryCount(int id) {
   return static_cast<int>(State(id).entries.size());
 }

@@ -27,6 +27,7 @@ struct HeadlessControl {
   bool checked = false;
   std::vector<std::string> entries;
   std::vector<std::string> entry_names;  // beside entries, empty: none
+  std::string spoken_name;               // empty: its caption
   int selection = -1;
   int top_index = 0;
   bool enabled = true;
@@ -56,6 +57,8 @@ class HeadlessDialog : public DialogContext {
   int limit(int id) const;
   // The spoken name given to an entry, empty when none was given.
   std::string entry_name(int id, int pos) const;
+  // The spoken name given to a control, empty when none was given.
+  std::string control_name(int id) const;
   int invalidations(int id) const;
   bool timer_running(int timer_id) const;
 
@@ -83,6 +86,7 @@ class HeadlessDialog : public DialogContext {
   int Selection(int id) override;
   void Select(int id, int pos) override;
   void SetEntryName(int id, int pos, const std::string& name) override;
+  void SetControlName(int id, const std::string& name) override;
   int TopIndex(int id) override;
   void SetTopIndex(int id, int pos) override;
   void SetTabStops(int id, const std::vector<int>& stops) override;

@@ -349,6 +349,28 @@ TEST_F(MemoryListTest, OkShowsTheOtherSideWhenItsChannel1IsFree) {
   EXPECT_FALSE(Files().ModifiedFlag);
 }
 
+// The change of Side is heard: the focus moves to the list, whose spoken
+// name says the Side, and the list shows that Side with no line chosen.
+TEST_F(MemoryListTest, OtherSideBringsTheFocusToTheListNamedWithTheSide) {
+  RunList(kL, [&](TestDialog& d) {
+    EXPECT_EQ(d.control_name(kLines), "Left memory channels");
+    d.Choose(kLines, 3);
+    d.Focus(kOtherSide);
+    d.Click(kOtherSide);
+    EXPECT_EQ(d.Title(), "Right Memory Channels");
+    EXPECT_EQ(d.control_name(kLines), "Right memory channels");
+    EXPECT_EQ(d.focus(), kLines);
+    EXPECT_EQ(d.Selection(kLines), -1);
+    EXPECT_EQ(d.EntryText(kLines, 0), "1\t433.000\t\t\t\t");
+    d.Focus(kOtherSide);
+    d.Click(kOtherSide);
+    EXPECT_EQ(d.control_name(kLines), "Left memory channels");
+    EXPECT_EQ(d.focus(), kLines);
+    d.PressClose();
+  });
+  EXPECT_FALSE(Files().ModifiedFlag);
+}
+
 TEST_F(MemoryListTest, OtherSideThenOkCommitsBothSides) {
   // The Left Side operates in memory mode on channel 13 (slot 17), which the
   // commit's refresh must bring back to channel 1.

@@ -243,6 +243,10 @@ void QtDialogContext::SetEntryName(int id, int pos, const std::string& name) {
     control->SetEntryName(pos, ToQString(name));
 }
 
+void QtDialogContext::SetControlName(int id, const std::string& name) {
+  if (QWidget* widget = Control(id)) widget->setAccessibleName(ToQString(name));
+}
+
 int QtDialogContext::TopIndex(int id) {
   ControlAdapter* control = Adapter(id);
   return control != nullptr ? control->TopIndex() : 0;

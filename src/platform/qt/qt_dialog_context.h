@@ -71,6 +71,7 @@ class QtDialogContext : public QObject,
   int Selection(int id) override;
   void Select(int id, int pos) override;
   void SetEntryName(int id, int pos, const std::string& name) override;
+  void SetControlName(int id, const std::string& name) override;
   int TopIndex(int id) override;
   void SetTopIndex(int id, int pos) override;
   void SetTabStops(int id, const std::vector<int>& stops) override;
