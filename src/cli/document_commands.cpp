@@ -48,18 +48,6 @@ std::string FileTitleOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Why a merge of the rows does not run, as the merge dialog tells it.
-const char* MergeCheckText(MergeCheck check) {
-  switch (check) {
-    case MergeCheck::kIllegalStart:
-      return kIllegalStartText;
-    case MergeCheck::kNothingSelected:
-      return kNothingSelectedText;
-    default:
-      return kCannotFitText;
-  }
-}
-
 void ShowError(const std::string& text) {
   TheUi().MessageBox(nullptr, text, kProductName, Icon::kError, Buttons::kOk);
 }
@@ -121,7 +109,9 @@ int RunImportCsv(const CliOptions& options) {
   const CsvPlacement placed =
       PlaceCsvChannels(*list, CurrentDoc(), placement, BandLimits());
   if (placed.check != MergeCheck::kOk) {
-    ShowError(MergeCheckText(placed.check));
+    // Why the rows are not merged, as the merge dialog tells it.
+    ShowError(MergeCheckMessage(placed.check, CurrentDoc(), placed.selected,
+                                placement));
     return kExitFileProblem;
   }
   ShowImportNotes(nullptr, FileTitleOf(csv), placed.notes);

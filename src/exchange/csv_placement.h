@@ -27,6 +27,7 @@ std::vector<CsvRowNote> KeepAmOnTheLeftOnly(const CsvSourceDocument& source,
 
 struct CsvPlacement {
   MergeCheck check = MergeCheck::kOk;
+  int selected = 0;  // channels of the list that take part
   int written = 0;
   std::vector<CsvRowNote> notes;  // every note of the import, by line
 };
