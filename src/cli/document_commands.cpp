@@ -10,13 +10,13 @@
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
 #include "editors/memory_list.h"
-#include "editors/merge_memories.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/csv_commands.h"
 #include "exchange/csv_placement.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
+#include "model/merge_memories.h"
 #include "platform/ui.h"
 
 namespace corvane {

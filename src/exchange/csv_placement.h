@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "document/merge_source.h"
-#include "editors/merge_memories.h"
 #include "exchange/channel_csv_import.h"
 #include "exchange/csv_source_document.h"
+#include "model/merge_memories.h"
 
 namespace corvane {
 

@@ -1,13 +1,13 @@
-#include "editors/merge_memories.h"
+#include "model/merge_memories.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "document/bytes.h"
-#include "editors/entry_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/entry_text.h"
 
 namespace corvane {
 namespace {
