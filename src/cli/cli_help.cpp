@@ -105,7 +105,8 @@ std::string CliHelp(CliCommand command) {
       text =
           "Usage: corvane-cli export-csv FILE -o CSV --side left|right\n\n"
           "Writes the programmed channels of one Side as a channel list in\n"
-          "the common CSV format of ham programming software.\n";
+          "the common CSV format of ham programming software; -o - writes\n"
+          "it to standard output.\n";
       break;
     case CliCommand::kCheck:
       text =

@@ -64,7 +64,7 @@ int RunCli(const std::vector<std::string>& args) {
     case CliCommand::kList:
       return RunList(options, stdout);
     case CliCommand::kExportCsv:
-      return RunExportCsv(options);
+      return RunExportCsv(options, stdout);
     case CliCommand::kImportCsv:
       return RunImportCsv(options);
     case CliCommand::kGet:

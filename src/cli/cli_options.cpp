@@ -1,9 +1,12 @@
 #include "cli/cli_options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 
+#include "cli/output_path.h"
+#include "link/port_devices.h"
 #include "model/channel_slots.h"
 
 namespace corvane {
@@ -55,7 +58,21 @@ std::optional<int> Number(const std::string& text, int low, int high) {
   return static_cast<int>(value);
 }
 
+// A value written as a COM port: "COM" in any letter case, then digits.
+bool LooksLikeComPort(const std::string& port) {
+  if (port.size() < 4) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (std::toupper(static_cast<unsigned char>(port[i])) != "COM"[i])
+      return false;
+  return port.find_first_not_of("0123456789", 3) == std::string::npos;
+}
+
 }  // namespace
+
+std::optional<int> ComPortNumber(const std::string& port) {
+  if (!LooksLikeComPort(port)) return std::nullopt;
+  return Number(port.substr(3), 1, kLastPortNumber);
+}
 
 std::string StartChannelRange() {
   return "from 1 to " + std::to_string(kChannelCountPlain - 1) + " (1 to " +
@@ -120,6 +137,13 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       if (!value(o.output)) return parse;
     } else if (any && shape.port && arg == "--port") {
       if (!value(o.port)) return parse;
+      // COM0 or COM10 is a wrong port number, not the name of a device.
+      if (LooksLikeComPort(o.port) && !ComPortNumber(o.port)) {
+        parse.error = "--port " + o.port + ": the ports are COM1 to COM" +
+                      std::to_string(kLastPortNumber) +
+                      ", or give a device path";
+        return parse;
+      }
     } else if (any && shape.template_choice && arg == "--template") {
       if (!value(o.template_file)) return parse;
     } else if (any && shape.template_choice && arg == "--no-template") {
@@ -215,6 +239,12 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
     parse.error = std::string("the ") + name + " command needs -o";
   } else if (o.command != CliCommand::kList && shape.side && !side_given) {
     parse.error = std::string("the ") + name + " command needs --side";
+  } else if (o.output == kStandardOutputPath &&
+             o.command != CliCommand::kExportCsv) {
+    // A radio file is binary: standard output takes the CSV text only.
+    parse.error = std::string("the ") + name +
+                  " command writes a radio file: -o - (standard output) is "
+                  "for export-csv only";
   } else if (!o.template_file.empty() && o.no_template) {
     parse.error = "--template and --no-template exclude each other";
   }
