@@ -80,7 +80,7 @@ const DialogResource& DlgCheckConnection() {
     r.controls = {
         Static(kCheckSummaryId, "Checking the connection...", {0, 0, 1, 5}),
         ListBox(kCheckFindingsId, "Findings", {1, 0, 1, 5}),
-        Static(kCheckDetailId, "\n\n\n", {2, 0, 1, 5}),
+        Static(kCheckDetailId, "No finding chosen.", {2, 0, 1, 5}),
         Button(kCheckListenId, "&Listen", {3, 0}),
         Button(kCheckEchoId, "&Echo", {3, 1}),
         Button(kCheckAgainId, "Check &again", {3, 2}),
