@@ -17,9 +17,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kToneModeNone = 0;
-constexpr int kToneModeEncode = 1;
-constexpr int kToneModeEncodeDecode = 2;
 constexpr std::size_t kNameMaxBytes = kAlphaTextSize - 1;
 constexpr std::size_t kCommentMaxBytes = kChannelCommentSize - 1;
 
@@ -307,7 +304,7 @@ class RowReader {
 
   void ReadTone() {
     std::uint8_t* record = channel_.record.data();
-    SetToneMode(record, kToneModeNone);
+    SetToneMode(record, ToneMode::kNone);
     const std::string tone = Lower(Field("Tone"));
     if (tone.empty()) {
       // The tone kept for a channel without tone, when it is one the radio
@@ -321,13 +318,13 @@ class RowReader {
       }
       return;
     }
-    int mode = kToneModeNone;
+    ToneMode mode = ToneMode::kNone;
     const char* column = nullptr;
     if (tone == "tone") {
-      mode = kToneModeEncode;
+      mode = ToneMode::kEncode;
       column = "rToneFreq";
     } else if (tone == "tsql") {
-      mode = kToneModeEncodeDecode;
+      mode = ToneMode::kEncodeDecode;
       column = "cToneFreq";
     } else if (tone == "dtcs" || tone == "dtcs-r" || tone == "tsql-r" ||
                tone == "cross") {

@@ -150,6 +150,17 @@ TEST_F(CliDocumentTest, ExportThatCannotBeWrittenLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-dir")));
 }
 
+// "-o -" is standard output, as Unix tools have it: the list goes to a
+// pipe, and no file named "-" appears.
+TEST_F(CliDocumentTest, ExportToADashWritesToStandardOutput) {
+  const std::string path = Save(SampleDocument(), "sample.rdf");
+  const CliResult cli = Cli({"export-csv", path, "-o", "-", "--side", "right"});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(cli.out, ReadFixture("export_right.csv"));
+  EXPECT_FALSE(std::filesystem::exists(Path("-")));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
 TEST_F(CliDocumentTest, ImportPlacesTheRowsAsTheMergeDoesAndReportsRows) {
   RadioDoc fresh;
   InitRadioDoc(fresh);
