@@ -34,11 +34,8 @@ constexpr int kBandDefaultsReadChars = 19;
 
 // A computed transmit frequency above this (999.999 MHz) is not used.
 constexpr std::int32_t kHighestTransmit = 99999900;
-// |receive - transmit| above this (99.95 MHz) the radio cannot store.
-constexpr std::int32_t kLargestOffset = 9995000;
 // Frequencies that are not whole kilohertz mark a splinter channel.
 constexpr std::int32_t kWholeKilohertz = 100;
-constexpr int kSplinterChannel = 3;
 constexpr int kStepShownForSeven = 6;
 
 constexpr std::array<int, kPageModeCount> kPageButtons = {
@@ -182,9 +179,9 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
 
   const int tone = ToneIndex(record);
   dlg.Select(kListTone, tone < kCtcssToneCount ? tone : 0);
-  const int tone_mode = ToneMode(record);
-  dlg.SetChecked(kCheckTxEncode, tone_mode == 1 || tone_mode == 2);
-  dlg.SetChecked(kCheckRxDecode, tone_mode == 2);
+  const ToneMode tone_mode = ToneModeOf(record);
+  dlg.SetChecked(kCheckTxEncode, EncodesTone(tone_mode));
+  dlg.SetChecked(kCheckRxDecode, DecodesTone(tone_mode));
 
   CheckShiftMode(dlg, mode);
   CheckPageMode(dlg, PageMode(record));
@@ -381,7 +378,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
     ShowError(dlg, kNeedTransmit, kEditTransmit);
     return;
   }
-  if (std::abs(rx - tx) > kLargestOffset)
+  if (std::abs(rx - tx) > kLargestTransmitOffset)
     TheUi().MessageBox(&dlg, kOffsetWarning, kProductName, Icon::kInformation,
                        Buttons::kOk);
 
@@ -411,9 +408,8 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
 
   const int tone = dlg.Selection(kListTone);
   if (tone >= 0 && tone < kCtcssToneCount) SetToneIndex(work.data(), tone);
-  SetToneMode(work.data(), dlg.IsChecked(kCheckRxDecode)   ? 2
-                           : dlg.IsChecked(kCheckTxEncode) ? 1
-                                                           : 0);
+  SetToneMode(work.data(), ToneModeFor(dlg.IsChecked(kCheckTxEncode),
+                                       dlg.IsChecked(kCheckRxDecode)));
   SetPowerChoice(work.data(), dlg.Selection(kListPower));
   SetAmReceive(work.data(), dlg.IsChecked(kCheckAmReceive));
   const int step = dlg.Selection(kListStep);
@@ -429,7 +425,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
   if (changed) {
     const bool splinter = RxFrequency(stored) % kWholeKilohertz != 0 ||
                           OffsetOrTx(stored) % kWholeKilohertz != 0;
-    SetSplinterFlag(stored, splinter ? kSplinterChannel : 0);
+    SetSplinterFlag(stored, splinter ? kSplinterOffGrid : kSplinterWholeKhz);
 
     BandDefaultSet& defaults = BandDefaults();
     const int band = IsUhf(rx) ? kBandUhf : kBandVhf;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "document/radio_doc.h"
+#include "model/tone_mode.h"
 
 namespace corvane {
 
@@ -21,8 +22,8 @@ std::int32_t RxFrequency(const std::uint8_t* record);
 void SetRxFrequency(std::uint8_t* record, std::int32_t value);
 std::int32_t OffsetOrTx(const std::uint8_t* record);
 void SetOffsetOrTx(std::uint8_t* record, std::int32_t value);
-int ToneMode(const std::uint8_t* record);  // byte 8 bits 0-1
-void SetToneMode(std::uint8_t* record, int value);
+ToneMode ToneModeOf(const std::uint8_t* record);  // byte 8 bits 0-1
+void SetToneMode(std::uint8_t* record, ToneMode mode);
 bool HasAlphaTag(const std::uint8_t* record);  // byte 8 bit 2
 void SetHasAlphaTag(std::uint8_t* record, bool on);
 bool AmReceive(const std::uint8_t* record);  // byte 8 bit 3
@@ -43,6 +44,15 @@ bool HighPower(const std::uint8_t* record);  // byte 12 bit 2
 void SetHighPower(std::uint8_t* record, bool on);
 int SplinterFlag(const std::uint8_t* record);  // byte 12 bits 4-5
 void SetSplinterFlag(std::uint8_t* record, int value);
+
+// The largest value the eight packed-decimal digits of RxFrequency and
+// OffsetOrTx hold.
+inline constexpr std::int32_t kLargestRecordValue = 99999999;
+
+// SplinterFlag: 0 for a receive frequency of whole kHz, 3 for one off that
+// grid (1 and 2 are the radio's own and kept as found).
+inline constexpr int kSplinterWholeKhz = 0;
+inline constexpr int kSplinterOffGrid = 3;
 
 inline constexpr int kShiftSimplex = 0;
 inline constexpr int kShiftMinus = 1;
@@ -70,8 +80,5 @@ void SetPowerChoice(std::uint8_t* record, int choice);
 
 // Receive frequency moved by the shift mode (32-bit, no range correction).
 std::int32_t TransmitFrequency(const std::uint8_t* record);
-
-// Rebuilds the 120 ChannelSummary records from the document's image.
-void BuildChannelSummary(RadioDoc& doc);
 
 }  // namespace corvane

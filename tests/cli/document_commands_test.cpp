@@ -13,8 +13,8 @@
 #include "exchange/channel_csv_export.h"
 #include "exchange/csv_placement.h"
 #include "fixture_files.h"
-#include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 #include "model/clone_image_layout.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
@@ -147,6 +147,17 @@ TEST_F(CliDocumentTest, ExportThatCannotBeWrittenLeavesNoFile) {
   EXPECT_NE(cli.err.find("Cannot create file:\n  " + target), std::string::npos)
       << cli.err;
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-dir")));
+}
+
+// "-o -" is standard output, as Unix tools have it: the list goes to a
+// pipe, and no file named "-" appears.
+TEST_F(CliDocumentTest, ExportToADashWritesToStandardOutput) {
+  const std::string path = Save(SampleDocument(), "sample.rdf");
+  const CliResult cli = Cli({"export-csv", path, "-o", "-", "--side", "right"});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(cli.out, ReadFixture("export_right.csv"));
+  EXPECT_FALSE(std::filesystem::exists(Path("-")));
+  EXPECT_FALSE(std::filesystem::exists("-"));
 }
 
 TEST_F(CliDocumentTest, ImportPlacesTheRowsAsTheMergeDoesAndReportsRows) {
