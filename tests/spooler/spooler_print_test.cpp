@@ -159,7 +159,7 @@ class SpoolerPrintTest : public ::testing::Test {
     std::uint8_t* r =
         ProgramPlain(CurrentDoc(), Side::kLeft, 1, 14500000, "Home repeater");
     SetShiftMode(r, kShiftMinus);
-    SetToneMode(r, 2);
+    SetToneMode(r, ToneMode::kEncodeDecode);
     SetToneIndex(r, 8);
     // Enough lines for a second page.
     for (Side side : {Side::kLeft, Side::kRight})
