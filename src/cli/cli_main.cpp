@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app_settings.h"
+#include "cli/check_command.h"
 #include "cli/cli_help.h"
 #include "cli/cli_options.h"
 #include "cli/document_commands.h"
@@ -69,6 +70,8 @@ int RunCli(const std::vector<std::string>& args) {
     case CliCommand::kGet:
     case CliCommand::kSend:
       return RunTransfer(options, ui);
+    case CliCommand::kCheck:
+      return RunCheck(options, ui, stdout);
     case CliCommand::kNone:
       break;
   }

@@ -23,6 +23,7 @@ constexpr CommandName kCommands[] = {
     {CliCommand::kSend, "send"},
     {CliCommand::kExportCsv, "export-csv"},
     {CliCommand::kImportCsv, "import-csv"},
+    {CliCommand::kCheck, "check"},
 };
 
 // Which options each subcommand takes, and how many files it names.
@@ -38,6 +39,7 @@ constexpr CommandShape kShapes[] = {
     {CliCommand::kSend, 1, false, true, true, false, false, true},
     {CliCommand::kExportCsv, 1, true, false, false, true, false, false},
     {CliCommand::kImportCsv, 2, true, false, false, true, true, false},
+    {CliCommand::kCheck, 0, false, true, false, false, false, false},
 };
 
 const CommandShape& ShapeOf(CliCommand command) {
@@ -187,6 +189,17 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
         return parse;
       }
       o.wait_seconds = *wait;
+    } else if (o.command == CliCommand::kCheck && arg == "--listen") {
+      if (!value(text)) return parse;
+      const std::optional<int> seconds = Number(text, 1, 3600);
+      if (!seconds) {
+        parse.error = "--listen takes a number of seconds from 1 to 3600";
+        return parse;
+      }
+      o.listen_seconds = *seconds;
+    } else if (o.command == CliCommand::kCheck && arg == "--echo") {
+      if (!flag()) return parse;
+      o.echo = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
       parse.error = any ? std::string("the ") + CliCommandName(o.command) +
                               " command has no option " + arg
@@ -218,7 +231,8 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
                        : ": a file is missing");
     return parse;
   }
-  if (shape.port && o.port.empty()) {
+  // The check looks at the port of the settings when none is named.
+  if (shape.port && o.port.empty() && o.command != CliCommand::kCheck) {
     parse.error = std::string("the ") + name + " command needs --port";
   } else if (shape.output && o.output.empty() &&
              o.command != CliCommand::kImportCsv) {

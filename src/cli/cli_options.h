@@ -18,6 +18,7 @@ enum class CliCommand {
   kSend,
   kExportCsv,
   kImportCsv,
+  kCheck,
 };
 
 struct CliOptions {
@@ -34,6 +35,8 @@ struct CliOptions {
   bool overwrite = false;          // --overwrite
   int retries = 0;                 // --retries
   int wait_seconds = 60;           // --wait, for the radio's first byte
+  int listen_seconds = 0;          // check --listen; 0: no listen test
+  bool echo = false;               // check --echo
 };
 
 struct CliParse {
