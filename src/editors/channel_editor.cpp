@@ -14,10 +14,10 @@
 #include "document/visible_text.h"
 #include "editors/channel_editor_ids.h"
 #include "editors/channel_editors.h"
-#include "editors/entry_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/display_text.h"
+#include "model/entry_text.h"
 #include "model/frequency.h"
 #include "model/utf8_text.h"
 #include "platform/help_contexts.h"
@@ -39,7 +39,6 @@ constexpr std::int32_t kLargestOffset = 9995000;
 // Frequencies that are not whole kilohertz mark a splinter channel.
 constexpr std::int32_t kWholeKilohertz = 100;
 constexpr int kSplinterChannel = 3;
-constexpr int kStepShownForSeven = 6;
 
 constexpr std::array<int, kPageModeCount> kPageButtons = {
     kRadioPageNone, kRadioPage, kRadioTriggerPage, kRadioCode, kRadioCtcssBell};
@@ -180,16 +179,14 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
   dlg.SetItemText(kEditTransmit, FrequencyText(tx));
   dlg.Enable(kEditTransmit, mode == kShiftSeparateTx);
 
-  const int tone = ToneIndex(record);
-  dlg.Select(kListTone, tone < kCtcssToneCount ? tone : 0);
-  const int tone_mode = ToneMode(record);
-  dlg.SetChecked(kCheckTxEncode, tone_mode == 1 || tone_mode == 2);
-  dlg.SetChecked(kCheckRxDecode, tone_mode == 2);
+  dlg.Select(kListTone, ShownToneIndex(record));
+  const int tone_mode = ShownToneMode(record);
+  dlg.SetChecked(kCheckTxEncode, tone_mode != kToneModeNone);
+  dlg.SetChecked(kCheckRxDecode, tone_mode == kToneModeEncodeDecode);
 
   CheckShiftMode(dlg, mode);
-  CheckPageMode(dlg, PageMode(record));
-  const int step = StepIndex(record);
-  dlg.Select(kListStep, step < kStepCount ? step : kStepShownForSeven);
+  CheckPageMode(dlg, ShownPageMode(record));
+  dlg.Select(kListStep, ShownStepIndex(record));
   dlg.Select(kListPower, PowerChoice(record));
   dlg.SetChecked(kCheckAmReceive, AmReceive(record));
 
@@ -201,14 +198,10 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
     // name as typed is shown as long as the radio shows it, even with letters
     // the radio shows as spaces; the radio's own name only when it shows
     // another one.
-    const std::string typed =
-        EntryText(AlphaTextAt(ScratchDoc(), index), kAlphaTextSize);
-    const bool radio_name =
-        HasAlphaTag(record) && IsAlphaMode(ScratchDoc()) &&
-        !AlphaTagShows(ScratchDoc(), side_, selector_, typed);
     texts_shown_ = true;
-    opened_alpha_ = TrimTrailingSpaces(
-        radio_name ? ReadAlphaTag(ScratchDoc(), side_, selector_) : typed);
+    opened_alpha_ = ShownChannelName(
+        ScratchDoc(), side_, selector_,
+        EntryText(AlphaTextAt(ScratchDoc(), index), kAlphaTextSize));
     ShowText(dlg, kEditAlpha, opened_alpha_, shown_alpha_);
     ShowText(
         dlg, kEditComment,

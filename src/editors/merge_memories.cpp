@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "document/bytes.h"
-#include "editors/entry_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/entry_text.h"
 
 namespace corvane {
 namespace {
