@@ -66,6 +66,8 @@ int RunCli(const std::vector<std::string>& args) {
       return RunExportCsv(options);
     case CliCommand::kImportCsv:
       return RunImportCsv(options);
+    case CliCommand::kDiff:
+      return RunDiff(options, stdout);
     case CliCommand::kGet:
     case CliCommand::kSend:
       return RunTransfer(options, ui);
