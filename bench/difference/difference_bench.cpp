@@ -25,6 +25,7 @@
 #include "document/rdf_file.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 #include "model/document_difference.h"
 #include "model/general_settings.h"
 #include "model/new_document.h"
@@ -49,7 +50,7 @@ RadioDoc FullDocument() {
       std::uint8_t* r = ChannelRecordAt(doc, side, ch);
       SetRxFrequency(r,
                      (side == Side::kLeft ? 14400000 : 43000000) + 2500 * ch);
-      SetToneMode(r, ch % 3);
+      SetToneMode(r, static_cast<ToneMode>(ch % 3));
       const std::string name = "CH" + std::to_string(ch);
       SetAlphaText(doc, ChannelIndex(side, ch), name);
       SetChannelComment(doc, ChannelIndex(side, ch), "comment " + name);
@@ -66,7 +67,7 @@ RadioDoc EveryChannelChanged(RadioDoc doc) {
     for (int ch = 1; ch <= ChannelCount(doc); ++ch) {
       std::uint8_t* r = ChannelRecordAt(doc, side, ch);
       SetRxFrequency(r, RxFrequency(r) + 1000);
-      SetToneMode(r, (ch + 1) % 3);
+      SetToneMode(r, static_cast<ToneMode>((ch + 1) % 3));
       SetAlphaText(doc, ChannelIndex(side, ch), "NEW" + std::to_string(ch));
     }
   }

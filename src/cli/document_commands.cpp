@@ -1,23 +1,26 @@
 #include "cli/document_commands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "app/file_commands.h"
 #include "app/radio_files.h"
 #include "cli/exit_status.h"
+#include "cli/output_path.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
 #include "editors/memory_list.h"
-#include "editors/merge_memories.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/csv_commands.h"
 #include "exchange/csv_placement.h"
-#include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 #include "model/document_difference.h"
 #include "model/frequency.h"
+#include "model/merge_memories.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -47,18 +50,6 @@ void ListSide(const RadioDoc& doc, Side side, bool heading, std::FILE* out) {
 std::string FileTitleOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Why a merge of the rows does not run, as the merge dialog tells it.
-const char* MergeCheckText(MergeCheck check) {
-  switch (check) {
-    case MergeCheck::kIllegalStart:
-      return kIllegalStartText;
-    case MergeCheck::kNothingSelected:
-      return kNothingSelectedText;
-    default:
-      return kCannotFitText;
-  }
 }
 
 void ShowError(const std::string& text) {
@@ -101,12 +92,20 @@ int RunList(const CliOptions& options, std::FILE* out) {
   return kExitDone;
 }
 
-int RunExportCsv(const CliOptions& options) {
+int RunExportCsv(const CliOptions& options, std::FILE* out) {
   if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
-  return WriteChannelListFile(nullptr, options.output,
-                              ExportSideCsv(CurrentDoc(), *options.side))
-             ? kExitDone
-             : kExitFileProblem;
+  const std::string csv = ExportSideCsv(CurrentDoc(), *options.side);
+  if (options.output == kStandardOutputPath) {
+    // "-o -": the list goes to standard output, for a pipe.
+    if (std::fwrite(csv.data(), 1, csv.size(), out) == csv.size() &&
+        std::fflush(out) == 0)
+      return kExitDone;
+    ShowError(WithReason("Error writing file:\n%s", "standard output",
+                         std::strerror(errno)));
+    return kExitFileProblem;
+  }
+  return WriteChannelListFile(nullptr, options.output, csv) ? kExitDone
+                                                            : kExitFileProblem;
 }
 
 int RunImportCsv(const CliOptions& options) {
@@ -122,7 +121,9 @@ int RunImportCsv(const CliOptions& options) {
   const CsvPlacement placed =
       PlaceCsvChannels(*list, CurrentDoc(), placement, BandLimits());
   if (placed.check != MergeCheck::kOk) {
-    ShowError(MergeCheckText(placed.check));
+    // Why the rows are not merged, as the merge dialog tells it.
+    ShowError(MergeCheckMessage(placed.check, CurrentDoc(), placed.selected,
+                                placement));
     return kExitFileProblem;
   }
   ShowImportNotes(nullptr, FileTitleOf(csv), placed.notes);

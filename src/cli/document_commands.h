@@ -11,7 +11,8 @@ namespace corvane {
 
 int RunInfo(const CliOptions& options, std::FILE* out);
 int RunList(const CliOptions& options, std::FILE* out);
-int RunExportCsv(const CliOptions& options);
+// The list goes to the file -o names, or to `out` for "-o -".
+int RunExportCsv(const CliOptions& options, std::FILE* out);
 int RunImportCsv(const CliOptions& options);
 // The difference of two radio files in words, one line each: exit 0 when
 // they are the same, 5 when they differ.

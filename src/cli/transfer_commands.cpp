@@ -3,14 +3,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <csignal>
+#include <optional>
 #include <string>
 
 #include "app/app_settings.h"
 #include "app/radio_files.h"
 #include "cli/document_commands.h"
 #include "cli/exit_status.h"
+#include "cli/output_path.h"
 #include "cli/progress_line.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
@@ -21,7 +22,7 @@
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "link/transfer_progress.h"
-#include "model/channel_record.h"
+#include "model/channel_summary.h"
 #include "model/new_document.h"
 
 namespace corvane {
@@ -32,63 +33,27 @@ constexpr const char* kWriteDialog = "DlgWriteFT51";
 constexpr const char* kWriteDoneDialog = "DlgWriteFT51Done";
 constexpr long long kRedrawMs = 200;
 
-// COM1 to COM9 as typed ("COM3", "com3"): the number, else 0.
-int ComNumber(const std::string& port) {
-  if (port.size() != 4) return 0;
-  std::string prefix = port.substr(0, 3);
-  for (char& c : prefix) c = static_cast<char>(std::toupper(c));
-  if (prefix != "COM" || port[3] < '1' || port[3] > '9') return 0;
-  return port[3] - '0';
-}
-
-// Points the port setting at what --port names: a COMn of the [Ports]
-// settings, or a device path. A path that a COMn already names is that
-// port; any other stands in for COM1 for this run only.
+// Points the port at what --port names: a COMn of the [Ports] settings,
+// or a device path, which messages then name as it was given.
 void ChoosePort(const std::string& port) {
-  if (const int number = ComNumber(port)) {
-    AppSettings().Com = number;
+  if (const std::optional<int> number = ComPortNumber(port)) {
+    AppSettings().Com = *number;
+    UsePortDevicePath(std::string());
     return;
   }
-  SettingsStore& settings = TheUi().Settings();
-  for (int number = 1; number <= kLastPortNumber; ++number) {
-    const std::string key = "COM" + std::to_string(number);
-    if (settings.Read(kPortsSection, key, "") == port) {
-      AppSettings().Com = number;
-      return;
-    }
-  }
-  settings.Write(kPortsSection, "COM1", port);
   AppSettings().Com = 1;
+  UsePortDevicePath(port);
 }
 
-// The directory the output file goes to must exist and be writable, so
-// that nobody waits for a whole transfer to learn that.
-bool OutputPlaceUsable(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string(".")
-                          : slash == 0               ? std::string("/")
-                                                     : path.substr(0, slash);
-  return ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
+// What a signal left behind, said in one line before the exit.
+constexpr const char* kGetInterrupted = "interrupted; nothing was written";
+constexpr const char* kSendInterrupted =
+    "interrupted; the radio did not receive the whole image";
 
-int InterruptStatus(const TerminalUi& ui) {
+int InterruptStatus(TerminalUi& ui, const char* what_is_left) {
+  ui.EndStatus();
+  ui.Say(what_is_left);
   return ui.interrupted() == SIGTERM ? kExitTerminated : kExitInterrupted;
-}
-
-// Why a transfer did not go through, from what it told the operator after
-// message `first`: a question with Retry/Cancel is a transfer that failed
-// (time-out, checksum, bad data); any other box under the transfer is the
-// port failing (it could not be armed, was unplugged, refused a write).
-int FailureStatus(const TerminalUi& ui, std::size_t first) {
-  if (ui.interrupted() != 0) return InterruptStatus(ui);
-  const auto& messages = ui.messages();
-  if (messages.size() <= first) return kExitTransferFailed;
-  const TerminalUi::MessageRecord& last = messages.back();
-  if (last.buttons == Buttons::kRetryCancel) return kExitTransferFailed;
-  if (last.caption == kCommErrorCaption ||
-      last.text == kCannotAccessPortMessage)
-    return kExitPortProblem;
-  return kExitTransferFailed;
 }
 
 // Draws the progress bar while a transfer dialog runs and, for a receive,
@@ -113,7 +78,6 @@ class TransferWatch {
       if (progress.position > 0) {
         listening_since_ = now;
       } else if (now - listening_since_ >= wait_ms_) {
-        gave_up_ = true;
         ui_.EndStatus();
         ui_.Say("The radio did not start sending within " +
                 std::to_string(wait_ms_ / 1000) + " s.");
@@ -131,7 +95,6 @@ class TransferWatch {
         progress.percent, std::min<int>(progress.position, kCloneImageSize),
         kCloneImageSize, (now - started_) / 1000.0));
   }
-  bool gave_up() const { return gave_up_; }
 
  private:
   TerminalUi& ui_;
@@ -139,20 +102,23 @@ class TransferWatch {
   long long started_ = 0;
   long long listening_since_ = 0;
   std::size_t messages_seen_ = 0;
-  bool gave_up_ = false;
   int shown_percent_ = -1;
   long long drawn_ms_ = 0;
 };
 
 // Opens the port named by --port; the exit status when that fails or a
 // signal came during the pause after opening, else kExitDone.
-int OpenNamedPort(const CliOptions& options, TerminalUi& ui) {
+int OpenNamedPort(const CliOptions& options, TerminalUi& ui,
+                  const char* what_is_left) {
   ChoosePort(options.port);
-  if (!OpenPort(nullptr, kCloneLineSettings))
-    return ui.interrupted() != 0 ? InterruptStatus(ui) : kExitPortProblem;
+  const Outcome opened =
+      Show(nullptr, TryOpenPort(nullptr, kCloneLineSettings));
+  if (!opened)
+    return ui.interrupted() != 0 ? InterruptStatus(ui, what_is_left)
+                                 : ExitStatusFor(opened);
   if (ui.interrupted() != 0) {
     ClosePort();
-    return InterruptStatus(ui);
+    return InterruptStatus(ui, what_is_left);
   }
   return kExitDone;
 }
@@ -160,10 +126,14 @@ int OpenNamedPort(const CliOptions& options, TerminalUi& ui) {
 }  // namespace
 
 int RunGet(const CliOptions& options, TerminalUi& ui) {
-  if (!OutputPlaceUsable(options.output)) {
-    ui.MessageBox(nullptr,
-                  TextWithArgument("Cannot create file:\n%s", options.output),
-                  kProductName, Icon::kError, Buttons::kOk);
+  const std::string problem = OutputFileProblem(options.output);
+  if (!problem.empty()) {
+    Show(nullptr, Outcome::Failed(FailureKind::kFile,
+                                  {TextWithArgument("Cannot create file:\n%s",
+                                                    options.output),
+                                   {problem},
+                                   kProductName,
+                                   Icon::kError}));
     return kExitFileProblem;
   }
   // What the window's Get starts from: a new document.
@@ -175,20 +145,25 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
   driver.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
   ui.OnDialog(kReadDialog, driver);
 
-  const int opened = OpenNamedPort(options, ui);
+  const int opened = OpenNamedPort(options, ui, kGetInterrupted);
   if (opened != kExitDone) return opened;
-  const std::size_t first = ui.messages().size();
-  const bool received = ReceiveIntoCurrentDocument(nullptr);
+  const Outcome received = ReceiveIntoCurrentDocument(nullptr);
   ClosePort();
   if (!received)
-    return watch.gave_up() && ui.interrupted() == 0 ? kExitTransferFailed
-                                                    : FailureStatus(ui, first);
+    return ui.interrupted() != 0 ? InterruptStatus(ui, kGetInterrupted)
+                                 : ExitStatusFor(received);
 
   // Saved as Save As saves it, through a temporary file renamed over the
-  // target.
+  // target; the backup first, so that a file that cannot be written then
+  // does not lose the read.
   BuildChannelSummary(CurrentDoc());
-  if (!WriteRadioFile(nullptr, options.output)) return kExitFileProblem;
-  KeepTransferBackup(nullptr, CurrentDoc(), BackupKind::kRead);
+  const std::string backup =
+      KeepTransferBackup(nullptr, CurrentDoc(), BackupKind::kRead);
+  if (!WriteRadioFile(nullptr, options.output)) {
+    if (!backup.empty())
+      ui.Say("The radio's image was kept in " + backup + ".");
+    return kExitFileProblem;
+  }
   ui.Say("The radio's image was saved in " + options.output + ".");
   return kExitDone;
 }
@@ -205,7 +180,6 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
   }
 
   TransferWatch watch(ui, 0);
-  bool template_refused = false;
   TerminalUi::DialogDriver send;
   // The radio waits in its clone "In" mode already: OK at once. A
   // template the dialog refuses leaves OK enabled and says why.
@@ -213,10 +187,7 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
   send.on_open = [&](TerminalDialog& dlg) {
     watch.Opened();
     dlg.Click(kIdOk);
-    if (!dlg.ended() && dlg.IsEnabled(kIdOk)) {
-      template_refused = true;
-      dlg.Close();
-    }
+    if (!dlg.ended() && dlg.IsEnabled(kIdOk)) dlg.Close();
   };
   send.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
   ui.OnDialog(kWriteDialog, send);
@@ -224,18 +195,16 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
   done.on_open = [](TerminalDialog& dlg) { dlg.Click(kIdOk); };
   ui.OnDialog(kWriteDoneDialog, done);
 
-  const int opened = OpenNamedPort(options, ui);
+  const int opened = OpenNamedPort(options, ui, kSendInterrupted);
   if (opened != kExitDone) return opened;
-  const std::size_t first = ui.messages().size();
-  const bool sent = SendCurrentDocument(nullptr);
+  const Outcome sent = SendCurrentDocument(nullptr);
   ClosePort();
   if (sent) return kExitDone;
-  if (ui.interrupted() != 0) return InterruptStatus(ui);
-  if (!template_refused) return FailureStatus(ui, first);
+  if (ui.interrupted() != 0) return InterruptStatus(ui, kSendInterrupted);
   // The dialog's advice names its buttons; here the options do that job.
-  if (!ui.messages().empty() && ui.messages().back().text == kNoTemplateMessage)
+  if (sent.failure == FailureKind::kNoTemplate)
     ui.Say("Name one with --template FILE, or send without: --no-template.");
-  return kExitFileProblem;
+  return ExitStatusFor(sent);
 }
 
 }  // namespace corvane

@@ -34,11 +34,8 @@ constexpr int kBandDefaultsReadChars = 19;
 
 // A computed transmit frequency above this (999.999 MHz) is not used.
 constexpr std::int32_t kHighestTransmit = 99999900;
-// |receive - transmit| above this (99.95 MHz) the radio cannot store.
-constexpr std::int32_t kLargestOffset = 9995000;
 // Frequencies that are not whole kilohertz mark a splinter channel.
 constexpr std::int32_t kWholeKilohertz = 100;
-constexpr int kSplinterChannel = 3;
 
 constexpr std::array<int, kPageModeCount> kPageButtons = {
     kRadioPageNone, kRadioPage, kRadioTriggerPage, kRadioCode, kRadioCtcssBell};
@@ -180,9 +177,9 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
   dlg.Enable(kEditTransmit, mode == kShiftSeparateTx);
 
   dlg.Select(kListTone, ShownToneIndex(record));
-  const int tone_mode = ShownToneMode(record);
-  dlg.SetChecked(kCheckTxEncode, tone_mode != kToneModeNone);
-  dlg.SetChecked(kCheckRxDecode, tone_mode == kToneModeEncodeDecode);
+  const ToneMode tone_mode = ToneModeOf(record);
+  dlg.SetChecked(kCheckTxEncode, EncodesTone(tone_mode));
+  dlg.SetChecked(kCheckRxDecode, DecodesTone(tone_mode));
 
   CheckShiftMode(dlg, mode);
   CheckPageMode(dlg, ShownPageMode(record));
@@ -374,7 +371,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
     ShowError(dlg, kNeedTransmit, kEditTransmit);
     return;
   }
-  if (std::abs(rx - tx) > kLargestOffset)
+  if (std::abs(rx - tx) > kLargestTransmitOffset)
     TheUi().MessageBox(&dlg, kOffsetWarning, kProductName, Icon::kInformation,
                        Buttons::kOk);
 
@@ -404,9 +401,8 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
 
   const int tone = dlg.Selection(kListTone);
   if (tone >= 0 && tone < kCtcssToneCount) SetToneIndex(work.data(), tone);
-  SetToneMode(work.data(), dlg.IsChecked(kCheckRxDecode)   ? 2
-                           : dlg.IsChecked(kCheckTxEncode) ? 1
-                                                           : 0);
+  SetToneMode(work.data(), ToneModeFor(dlg.IsChecked(kCheckTxEncode),
+                                       dlg.IsChecked(kCheckRxDecode)));
   SetPowerChoice(work.data(), dlg.Selection(kListPower));
   SetAmReceive(work.data(), dlg.IsChecked(kCheckAmReceive));
   const int step = dlg.Selection(kListStep);
@@ -422,7 +418,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
   if (changed) {
     const bool splinter = RxFrequency(stored) % kWholeKilohertz != 0 ||
                           OffsetOrTx(stored) % kWholeKilohertz != 0;
-    SetSplinterFlag(stored, splinter ? kSplinterChannel : 0);
+    SetSplinterFlag(stored, splinter ? kSplinterOffGrid : kSplinterWholeKhz);
 
     BandDefaultSet& defaults = BandDefaults();
     const int band = IsUhf(rx) ? kBandUhf : kBandVhf;

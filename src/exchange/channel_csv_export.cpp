@@ -10,9 +10,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kToneModeEncode = 1;
-constexpr int kToneModeEncodeDecode = 2;
-
 const char* DuplexText(int shift_mode) {
   switch (shift_mode) {
     case kShiftMinus:
@@ -45,16 +42,16 @@ std::vector<std::string> ChannelFields(const RadioDoc& doc, Side side,
       tone_valid ? CtcssToneTable[tone_index] : kCsvUnusedTone;
   // A tone mode the radio does not produce, or a tone outside the table,
   // is no tone, as the editor shows it.
-  const int tone_mode = tone_valid ? ToneMode(record) : 0;
+  const ToneMode tone_mode = tone_valid ? ToneModeOf(record) : ToneMode::kNone;
 
   // The stored tone of a channel without tone goes in rToneFreq, so that
   // it comes back on import; a reader takes it as unused.
   std::string tone_text;
   std::uint16_t r_tone = tone;
   std::uint16_t c_tone = kCsvUnusedTone;
-  if (tone_mode == kToneModeEncode) {
+  if (tone_mode == ToneMode::kEncode) {
     tone_text = "Tone";
-  } else if (tone_mode == kToneModeEncodeDecode) {
+  } else if (tone_mode == ToneMode::kEncodeDecode) {
     tone_text = "TSQL";
     r_tone = kCsvUnusedTone;
     c_tone = tone;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/radio_doc.h"
+#include "model/tone_mode.h"
 
 namespace corvane {
 
@@ -22,8 +23,8 @@ std::int32_t RxFrequency(const std::uint8_t* record);
 void SetRxFrequency(std::uint8_t* record, std::int32_t value);
 std::int32_t OffsetOrTx(const std::uint8_t* record);
 void SetOffsetOrTx(std::uint8_t* record, std::int32_t value);
-int ToneMode(const std::uint8_t* record);  // byte 8 bits 0-1
-void SetToneMode(std::uint8_t* record, int value);
+ToneMode ToneModeOf(const std::uint8_t* record);  // byte 8 bits 0-1
+void SetToneMode(std::uint8_t* record, ToneMode mode);
 bool HasAlphaTag(const std::uint8_t* record);  // byte 8 bit 2
 void SetHasAlphaTag(std::uint8_t* record, bool on);
 bool AmReceive(const std::uint8_t* record);  // byte 8 bit 3
@@ -44,6 +45,15 @@ bool HighPower(const std::uint8_t* record);  // byte 12 bit 2
 void SetHighPower(std::uint8_t* record, bool on);
 int SplinterFlag(const std::uint8_t* record);  // byte 12 bits 4-5
 void SetSplinterFlag(std::uint8_t* record, int value);
+
+// The largest value the eight packed-decimal digits of RxFrequency and
+// OffsetOrTx hold.
+inline constexpr std::int32_t kLargestRecordValue = 99999999;
+
+// SplinterFlag: 0 for a receive frequency of whole kHz, 3 for one off that
+// grid (1 and 2 are the radio's own and kept as found).
+inline constexpr int kSplinterWholeKhz = 0;
+inline constexpr int kSplinterOffGrid = 3;
 
 inline constexpr int kShiftSimplex = 0;
 inline constexpr int kShiftMinus = 1;
@@ -67,14 +77,10 @@ extern const std::array<const char*, kPageModeCount>
 
 // The fields as the editors show them: a ToneIndex above 38 as the first
 // tone, a StepIndex of 7 as "50 kHz", a PageMode of 5-7 as none, and a
-// ToneMode of 3 as no tone.
+// ToneMode of 3 as no tone (ToneMode's own rule).
 int ShownToneIndex(const std::uint8_t* record);
 int ShownStepIndex(const std::uint8_t* record);
 int ShownPageMode(const std::uint8_t* record);
-int ShownToneMode(const std::uint8_t* record);
-inline constexpr int kToneModeNone = 0;
-inline constexpr int kToneModeEncode = 1;
-inline constexpr int kToneModeEncodeDecode = 2;
 // A tone of the CtcssToneTable as its list shows it ("88.5").
 std::string ToneText(int tone_index);
 
@@ -84,8 +90,5 @@ void SetPowerChoice(std::uint8_t* record, int choice);
 
 // Receive frequency moved by the shift mode (32-bit, no range correction).
 std::int32_t TransmitFrequency(const std::uint8_t* record);
-
-// Rebuilds the 120 ChannelSummary records from the document's image.
-void BuildChannelSummary(RadioDoc& doc);
 
 }  // namespace corvane

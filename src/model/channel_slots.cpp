@@ -85,7 +85,7 @@ int SideBlockOffset(Side side) {
 }
 
 int RecordOffset(Side side, int slot) {
-  return SideBlockOffset(side) + kRecordSize * slot;
+  return SideBlockOffset(side) + kChannelRecordSize * slot;
 }
 
 int TagOffset(Side side, int slot) {
@@ -326,7 +326,7 @@ OperatingState RefreshedOperatingState(const RadioDoc& doc, Side side) {
     const bool vfo_b =
         GetBit(ImageByte(doc, kVfoSelectOffset + SideIndex(side)), kVfoSelectB);
     state.record_offset = VfoEntryOffset(side, vfo_b);
-    state.tag_offset = state.record_offset + kRecordSize;
+    state.tag_offset = state.record_offset + kChannelRecordSize;
   }
   return state;
 }
@@ -342,8 +342,9 @@ void RefreshOperatingChannels(RadioDoc& doc) {
     ImageByte(doc, kCurrentMemorySlotOffset + SideIndex(side)) =
         state.memory_slot;
     std::uint8_t* operating = ImageAt(doc, OperatingChannelOffset(side));
-    std::memmove(operating, ImageAt(doc, state.record_offset), kRecordSize);
-    std::memmove(operating + kRecordSize, ImageAt(doc, state.tag_offset),
+    std::memmove(operating, ImageAt(doc, state.record_offset),
+                 kChannelRecordSize);
+    std::memmove(operating + kChannelRecordSize, ImageAt(doc, state.tag_offset),
                  kAlphaTagSize);
   }
 }
@@ -352,9 +353,9 @@ bool IsOperatingChannelCurrent(const RadioDoc& doc, Side side) {
   const OperatingState state = RefreshedOperatingState(doc, side);
   const std::uint8_t* operating = ImageAt(doc, OperatingChannelOffset(side));
   return std::memcmp(operating, ImageAt(doc, state.record_offset),
-                     kRecordSize) == 0 &&
-         std::memcmp(operating + kRecordSize, ImageAt(doc, state.tag_offset),
-                     kAlphaTagSize) == 0;
+                     kChannelRecordSize) == 0 &&
+         std::memcmp(operating + kChannelRecordSize,
+                     ImageAt(doc, state.tag_offset), kAlphaTagSize) == 0;
 }
 
 std::string ShownChannelName(const RadioDoc& doc, Side side, int channel,

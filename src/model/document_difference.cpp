@@ -41,15 +41,15 @@ int VfoSelectOffsetOf(Side side) { return kVfoSelectOffset + SideIndex(side); }
 // The bits of a channel record that each field covers, found from the
 // record codec itself: a record of all ones with the field set to zero
 // keeps exactly the other bits.
-using RecordMask = std::array<std::uint8_t, kRecordSize>;
+using RecordMask = std::array<std::uint8_t, kChannelRecordSize>;
 
 template <typename Clear>
 RecordMask MaskOf(Clear clear) {
-  std::uint8_t record[kRecordSize];
+  std::uint8_t record[kChannelRecordSize];
   std::memset(record, 0xFF, sizeof record);
   clear(record);
   RecordMask mask{};
-  for (int i = 0; i < kRecordSize; ++i)
+  for (int i = 0; i < kChannelRecordSize; ++i)
     mask[i] = static_cast<std::uint8_t>(~record[i]);
   return mask;
 }
@@ -76,7 +76,7 @@ const std::vector<RecordFieldMask>& RecordFields() {
                   SetShiftMode(r, 0);
                 })),
       FieldMask(kFieldTone, MaskOf([](std::uint8_t* r) {
-                  SetToneMode(r, 0);
+                  SetToneMode(r, ToneMode::kNone);
                   SetToneIndex(r, 0);
                 })),
       FieldMask(kFieldStep,
@@ -314,7 +314,7 @@ class Comparer {
       // Everything the channel owns goes with its programmed state.
       x_.Take(used.offset, used.mask);
       x_.Take(skip.offset, skip.mask);
-      x_.TakeRange(record, kRecordSize);
+      x_.TakeRange(record, kChannelRecordSize);
       if (tags) x_.TakeRange(tag, kAlphaTagSize);
       Add(DifferenceGroup::kChannel, side, slot, kFieldProgrammed);
       return;
@@ -538,14 +538,10 @@ std::string ShiftText(const std::uint8_t* r, bool detailed) {
 
 std::string ToneWords(const std::uint8_t* r, bool detailed) {
   const std::string tone = ToneText(ShownToneIndex(r));
-  switch (ShownToneMode(r)) {
-    case kToneModeEncode:
-      return tone + " encode";
-    case kToneModeEncodeDecode:
-      return tone + " encode and decode";
-    default:
-      return detailed ? "none (" + tone + " kept)" : "none";
-  }
+  const ToneMode mode = ToneModeOf(r);
+  if (DecodesTone(mode)) return tone + " encode and decode";
+  if (EncodesTone(mode)) return tone + " encode";
+  return detailed ? "none (" + tone + " kept)" : "none";
 }
 
 std::string PowerText(const std::uint8_t* r, bool detailed) {
@@ -604,8 +600,9 @@ std::string RecordFieldChange(const RecordFieldWords& w, const std::uint8_t* a,
     for (const RecordFieldMask& f : RecordFields()) {
       if (f.field != w.field) continue;
       return std::string(w.label) + " " +
-             ChangeOrStored(before, after, Hex(a, f.mask.data(), kRecordSize),
-                            Hex(b, f.mask.data(), kRecordSize));
+             ChangeOrStored(before, after,
+                            Hex(a, f.mask.data(), kChannelRecordSize),
+                            Hex(b, f.mask.data(), kChannelRecordSize));
     }
   }
   return std::string(w.label) + " " + Change(before, after);

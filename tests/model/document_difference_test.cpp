@@ -41,7 +41,7 @@ void Program(RadioDoc& doc, Side side, int channel, std::int32_t rx,
 RadioDoc Base() {
   RadioDoc doc = NewDoc();
   Program(doc, Side::kLeft, 12, 14652000, "RPTR");
-  SetToneMode(Record(doc, Side::kLeft, 12), 1);
+  SetToneMode(Record(doc, Side::kLeft, 12), ToneMode::kEncode);
   SetToneIndex(Record(doc, Side::kLeft, 12), 8);
   Program(doc, Side::kLeft, 13, 14700000, "");
   Program(doc, Side::kRight, 3, 44600000, "");
@@ -71,10 +71,15 @@ TEST(DocumentDifferenceTest, EverySingleChangeIsOneLine) {
          SetRxFrequency(Record(d, Side::kLeft, 12), 14654000);
        },
        "Left 12: Receive 146.520 \xE2\x86\x92 146.540"},
-      {"Tone", [](RadioDoc& d) { SetToneMode(Record(d, Side::kLeft, 12), 0); },
+      {"Tone",
+       [](RadioDoc& d) {
+         SetToneMode(Record(d, Side::kLeft, 12), ToneMode::kNone);
+       },
        "Left 12: Tone 88.5 encode \xE2\x86\x92 none"},
       {"ToneDecode",
-       [](RadioDoc& d) { SetToneMode(Record(d, Side::kLeft, 12), 2); },
+       [](RadioDoc& d) {
+         SetToneMode(Record(d, Side::kLeft, 12), ToneMode::kEncodeDecode);
+       },
        "Left 12: Tone 88.5 encode \xE2\x86\x92 88.5 encode and decode"},
       {"ToneKeptWhileOff",
        [](RadioDoc& d) { SetToneIndex(Record(d, Side::kLeft, 13), 12); },

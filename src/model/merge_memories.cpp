@@ -1,4 +1,4 @@
-#include "editors/merge_memories.h"
+#include "model/merge_memories.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include "document/bytes.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 #include "model/entry_text.h"
 
 namespace corvane {
@@ -24,11 +25,6 @@ constexpr std::int64_t kHamUhfHigh = 45000000;
 // on UHF.
 constexpr std::int32_t kVhfDefaultOffset = 60000;
 constexpr std::int32_t kUhfDefaultOffset = 500000;
-// Largest value 8 packed-decimal digits hold.
-constexpr std::int64_t kLargestRecordFrequency = 99999999;
-constexpr int kSplinterChannel = 3;
-constexpr int kToneEncode = 1;
-constexpr int kToneEncodeDecode = 2;
 // Entries of a source of this radio type: 1-60 the Left bank, 61-120 the
 // Right bank, each from ChannelIndex 0.
 constexpr int kEntriesPerSide = 60;
@@ -54,7 +50,7 @@ bool InUhf(std::int64_t rx, const BandLimitSet& limits) {
 }
 
 bool FitsRecord(std::int64_t frequency) {
-  return InRange(frequency, 0, kLargestRecordFrequency);
+  return InRange(frequency, 0, kLargestRecordValue);
 }
 
 // The comment of an entry as merging compares it: up to its NUL, never
@@ -102,14 +98,12 @@ void RebuildRecord(std::uint8_t* record, const SourceEntry& summary,
                SummaryTx(summary), limits);
   const bool splinter =
       RxFrequency(record) % 100 != 0 || OffsetOrTx(record) % 100 != 0;
-  SetSplinterFlag(record, splinter ? kSplinterChannel : 0);
+  SetSplinterFlag(record, splinter ? kSplinterOffGrid : kSplinterWholeKhz);
   const int tone = ToneIndexOf(ReadLe16(summary.bytes + kSummaryToneOffset));
   if (tone >= 0) {
     SetToneIndex(record, tone);
-    if (GetBit(flags, kSummaryToneDecode))
-      SetToneMode(record, kToneEncodeDecode);
-    else if (GetBit(flags, kSummaryToneEncode))
-      SetToneMode(record, kToneEncode);
+    SetToneMode(record, ToneModeFor(GetBit(flags, kSummaryToneEncode),
+                                    GetBit(flags, kSummaryToneDecode)));
   }
   SetSkipScan(record, GetBit(flags, kSummarySkip));
 }
@@ -239,6 +233,27 @@ MergeCheck CheckMerge(const RadioDoc& doc, int selected,
   if (selected == 0) return MergeCheck::kNothingSelected;
   if (selected > MergeRoom(doc, placement)) return MergeCheck::kCannotFit;
   return MergeCheck::kOk;
+}
+
+std::string MergeCheckMessage(MergeCheck check, const RadioDoc& doc,
+                              int selected, const MergePlacement& placement) {
+  switch (check) {
+    case MergeCheck::kIllegalStart:
+      // Every channel but the last is a start.
+      return std::string(kIllegalStartText) +
+             "\nThe start channel must be from 1 to " +
+             std::to_string(ChannelCount(doc) - 1) + ".";
+    case MergeCheck::kNothingSelected:
+      return kNothingSelectedText;
+    case MergeCheck::kCannotFit:
+      return std::string(kCannotFitText) + "\n" + std::to_string(selected) +
+             " selected, " + std::to_string(MergeRoom(doc, placement)) +
+             " fit from channel " + std::to_string(placement.start) +
+             (placement.overwrite ? " with overwrite." : " without overwrite.");
+    case MergeCheck::kOk:
+      break;
+  }
+  return {};
 }
 
 int WriteMerge(const MergeSource& source, RadioDoc& doc,
