@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "document/visible_text.h"
 #include "exchange/channel_csv_format.h"
 #include "exchange/csv_text.h"
 #include "model/channel_record.h"
@@ -23,12 +24,15 @@ const char* DuplexText(int shift_mode) {
   }
 }
 
-// Up to the entry's NUL, never past the entry.
+// Up to the entry's NUL, never past the entry, as the window shows it: a
+// name or comment that a file brought in as other bytes than UTF-8 (an
+// older import, another program) is written as well-formed UTF-8, so that
+// every reader of the list can read it.
 std::string EntryText(const char* entry, int size) {
   if (entry == nullptr) return std::string();
   int length = 0;
   while (length < size && entry[length] != '\0') ++length;
-  return std::string(entry, static_cast<std::size_t>(length));
+  return VisibleText(std::string(entry, static_cast<std::size_t>(length)));
 }
 
 std::vector<std::string> ChannelFields(const RadioDoc& doc, Side side,

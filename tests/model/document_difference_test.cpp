@@ -125,12 +125,14 @@ TEST(DocumentDifferenceTest, EverySingleChangeIsOneLine) {
        "Right 3: programmed \xE2\x86\x92 free"},
       {"CallChannel",
        [](RadioDoc& d) {
-         SetRxFrequency(EditRecordAt(d, Side::kRight, kSelectorCall), 44000000);
+         SetRxFrequency(EditRecordAt(d, Side::kRight, RecordSelector::Call()),
+                        44000000);
        },
        "Right call channel: Receive 433.000 \xE2\x86\x92 440.000"},
       {"VfoAFollowedByTheOperatingCopy",
        [](RadioDoc& d) {
-         SetRxFrequency(EditRecordAt(d, Side::kLeft, kSelectorVfoA), 14600000);
+         SetRxFrequency(EditRecordAt(d, Side::kLeft, RecordSelector::VfoA()),
+                        14600000);
          RefreshOperatingChannels(d);
        },
        "Left VFO A: Receive 145.000 \xE2\x86\x92 146.000"},
