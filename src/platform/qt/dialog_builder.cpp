@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "platform/qt/dialog_edit_field.h"
 #include "platform/qt/layout_plan.h"
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/qt_text.h"
@@ -55,7 +56,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
     case ControlKind::kRadioButton:
       return new QRadioButton(caption, parent);
     case ControlKind::kEdit: {
-      auto* edit = new QLineEdit(parent);
+      auto* edit = new DialogEditField(parent);
       if (control.limit > 0) edit->setMaxLength(control.limit);
       // The resource's text is the field's first content.
       edit->setText(caption);
