@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -173,6 +175,23 @@ TEST(Resources, EveryControlIsBuiltAsTheResourceGivesIt) {
         EXPECT_EQ(label, nullptr);
       }
     }
+  }
+}
+
+// A narrow dialog still shows its whole title ("Transmit Message Memories",
+// not "Transmit M...Memories").
+TEST(Resources, EveryDialogIsAtLeastAsWideAsItsTitle) {
+  for (const DialogResource* resource : Resources()) {
+    if (resource->caption.empty() || resource->name == "DlgMain") continue;
+    SCOPED_TRACE(resource->name);
+    BuiltResource dlg(*resource);
+    QWidget* window = dlg->FormWidget();
+    window->adjustSize();
+    QFont bold = window->font();
+    bold.setBold(true);
+    EXPECT_GE(window->width(), QFontMetrics(bold).horizontalAdvance(
+                                   QString::fromStdString(resource->caption)) +
+                                   4 * QFontMetrics(bold).height());
   }
 }
 

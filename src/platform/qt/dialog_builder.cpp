@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -241,6 +243,15 @@ QString ValueTextName(const QString& name, const QString& value) {
   return name + QStringLiteral(": ") + shown;
 }
 
+int TitleWidth(const QWidget* dialog, const QString& caption) {
+  // Title bars commonly draw the title in bold; the window manager's icon
+  // and three buttons take about six text heights beside it.
+  QFont title_font = dialog->font();
+  title_font.setBold(true);
+  const QFontMetrics metrics(title_font);
+  return metrics.horizontalAdvance(caption) + 6 * metrics.height();
+}
+
 bool IsNamedValueText(const ControlResource& control) {
   return control.kind == ControlKind::kStatic &&
          !control.accessible_name.empty();
@@ -299,8 +310,11 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
   }
 
   auto* outer = new QVBoxLayout(form);
-  // Dialogs keep the size of their contents, as on every desktop.
+  // Dialogs keep the size of their contents, as on every desktop, and are
+  // at least as wide as their title ("Transmit Message Memories" whole).
   outer->setSizeConstraint(QLayout::SetFixedSize);
+  if (kind == FormKind::kDialog && !resource.caption.empty())
+    outer->addStrut(TitleWidth(form, ToQString(resource.caption)));
   LayOut(form, outer, members[0]);
   for (const auto& [group, container] : containers) {
     if (group == 0) continue;
