@@ -296,7 +296,7 @@ TEST_F(ChannelEditorTest, VfoRefusesAnEmptyReceiveField) {
     EXPECT_EQ(d.focus(), 105);
     d.Click(2);
   });
-  EXPECT_EQ(EditVfoOrCall(kL, kSelectorVfoA), -1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::VfoA()), -1);
   EXPECT_EQ(ui.message_texts(),
             std::vector<std::string>{"A valid receive frequency is required"});
   EXPECT_TRUE(CurrentDoc() == before);
@@ -310,7 +310,8 @@ TEST_F(ChannelEditorTest, DecodeImpliesEncodeAndDroppingEncodeDropsDecode) {
     EXPECT_TRUE(d.IsChecked(113));
     d.Click(1);
   });
-  EXPECT_EQ(ToneMode(RecordOf(ScratchDoc(), kL, 2).data()), 2);
+  EXPECT_EQ(ToneModeOf(RecordOf(ScratchDoc(), kL, 2).data()),
+            ToneMode::kEncodeDecode);
 
   Edit(kL, 2, [](TestDialog& d) {
     EXPECT_TRUE(d.IsChecked(112));
@@ -319,7 +320,7 @@ TEST_F(ChannelEditorTest, DecodeImpliesEncodeAndDroppingEncodeDropsDecode) {
     EXPECT_FALSE(d.IsChecked(112));
     d.Click(1);
   });
-  EXPECT_EQ(ToneMode(RecordOf(ScratchDoc(), kL, 2).data()), 0);
+  EXPECT_EQ(ToneModeOf(RecordOf(ScratchDoc(), kL, 2).data()), ToneMode::kNone);
 }
 
 TEST_F(ChannelEditorTest, HighPowerKeepsTheLowPowerLevel) {
@@ -563,7 +564,7 @@ Record WithFields(std::int32_t rx, std::int32_t f, int mode, int tone_mode,
   SetRxFrequency(r.data(), rx);
   SetOffsetOrTx(r.data(), f);
   SetShiftMode(r.data(), mode);
-  SetToneMode(r.data(), tone_mode);
+  SetToneMode(r.data(), static_cast<ToneMode>(tone_mode));
   SetToneIndex(r.data(), tone);
   SetStepIndex(r.data(), step);
   SetPageMode(r.data(), page);
@@ -604,9 +605,9 @@ TEST_F(ChannelEditorTest, OpeningShowsTheRecordFieldByField) {
       EXPECT_EQ(d.focus(), 105);
       d.Click(2);
     });
-    std::memcpy(EditRecordAt(CurrentDoc(), kL, kSelectorVfoB), c.record.data(),
-                c.record.size());
-    EXPECT_EQ(EditVfoOrCall(kL, kSelectorVfoB), -1);
+    std::memcpy(EditRecordAt(CurrentDoc(), kL, RecordSelector::VfoB()),
+                c.record.data(), c.record.size());
+    EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::VfoB()), -1);
   }
 }
 
@@ -617,7 +618,7 @@ TEST_F(ChannelEditorTest, OkStoresValuesTheRadioDoesNotUseAsShown) {
           WithFields(14652000, 60000, 0, 3, 45, 7, 5, 0x01));
   EXPECT_EQ(Edit(kL, 2, [](TestDialog& d) { d.Click(1); }), 1);
   const Record r = RecordOf(ScratchDoc(), kL, 2);
-  EXPECT_EQ(ToneMode(r.data()), 0);
+  EXPECT_EQ(ToneModeOf(r.data()), ToneMode::kNone);
   EXPECT_EQ(ToneIndex(r.data()), 0);
   EXPECT_EQ(StepIndex(r.data()), 6);
   EXPECT_EQ(PageMode(r.data()), 0);
@@ -644,7 +645,7 @@ TEST_F(ChannelEditorTest, SavingAnEditedRecordKeepsEveryCarriedBit) {
   EXPECT_EQ(CarriedBits(after.data()), CarriedBits(before.data()));
   EXPECT_EQ(RxFrequency(after.data()), 14700000);
   EXPECT_EQ(ShiftMode(after.data()), kShiftPlus);
-  EXPECT_EQ(ToneMode(after.data()), 2);
+  EXPECT_EQ(ToneModeOf(after.data()), ToneMode::kEncodeDecode);
   EXPECT_EQ(ToneIndex(after.data()), 20);
   EXPECT_EQ(PageMode(after.data()), 1);
   EXPECT_EQ(StepIndex(after.data()), 5);
@@ -656,33 +657,33 @@ TEST_F(ChannelEditorTest, SavingAnEditedRecordKeepsEveryCarriedBit) {
 
 struct TitleCase {
   Side side;
-  int selector;
+  RecordSelector selector;
   bool alpha_mode;
   const char* title;
 };
 
 TEST_F(ChannelEditorTest, TitlesNameTheSideAndTheRecord) {
   const TitleCase cases[] = {
-      {kR, kSelectorVfoB, true, "Edit Right VFO B"},
-      {kL, kSelectorVfoA, true, "Edit Left VFO A"},
-      {kL, kSelectorCall, true, "Edit Left Call Channel"},
-      {kL, 57, false, "Edit Left Memory Channel U1"},
-      {kR, 5, true, "Edit Right Memory Channel 5"},
-      {kR, 39, true, "Edit Right Memory Channel U2"},
+      {kR, RecordSelector::VfoB(), true, "Edit Right VFO B"},
+      {kL, RecordSelector::VfoA(), true, "Edit Left VFO A"},
+      {kL, RecordSelector::Call(), true, "Edit Left Call Channel"},
+      {kL, RecordSelector::Channel(57), false, "Edit Left Memory Channel U1"},
+      {kR, RecordSelector::Channel(5), true, "Edit Right Memory Channel 5"},
+      {kR, RecordSelector::Channel(39), true, "Edit Right Memory Channel U2"},
   };
   for (const TitleCase& c : cases) {
     SCOPED_TRACE(c.title);
     SetUp();
     testsupport::SetAlphaMode(CurrentDoc(), c.alpha_mode);
     ScratchDoc() = CurrentDoc();
-    const bool memory = c.selector > 0;
+    const bool memory = c.selector.IsChannel();
     ui.OnDialog(memory ? kEditMemory : kEditVfo, [&](TestDialog& d) {
       EXPECT_EQ(d.Title(), c.title);
       d.Click(998);
       d.Click(2);
     });
     if (memory)
-      EditMemoryChannel(c.side, c.selector);
+      EditMemoryChannel(c.side, c.selector.channel());
     else
       EditVfoOrCall(c.side, c.selector);
     ASSERT_FALSE(ui.help_requests().empty());
@@ -695,8 +696,8 @@ TEST_F(ChannelEditorTest, ChannelOutsideTheBankOpensNoDialog) {
   // No script: a dialog that opened would fail the test.
   EXPECT_EQ(EditMemoryChannel(kL, 0), -1);
   EXPECT_EQ(EditMemoryChannel(kL, 40), -1);  // A/N mode: 39 channels
-  EXPECT_EQ(EditVfoOrCall(kL, 1), -1);
-  EXPECT_EQ(EditVfoOrCall(kL, -3), -1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::Channel(1)), -1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::FromNumber(-3)), -1);
   EXPECT_TRUE(ui.dialogs_opened().empty());
 }
 
@@ -706,9 +707,9 @@ TEST_F(ChannelEditorTest, VfoEditCommitsWithTheOperatingChannelRebuilt) {
     d.Type(105, "144.390");
     d.Click(1);
   });
-  EXPECT_EQ(EditVfoOrCall(kL, kSelectorVfoA), 1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::VfoA()), 1);
   EXPECT_TRUE(Files().ModifiedFlag);
-  const Record vfo = RecordOf(CurrentDoc(), kL, kSelectorVfoA);
+  const Record vfo = RecordOf(CurrentDoc(), kL, RecordSelector::VfoA());
   EXPECT_EQ(RxFrequency(vfo.data()), 14439000);
   // The Left Side operates on VFO A: its operating copy follows the edit.
   EXPECT_EQ(0, std::memcmp(CurrentDoc().Image() + kOperatingChannelOffset,
@@ -718,23 +719,23 @@ TEST_F(ChannelEditorTest, VfoEditCommitsWithTheOperatingChannelRebuilt) {
 TEST_F(ChannelEditorTest, VfoEditWithoutChangeOrCancelledLeavesTheDocument) {
   const RadioDoc before = CurrentDoc();
   ui.OnDialog(kEditVfo, [](TestDialog& d) { d.Click(1); });
-  EXPECT_EQ(EditVfoOrCall(kR, kSelectorCall), 0);
+  EXPECT_EQ(EditVfoOrCall(kR, RecordSelector::Call()), 0);
   ui.OnDialog(kEditVfo, [](TestDialog& d) {
     d.Type(105, "440.000");
     d.PressEscape();
   });
-  EXPECT_EQ(EditVfoOrCall(kR, kSelectorCall), -1);
+  EXPECT_EQ(EditVfoOrCall(kR, RecordSelector::Call()), -1);
   ui.OnDialog(kEditVfo, [](TestDialog& d) {
     d.Type(105, "440.000");
     d.PressClose();
   });
-  EXPECT_EQ(EditVfoOrCall(kR, kSelectorCall), -1);
+  EXPECT_EQ(EditVfoOrCall(kR, RecordSelector::Call()), -1);
   EXPECT_TRUE(CurrentDoc() == before);
   EXPECT_FALSE(Files().ModifiedFlag);
 }
 
 TEST_F(ChannelEditorTest, CallChannelEditKeepsItsCarriedBits) {
-  std::memcpy(EditRecordAt(CurrentDoc(), kR, kSelectorCall),
+  std::memcpy(EditRecordAt(CurrentDoc(), kR, RecordSelector::Call()),
               CarriedBitsRecord().data(), kChannelRecordSize);
   ui.OnDialog(kEditVfo, [](TestDialog& d) {
     d.Type(105, "445.500");
@@ -742,8 +743,8 @@ TEST_F(ChannelEditorTest, CallChannelEditKeepsItsCarriedBits) {
     d.Choose(121, 2);
     d.Click(1);
   });
-  EXPECT_EQ(EditVfoOrCall(kR, kSelectorCall), 1);
-  const Record call = RecordOf(CurrentDoc(), kR, kSelectorCall);
+  EXPECT_EQ(EditVfoOrCall(kR, RecordSelector::Call()), 1);
+  const Record call = RecordOf(CurrentDoc(), kR, RecordSelector::Call());
   EXPECT_EQ(RxFrequency(call.data()), 44550000);
   EXPECT_EQ(OffsetOrTx(call.data()), 500000);
   EXPECT_EQ(CarriedBits(call.data()), CarriedBits(CarriedBitsRecord().data()));
