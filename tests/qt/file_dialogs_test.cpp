@@ -242,6 +242,9 @@ TEST(FileDialogs, EnteringTheFileListTellsTheCurrentFile) {
     auto* files = dialog->findChild<QTreeView*>("treeView");
     ASSERT_NE(files, nullptr);
     Settle(200);  // the folder is read
+    // A file is current already, as when the operator comes back to the
+    // list: Qt tells nothing new on entering it.
+    files->setCurrentIndex(files->model()->index(0, 0, files->rootIndex()));
     {
       AccessibleEventLog log;
       files->setFocus(Qt::TabFocusReason);

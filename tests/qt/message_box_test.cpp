@@ -159,7 +159,7 @@ TEST(MessageBox, StandsCentredOverItsOwner) {
   ASSERT_FALSE(box_geometry.isEmpty());
   const QPoint off = box_geometry.center() - owner.frameGeometry().center();
   EXPECT_LE(off.manhattanLength(), 4)
-      << "box at " << box_geometry.x() << "," << box_geometry.y() << " " << box_geometry.width() << "x" << box_geometry.height();
+      << "box at " << box_geometry.x() << "," << box_geometry.y();
 }
 
 }  // namespace
