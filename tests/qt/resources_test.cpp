@@ -286,6 +286,39 @@ TEST(Resources, TabFollowsReadingOrderThroughEveryControl) {
   }
 }
 
+// The code memories and autodial memories are filled in row by row: a code
+// then its Decode box, a name then its number; the Personal ID first, the
+// buttons last.
+TEST(Resources, PagingTablesAreTabbedRowByRow) {
+  const DialogResource* codes = FindDialogResource("DlgPageCodes");
+  ASSERT_NE(codes, nullptr);
+  std::vector<int> expected = {101};
+  for (int memory = 1; memory <= 9; ++memory) {
+    expected.push_back(200 + memory);
+    expected.push_back(300 + memory);
+  }
+  expected.insert(expected.end(), {kIdOk, kIdCancel, kIdHelp});
+  {
+    BuiltResource dlg(*codes);
+    EXPECT_EQ(TabCycle(*dlg), expected);
+  }
+
+  const DialogResource* autodial = FindDialogResource("DlgAutoDial");
+  ASSERT_NE(autodial, nullptr);
+  BuiltResource dlg(*autodial);
+  const std::vector<int> cycle = TabCycle(*dlg);
+  ASSERT_GE(cycle.size(), 4u);
+  // Memory 1's name, then its number, then memory 2's name.
+  const ControlResource* first_name = autodial->Find(cycle[0]);
+  const ControlResource* first_number = autodial->Find(cycle[1]);
+  const ControlResource* second_name = autodial->Find(cycle[2]);
+  ASSERT_TRUE(first_name && first_number && second_name);
+  EXPECT_EQ(first_name->cell.row, first_number->cell.row);
+  EXPECT_LT(first_name->cell.col, first_number->cell.col);
+  EXPECT_EQ(second_name->cell.row, first_name->cell.row + 1);
+  EXPECT_EQ(cycle.back(), kIdHelp);
+}
+
 TEST(Resources, MainPanelTabOrderReadsColumnByColumn) {
   const DialogResource* panel = FindDialogResource("DlgMain");
   if (panel == nullptr) GTEST_SKIP() << "DlgMain is not registered";
@@ -428,6 +461,31 @@ TEST(Resources, MainMenuIsBuiltItemForItem) {
     expected.push_back(command);
   EXPECT_EQ(chosen, expected);
   EXPECT_FALSE(expected.empty());
+}
+
+// The fields of the paging, autodial and merge dialogs have access keys.
+TEST(Resources, PagingAndMergeFieldsHaveAccessKeys) {
+  for (const char* name : {"DlgPageCodes", "DlgTxMsg", "DlgPageOptions",
+                           "DlgAutoDial", "DlgMergeMem"}) {
+    SCOPED_TRACE(name);
+    const DialogResource* resource = FindDialogResource(name);
+    ASSERT_NE(resource, nullptr);
+    int fields = 0, with_keys = 0;
+    for (const ControlResource& control : resource->controls) {
+      const std::string& text = control.kind == ControlKind::kCheckBox
+                                    ? control.caption
+                                    : control.label;
+      if (control.kind != ControlKind::kEdit &&
+          control.kind != ControlKind::kCheckBox &&
+          control.kind != ControlKind::kDropDownList)
+        continue;
+      if (text.empty()) continue;  // a box named apart ("Decode 3")
+      ++fields;
+      if (!MnemonicOf(text).isNull()) ++with_keys;
+    }
+    EXPECT_GT(fields, 0);
+    EXPECT_EQ(with_keys, fields);
+  }
 }
 
 }  // namespace
