@@ -3,6 +3,7 @@
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
 #include "platform/ui.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

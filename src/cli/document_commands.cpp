@@ -18,6 +18,8 @@
 #include "model/channel_slots.h"
 #include "model/frequency.h"
 #include "platform/ui.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -5,16 +5,14 @@
 #include <memory>
 
 #include "platform/log_window.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
 
 constexpr const char* kDebugLogTitle = "Debug";
 
-std::unique_ptr<LogWindow>& TheDebugLog() {
-  static std::unique_ptr<LogWindow> log;
-  return log;
-}
+std::unique_ptr<LogWindow>& TheDebugLog() { return TheSession().debug_log; }
 
 }  // namespace
 

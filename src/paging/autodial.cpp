@@ -10,6 +10,7 @@
 #include "paging/paging_editors.h"
 #include "paging/paging_layout.h"
 #include "platform/help_contexts.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
@@ -74,11 +75,6 @@ bool IsAutodialDigit(char c) {
 }
 
 }  // namespace
-
-bool& UseStarHash() {
-  static bool on = true;
-  return on;
-}
 
 DLGPROCAUTODIAL::DLGPROCAUTODIAL() : PagingEditorProc(kHelpAutodial) {}
 

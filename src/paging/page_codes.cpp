@@ -12,6 +12,7 @@
 #include "paging/paging_editors.h"
 #include "paging/paging_layout.h"
 #include "platform/help_contexts.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -9,6 +9,7 @@
 #include "model/clone_image_layout.h"
 #include "model/new_document.h"
 #include "rdf_test_files.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

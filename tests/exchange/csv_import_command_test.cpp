@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "app/command_dispatch.h"
-#include "document/document_history.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/merge_dialog.h"
 #include "editors/merge_ids.h"
@@ -23,6 +21,11 @@
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 #include "sample_document.h"
+#include "session/band_limits.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -46,9 +49,8 @@ class ImportCsvCommandTest : public testing::Test {
  protected:
   void SetUp() override {
     saved_limits_ = BandLimits();
-    BandLimits() = kDefaultBandLimits;
+    ResetSession();
     InitRadioDoc(CurrentDoc());
-    Files() = FileState{};
     MergeSettings() = MergeSettingsState{};
   }
   void TearDown() override { BandLimits() = saved_limits_; }
