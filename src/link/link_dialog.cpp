@@ -21,6 +21,10 @@ bool LinkDialogProc::Arm(DialogContext& dlg) {
   driver.TakeErrorEvent(port);
   driver.Flush(port, SerialQueue::kTransmit);
   driver.Flush(port, SerialQueue::kReceive);
+  // Reading the error state takes in what the line delivered since the
+  // flush (bytes and their line errors, say from a cable being plugged in
+  // or a radio still finishing an earlier send); the second flush throws
+  // that away too, so the receive starts from an empty queue.
   driver.TakeErrors(port);
   driver.Flush(port, SerialQueue::kTransmit);
   driver.Flush(port, SerialQueue::kReceive);
@@ -31,8 +35,11 @@ bool LinkDialogProc::Arm(DialogContext& dlg) {
       port, [this, &dlg](int flags) { OnCommNotify(dlg, flags); },
       kTransferRxThreshold);
   if (!armed_) {
-    TheUi().MessageBox(&dlg, kCannotAccessPortMessage, kDefaultErrorCaption,
-                       Icon::kError, Buttons::kOk);
+    ShowOutcome(dlg,
+                Outcome::Failed(FailureKind::kPort, {kCannotAccessPortMessage,
+                                                     {},
+                                                     kDefaultErrorCaption,
+                                                     Icon::kError}));
     return false;
   }
   // Line errors (framing, overrun, parity) are the only events the driver
@@ -52,8 +59,15 @@ void LinkDialogProc::Disarm(DialogContext& dlg) {
 bool LinkDialogProc::DisarmAndAsk(DialogContext& dlg,
                                   const std::string& question) {
   Disarm(dlg);
-  return TheUi().MessageBox(&dlg, question, kCommErrorCaption, Icon::kNone,
-                            Buttons::kRetryCancel) == Answer::kRetry;
+  if (TheUi().MessageBox(&dlg, question, kCommErrorCaption, Icon::kNone,
+                         Buttons::kRetryCancel) == Answer::kRetry)
+    return true;
+  // Cancel: the transfer failed, and the operator has read why.
+  Outcome failed = Outcome::Failed(
+      FailureKind::kTransfer, {question, {}, kCommErrorCaption, Icon::kNone});
+  failed.shown = true;
+  SetOutcome(std::move(failed));
+  return false;
 }
 
 void LinkDialogProc::OnClose(DialogContext& dlg) {
@@ -68,14 +82,20 @@ void LinkDialogProc::OnPaint(DialogContext& /*dlg*/, int id, Canvas& canvas) {
 
 void LinkDialogProc::Finish(DialogContext& dlg, int result) {
   ended_ = true;
+  if (result == 0) outcome_ = Outcome::Ok();
   dlg.End(result);
+}
+
+void LinkDialogProc::ShowOutcome(DialogContext& dlg, Outcome outcome) {
+  SetOutcome(Show(&dlg, std::move(outcome)));
 }
 
 void LinkDialogProc::FailTransfer(DialogContext& dlg,
                                   const std::string& message) {
   Disarm(dlg);
-  TheUi().MessageBox(&dlg, message, kCommErrorCaption, Icon::kError,
-                     Buttons::kOk);
+  ShowOutcome(dlg,
+              Outcome::Failed(FailureKind::kPort,
+                              {message, {}, kCommErrorCaption, Icon::kError}));
   Finish(dlg, -1);
 }
 
