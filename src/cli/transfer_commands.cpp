@@ -19,7 +19,7 @@
 #include "link/port_devices.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
-#include "model/channel_record.h"
+#include "model/channel_summary.h"
 #include "model/new_document.h"
 #include "session/app_settings.h"
 #include "session/documents.h"

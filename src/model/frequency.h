@@ -1,5 +1,5 @@
 // Frequency and shift text, the 500 Hz grid, band membership, the editor's
-// per-band defaults and the splinter flag repair. Values in 10 Hz units.
+// per-band defaults. Values in 10 Hz units.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,10 @@ std::int32_t RoundToGrid(std::int32_t value);
 std::string FormatFrequency(std::int32_t value);
 std::int32_t ParseShift(const std::string& text);
 std::string FormatShift(std::int32_t value);
+// The largest transmit offset, |receive - transmit|, the radio supports
+// (99.95 MHz). The record holds a larger one, but the radio cannot use it.
+inline constexpr std::int32_t kLargestTransmitOffset = 9995000;
+
 // Whether `value` lies in the VHF or the UHF band of `limits`.
 bool IsVhf(std::int32_t value, const BandLimitSet& limits);
 bool IsUhf(std::int32_t value, const BandLimitSet& limits);
@@ -51,8 +55,5 @@ struct BandDefaultSet {
   BandDefault band[2] = {{60000, 0, 0, 0}, {500000, 5, 0, 0}};
   int last_band = kBandVhf;
 };
-
-// Corrects SplinterFlag of every programmed record; true when any changed.
-bool RepairSplinterFlags(RadioDoc& doc);
 
 }  // namespace corvane

@@ -15,6 +15,7 @@
 #include "link/serial_port.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 #include "model/clone_image_layout.h"
 #include "session/document_history.h"
 #include "session/documents.h"

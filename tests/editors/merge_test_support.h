@@ -18,6 +18,7 @@
 #include "document/merge_source.h"
 #include "editors/merge_dialog.h"
 #include "editors/merge_ids.h"
+#include "model/channel_summary.h"
 #include "model/new_document.h"
 #include "session/app_settings.h"
 
