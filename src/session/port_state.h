@@ -10,6 +10,8 @@ struct PortState {
   int handle = -1;
   std::string device;  // the device that is open
   std::string mode;    // the line settings applied to it
+  // A device named by its path instead of a COMn, for this run.
+  std::string given_device;
 };
 
 PortState& Port();
