@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/record_selector.h"
 #include "model/side.h"
 #include "platform/dialog.h"
 
@@ -12,14 +13,14 @@ namespace corvane {
 
 class DLGPROCEDITMEMORY : public DialogProc {
  public:
-  // `selector`: 1..N a memory channel, 0 the call channel, -1 VFO A, -2 VFO B.
-  DLGPROCEDITMEMORY(Side side, int selector);
+  // A memory channel, the call channel or a VFO of `side`.
+  DLGPROCEDITMEMORY(Side side, RecordSelector selector);
 
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
 
  private:
-  bool IsMemory() const { return selector_ > 0; }
+  bool IsMemory() const { return selector_.IsChannel(); }
   std::string Title() const;
   void ShowRecord(DialogContext& dlg, const std::uint8_t* record);
   void ShowFreeChannel(DialogContext& dlg);
@@ -35,7 +36,7 @@ class DLGPROCEDITMEMORY : public DialogProc {
   void ShowError(DialogContext& dlg, const char* text, int focus);
 
   Side side_;
-  int selector_;
+  RecordSelector selector_;
   // The name the alpha field was filled from, and what the alpha and comment
   // fields showed when the dialog opened with a programmed channel: OK
   // leaves a field that still shows it as it was.
