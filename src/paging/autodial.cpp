@@ -10,6 +10,7 @@
 #include "paging/autodial_ids.h"
 #include "paging/paging_editors.h"
 #include "platform/help_contexts.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
@@ -41,11 +42,6 @@ bool IsAutodialDigit(char c) {
 }
 
 }  // namespace
-
-bool& UseStarHash() {
-  static bool on = true;
-  return on;
-}
 
 DLGPROCAUTODIAL::DLGPROCAUTODIAL() : PagingEditorProc(kHelpAutodial) {}
 

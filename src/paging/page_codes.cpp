@@ -12,6 +12,7 @@
 #include "paging/page_codes_ids.h"
 #include "paging/paging_editors.h"
 #include "platform/help_contexts.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
