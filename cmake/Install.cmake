@@ -2,7 +2,7 @@
 # `cpack -G DEB` in the build folder.
 include(GNUInstallDirs)
 
-set(CORVANE_APP_ID org.corvane.Corvane)
+set(CORVANE_APP_ID org.corvane.corvane)
 
 if(TARGET corvane)
   install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -46,6 +46,26 @@ endforeach()
 add_custom_target(corvane-man-pages ALL DEPENDS ${CORVANE_COMPRESSED_MAN_PAGES})
 install(FILES ${CORVANE_COMPRESSED_MAN_PAGES}
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The documents every Debian package carries: the copyright in the
+# machine-readable form, the changelog compressed as the manual pages are,
+# and the README that corvane(1) points to.
+set(CORVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/corvane)
+set(CORVANE_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(
+  OUTPUT ${CORVANE_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${CORVANE_CHANGELOG}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  VERBATIM)
+add_custom_target(corvane-changelog ALL DEPENDS ${CORVANE_CHANGELOG})
+install(FILES packaging/copyright ${CORVANE_CHANGELOG} README.md
+        DESTINATION ${CORVANE_DOC_DIR})
+# The main window as it first opens (scripts/screenshot-main-window.sh).
+# AppStream takes screenshots from a web address only, which the project
+# does not have: the picture comes with the documentation instead.
+install(FILES docs/screenshots/main-window.png
+        DESTINATION ${CORVANE_DOC_DIR}/screenshots)
 
 # The Debian package. Its shared library dependencies are computed by
 # dpkg-shlibdeps. The desktop, MIME, icon and manual databases are refreshed

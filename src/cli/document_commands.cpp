@@ -18,6 +18,7 @@
 #include "exchange/csv_placement.h"
 #include "model/channel_slots.h"
 #include "model/channel_summary.h"
+#include "model/document_difference.h"
 #include "model/frequency.h"
 #include "model/merge_memories.h"
 #include "platform/ui.h"
@@ -57,16 +58,18 @@ void ShowError(const std::string& text) {
 
 }  // namespace
 
-bool OpenRadioFile(const std::string& path) {
-  if (!LoadRadioFile(nullptr, ScratchDoc(), path)) return false;
+Outcome OpenRadioFile(const std::string& path) {
+  const Outcome loaded = LoadRadioFile(nullptr, ScratchDoc(), path);
+  if (!loaded) return loaded;
   CurrentDoc() = ScratchDoc();
   RepairOpenedDocument(nullptr);
-  return true;
+  return loaded;
 }
 
 int RunInfo(const CliOptions& options, std::FILE* out) {
   // The checks and messages of Open; the file itself is never changed.
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   const RadioDoc& doc = CurrentDoc();
   const int channels = ChannelCount(doc);
   std::fprintf(out, "Radio: %s\n",
@@ -80,7 +83,8 @@ int RunInfo(const CliOptions& options, std::FILE* out) {
 }
 
 int RunList(const CliOptions& options, std::FILE* out) {
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   if (options.side) {
     ListSide(CurrentDoc(), *options.side, false, out);
   } else {
@@ -92,24 +96,30 @@ int RunList(const CliOptions& options, std::FILE* out) {
 }
 
 int RunExportCsv(const CliOptions& options, std::FILE* out) {
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   const std::string csv = ExportSideCsv(CurrentDoc(), *options.side);
   if (options.output == kStandardOutputPath) {
     // "-o -": the list goes to standard output, for a pipe.
     if (std::fwrite(csv.data(), 1, csv.size(), out) == csv.size() &&
         std::fflush(out) == 0)
       return kExitDone;
-    ShowError(WithReason("Error writing file:\n%s", "standard output",
-                         std::strerror(errno)));
-    return kExitFileProblem;
+    return ExitStatusFor(Show(
+        nullptr,
+        Outcome::Failed(FailureKind::kFile,
+                        {WithReason("Error writing file:\n%s",
+                                    "standard output", std::strerror(errno)),
+                         {},
+                         kProductName,
+                         Icon::kError})));
   }
-  return WriteChannelListFile(nullptr, options.output, csv) ? kExitDone
-                                                            : kExitFileProblem;
+  return ExitStatusFor(WriteChannelListFile(nullptr, options.output, csv));
 }
 
 int RunImportCsv(const CliOptions& options) {
   const std::string& csv = options.files[1];
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   const std::optional<CsvChannelList> list = ReadChannelListFile(nullptr, csv);
   if (!list) return kExitFileProblem;
 
@@ -130,7 +140,23 @@ int RunImportCsv(const CliOptions& options) {
   const std::string& target =
       options.output.empty() ? options.files[0] : options.output;
   BuildChannelSummary(CurrentDoc());
-  return WriteRadioFile(nullptr, target) ? kExitDone : kExitFileProblem;
+  return ExitStatusFor(WriteRadioFile(nullptr, target));
+}
+
+int RunDiff(const CliOptions& options, std::FILE* out) {
+  // The files as they are: the repair Open makes is left out, so that the
+  // difference is the files' own.
+  static RadioDoc before;
+  static RadioDoc after;
+  if (!LoadRadioFile(nullptr, before, options.files[0]) ||
+      !LoadRadioFile(nullptr, after, options.files[1]))
+    return kExitFileProblem;
+  const DocumentDifference difference =
+      CompareDocuments(before, after, CompareScope::kDocument);
+  for (const std::string& line :
+       DescribeDifference(before, after, CompareScope::kDocument))
+    std::fprintf(out, "%s\n", VisibleText(line).c_str());
+  return difference.Same() ? kExitDone : kExitDifferent;
 }
 
 }  // namespace corvane

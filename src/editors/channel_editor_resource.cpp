@@ -21,11 +21,8 @@ constexpr int kGroupComment = kLayoutIdBase + 5;
 
 std::vector<std::string> ToneEntries() {
   std::vector<std::string> entries;
-  for (std::uint16_t tone : CtcssToneTable) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d", tone / 10, tone % 10);
-    entries.emplace_back(text);
-  }
+  for (int index = 0; index < kCtcssToneCount; ++index)
+    entries.push_back(ToneText(index));
   return entries;
 }
 

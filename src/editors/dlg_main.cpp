@@ -4,6 +4,7 @@
 // comment runs across the bottom.
 #include "document/radio_doc.h"
 #include "editors/main_panel_ids.h"
+#include "model/shown_settings.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"
 
@@ -18,7 +19,7 @@ constexpr int kDuplexGroup = kLayoutIdBase + 4;
 constexpr int kTogglesGroup = kLayoutIdBase + 5;
 
 DialogResource Build() {
-  const std::vector<std::string> scan_stop = {"Pause", "5 sec", "Halt"};
+  const std::vector<std::string> scan_stop = EntryTexts(kScanStopTexts);
 
   DialogResource d;
   d.name = "DlgMain";
@@ -28,10 +29,9 @@ DialogResource Build() {
       // P, A, H) and each letter once.
       // Column 0: drop-down settings, then the auto lamp-on group.
       DropDown(kIdBatterySaver, "&Battery Saver", {0, 0},
-               {"Off", "300 millisec", "350 millisec", "400 millisec",
-                "500 millisec", "700 millisec", "1 second", "Automatic"}),
+               EntryTexts(kBatterySaverTexts)),
       DropDown(kIdAutoPowerOff, "Auto Power &Off", {1, 0},
-               {"Off", "10 minutes", "20 minutes", "30 minutes"}),
+               EntryTexts(kAutoPowerOffTexts)),
       Static(kScanStopHeading, "Scan Stop Mode", {2, 0}),
       // Named with their heading: "Left" alone says nothing.
       Named(DropDown(kIdScanStopLeft, "&Left", {3, 0}, scan_stop),

@@ -19,6 +19,7 @@
 #include "model/channel_slots.h"
 #include "model/entry_text.h"
 #include "model/general_settings.h"
+#include "model/shown_settings.h"
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
@@ -86,10 +87,6 @@ PanelShownSelections shown;
 std::function<void()> edit_handler;
 
 void MarkModified() { Files().ModifiedFlag = true; }
-
-// Scan-stop value 1-3 as a list index; 0, which the radio treats as pause,
-// shows as pause too.
-int ScanStopIndex(int value) { return value == 0 ? 0 : value - 1; }
 
 std::string DocComment(const RadioDoc& doc) {
   return EntryText(

@@ -111,22 +111,26 @@ void ImportCsvCommand() {
   ShowImportNotes(owner, choice->title, SortedNotes(std::move(notes)));
 }
 
-bool WriteChannelListFile(Window* owner, const std::string& path,
-                          const std::string& text) {
+Outcome WriteChannelListFile(Window* owner, const std::string& path,
+                             const std::string& text) {
   std::string reason;
+  const char* failed = "Error writing file:\n%s";
   switch (ReplaceFileContents(
       path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
       &reason)) {
     case ReplaceResult::kDone:
-      return true;
+      return Outcome::Ok();
     case ReplaceResult::kCannotCreate:
-      ShowError(owner, WithReason("Cannot create file:\n%s", path, reason));
-      return false;
+      failed = "Cannot create file:\n%s";
+      break;
     case ReplaceResult::kWriteFailed:
-      ShowError(owner, WithReason("Error writing file:\n%s", path, reason));
-      return false;
+      break;
   }
-  return false;
+  return Show(
+      owner,
+      Outcome::Failed(
+          FailureKind::kFile,
+          {WithReason(failed, path, reason), {}, kProductName, Icon::kError}));
 }
 
 std::optional<CsvChannelList> ReadChannelListFile(Window* owner,

@@ -2,8 +2,8 @@
 // "1"-"9" then "0", with the "*" and "#" switch under the numbers.
 #include <string>
 
+#include "model/paging_fields.h"
 #include "paging/autodial_ids.h"
-#include "paging/paging_layout.h"
 #include "platform/dialog.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"

@@ -2,8 +2,8 @@
 // table of code and Decode box per row, with the buttons to the right.
 #include <string>
 
+#include "model/paging_fields.h"
 #include "paging/page_codes_ids.h"
-#include "paging/paging_layout.h"
 #include "platform/dialog.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"

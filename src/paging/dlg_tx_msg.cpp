@@ -2,7 +2,7 @@
 // with the buttons to the right.
 #include <string>
 
-#include "paging/paging_layout.h"
+#include "model/paging_fields.h"
 #include "paging/tx_messages_ids.h"
 #include "platform/dialog.h"
 #include "platform/resources/resource_builders.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "document/radio_doc.h"
+#include "model/paging_fields.h"
 #include "paging/paging_editors.h"
-#include "paging/paging_layout.h"
 #include "paging/paging_options_ids.h"
 #include "platform/help_contexts.h"
 

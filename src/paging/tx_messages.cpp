@@ -5,9 +5,9 @@
 
 #include "document/radio_doc.h"
 #include "model/display_text.h"
+#include "model/paging_fields.h"
 #include "model/utf8_text.h"
 #include "paging/paging_editors.h"
-#include "paging/paging_layout.h"
 #include "paging/tx_messages_ids.h"
 #include "platform/help_contexts.h"
 
@@ -18,14 +18,6 @@ std::uint8_t* Field(RadioDoc& doc, int field) {
   return ImageAt(doc, TxMessageFieldOffset(field));
 }
 
-// The text ends at the first terminator among its 12 places; a field
-// without one holds 12 characters.
-int TextLength(const std::uint8_t* field) {
-  for (int i = 0; i < kTxMessageTextChars; ++i)
-    if (field[i] == kTxMessageTerminator) return i;
-  return kTxMessageTextChars;
-}
-
 }  // namespace
 
 DLGPROCTXMSG::DLGPROCTXMSG() : PagingEditorProc(kHelpTxMessages) {}
@@ -33,9 +25,7 @@ DLGPROCTXMSG::DLGPROCTXMSG() : PagingEditorProc(kHelpTxMessages) {}
 void DLGPROCTXMSG::OnInit(DialogContext& dlg) {
   RadioDoc& doc = ScratchDoc();
   for (int k = 0; k < kTxMessageCount; ++k) {
-    const std::uint8_t* field = Field(doc, k);
-    dlg.SetItemText(kEditFirstMessage + k,
-                    DecodeDisplayText(field, TextLength(field)));
+    dlg.SetItemText(kEditFirstMessage + k, TxMessageText(Field(doc, k)));
   }
   dlg.CenterOverOwner();
 }

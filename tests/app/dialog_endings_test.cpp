@@ -13,6 +13,7 @@
 #include "editors/channel_editor.h"
 #include "editors/channel_editors.h"
 #include "editors/merge_dialog.h"
+#include "link/check_connection_dialog.h"
 #include "link/clone_send.h"
 #include "link/link_fixture.h"
 #include "paging/paging_editors.h"
@@ -50,6 +51,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
          RunMergeDialog(nullptr, source);
        }},
       {"DlgAutoDial", [] { OpenAutodial(); }},
+      {"DlgCheckConnection", [] { CheckConnectionCommand(); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -57,7 +58,7 @@ QtUi::QtUi(int& argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("corvane"));
   // The desktop entry the installed program comes with: desktops take the
   // window's name and icon from it.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.corvane"));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2")
                                           .arg(CORVANE_VERSION_MAJOR)
                                           .arg(CORVANE_VERSION_MINOR));
@@ -130,6 +131,10 @@ Answer QtUi::MessageBox(Window* owner, const std::string& text,
 }
 
 void QtUi::Beep() { QApplication::beep(); }
+
+void QtUi::CopyText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
 
 int QtUi::RunDialog(Window* owner, const std::string& name, DialogProc& proc) {
   const DialogResource* resource = LookupResource(name);

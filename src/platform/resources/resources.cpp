@@ -4,10 +4,12 @@ namespace corvane {
 
 std::vector<const DialogResource*> AllDialogResources() {
   return {
-      &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
-      &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
-      &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
-      &DlgPrinting(),   &DlgPageOptions(),   &DlgAutoDial(),   &DlgMergeMem(),
+      &DlgMain(),          &DlgAbout(),           &DlgEditMemory(),
+      &DlgEditVfo(),       &DlgListMemory(),      &DlgCopyMany(),
+      &DlgSetupPort(),     &DlgReadFT51(),        &DlgWriteFT51(),
+      &DlgWriteFT51Done(), &DlgPageCodes(),       &DlgTxMsg(),
+      &DlgPrinting(),      &DlgPageOptions(),     &DlgAutoDial(),
+      &DlgMergeMem(),      &DlgCheckConnection(),
   };
 }
 

@@ -15,10 +15,11 @@ const DialogResource& DlgListMemory();  // memory channel list of a Side
 const DialogResource& DlgCopyMany();    // range of "Copy..." in the list
 const DialogResource& DlgMergeMem();    // merge from another radio file
 
-const DialogResource& DlgSetupPort();      // serial port choice, resource 13
-const DialogResource& DlgReadFT51();       // clone receive, resource 14
-const DialogResource& DlgWriteFT51();      // clone send, resource 16
-const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
+const DialogResource& DlgSetupPort();        // serial port choice, resource 13
+const DialogResource& DlgReadFT51();         // clone receive, resource 14
+const DialogResource& DlgWriteFT51();        // clone send, resource 16
+const DialogResource& DlgWriteFT51Done();    // send completed, resource 17
+const DialogResource& DlgCheckConnection();  // findings of the check
 
 const DialogResource& DlgPageCodes();    // DTMF page codes of a Side
 const DialogResource& DlgTxMsg();        // transmit message memories
