@@ -22,6 +22,8 @@
 #include "model/frequency.h"
 #include "model/merge_memories.h"
 #include "platform/ui.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

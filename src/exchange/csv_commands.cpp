@@ -9,7 +9,6 @@
 
 #include "app/file_commands.h"
 #include "document/file_io.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "editors/merge_dialog.h"
@@ -21,6 +20,9 @@
 #include "model/side.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {
