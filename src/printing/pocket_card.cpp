@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "document/file_state.h"
 #include "document/visible_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
@@ -14,6 +13,8 @@
 #include "model/frequency.h"
 #include "printing/print_job.h"
 #include "printing/print_lines.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

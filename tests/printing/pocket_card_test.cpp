@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "app/command_dispatch.h"
-#include "document/file_state.h"
 #include "platform/main_owner.h"
 #include "platform/testing/fake_print_system.h"
 #include "platform/testing/scripted_ui.h"
 #include "printing/print_test_support.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -43,8 +45,8 @@ struct CardEdges {
 class PocketCardTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetSession();
     NewEmptyDocument(CurrentDoc());
-    Files() = FileState{};
     Files().FileTitle = "CLUB.RDF";
     SetMainOwner(&owner);
     // DejaVu Sans Mono at 300 dpi: a 10-point character is 25 dots wide,
