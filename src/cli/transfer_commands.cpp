@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/radio_files.h"
+#include "session/radio_files.h"
 #include "cli/document_commands.h"
 #include "cli/exit_status.h"
 #include "cli/output_path.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/radio_files.h"
+#include "session/radio_files.h"
 #include "document/bytes.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"

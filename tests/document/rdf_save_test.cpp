@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/radio_files.h"
+#include "session/radio_files.h"
 #include "document/rdf_file.h"
 #include "model/clone_image_layout.h"
 #include "model/new_document.h"
