@@ -35,6 +35,11 @@ struct PageField {
   int cell;
 };
 
+// The field's name as the dialog reads it, for the line below a refusal.
+std::string FieldName(int index) {
+  return index == 0 ? "Personal ID (P)" : "Page Code " + std::to_string(index);
+}
+
 PageField FieldAt(int index) {
   if (index == 0) return {kEditPersonalId, 0, kPersonalIdCell};
   return {CodeEdit(index), DecodeCheck(index),
@@ -90,13 +95,13 @@ void DLGPROCPAGECODES::OnOk(DialogContext& dlg) {
     const std::string text = dlg.ItemText(field.edit, kCodeReadChars);
     const bool blank = IsBlankText(text);
     if (!blank && !IsThreeDigits(text)) {
-      ShowInputError(dlg, kCodeMustBeThreeDigits, field.edit);
+      ShowInputError(dlg, kCodeMustBeThreeDigits, field.edit, FieldName(i));
       return;
     }
     std::uint8_t* cell = CodeCell(doc, side_, field.cell);
     if (blank) {
       if (field.decode == 0) {
-        ShowInputError(dlg, kPersonalIdBlank, field.edit);
+        ShowInputError(dlg, kPersonalIdBlank, field.edit, FieldName(i));
         return;
       }
       cell[0] = kBlankCodeByte0;

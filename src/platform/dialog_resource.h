@@ -53,6 +53,9 @@ struct DialogResource {
   int number = 0;       // resource number where the radio program fixes one
   std::string caption;  // empty for the captionless main panel
   std::vector<ControlResource> controls;
+  // A table filled in row by row (a code and its Decode box): read and
+  // tabbed along each row, its push buttons after the table.
+  bool read_by_rows = false;
 
   const ControlResource* Find(int id) const {
     for (const ControlResource& c : controls)
