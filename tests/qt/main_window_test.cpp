@@ -130,9 +130,9 @@ TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
     texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
   EXPECT_EQ(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...",
                                 "&Export CSV...", "&Import CSV...", "&Print",
-                                "Print Pre&view...", "-", "&1 List Doc",
-                                "&2 Reference Copy", "&3 Reference Compare",
-                                "E&xit"}));
+                                "Print Pre&view...", "Print Pocket &Card...",
+                                "-", "&1 List Doc", "&2 Reference Copy",
+                                "&3 Reference Compare", "E&xit"}));
 
   window_->EnableMenuItem(6, false);
   EXPECT_FALSE(window_->IsMenuItemEnabled(6));
