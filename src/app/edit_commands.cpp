@@ -12,6 +12,7 @@
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 #include "session/document_history.h"
+#include "session/document_views.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
@@ -32,7 +33,7 @@ void ShowPresent(const RadioDoc& present) {
   CurrentDoc() = present;
   // Back at the file's bytes nothing is left to save.
   Files().ModifiedFlag = !DocumentHistory().IsSaved(CurrentDoc());
-  UpdateTitle();
+  NotifyDocumentReplaced();
 }
 
 }  // namespace
@@ -42,7 +43,10 @@ void UndoCommand() {
   // now makes it the step to take back, as the menu said.
   StoreMainPanel();
   UndoHistory& history = DocumentHistory();
-  if (history.CanUndo()) ShowPresent(history.Undo());
+  if (!history.CanUndo()) return;
+  const std::string step = history.UndoName();
+  ShowPresent(history.Undo());
+  ShowStatus(step.empty() ? "Undone" : "Undone: " + step);
 }
 
 void RedoCommand() {
@@ -50,7 +54,10 @@ void RedoCommand() {
   // redone, so Redo was not offered.
   StoreMainPanel();
   UndoHistory& history = DocumentHistory();
-  if (history.CanRedo()) ShowPresent(history.Redo());
+  if (!history.CanRedo()) return;
+  const std::string step = history.RedoName();
+  ShowPresent(history.Redo());
+  ShowStatus(step.empty() ? "Redone" : "Redone: " + step);
 }
 
 void RefreshEditMenu() {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/file_commands.h"
 #include "document/file_io.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
@@ -21,6 +20,7 @@
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
+#include "session/document_files.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
@@ -101,7 +101,9 @@ void ImportCsvCommand() {
   // that holds them as a radio data file of this type would.
   const CsvSourceDocument source = BuildCsvSourceDocument(list);
   const MergeSource merge_source = MergeSourceOfDocument(source.doc);
-  if (RunMergeDialog(owner, merge_source) != 0) return;
+  MergeWritten written;
+  if (RunMergeDialog(owner, merge_source, &written) != 0) return;
+  ShowStatus(MergedStatus("Imported", written));
 
   std::vector<CsvRowNote> notes = list.notes;
   notes.insert(notes.end(), source.left_out.begin(), source.left_out.end());
