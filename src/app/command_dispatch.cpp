@@ -9,6 +9,7 @@
 #include "app/file_commands.h"
 #include "diagnostics/debug_commands.h"
 #include "editors/channel_editors.h"
+#include "editors/channel_table_dialog.h"
 #include "editors/main_panel.h"
 #include "editors/merge_dialog.h"
 #include "exchange/csv_commands.h"
@@ -42,6 +43,7 @@ constexpr StepName kStepNames[] = {
     {kCmdGetData, "Get Data"},
     {kCmdLeftBank, "Memory Channels"},
     {kCmdRightBank, "Memory Channels"},
+    {kCmdChannelTable, "Channel Table"},
     {kCmdMerge, "Merge"},
     {kCmdVfoLeftA, "Edit Left VFO A"},
     {kCmdVfoLeftB, "Edit Left VFO B"},
@@ -119,6 +121,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdCheckConnection, false, CheckConnectionCommand},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
+    {kCmdChannelTable, true, ShowChannelTable},
     {kCmdMerge, true, Merge},
     {kCmdVfoLeftA, true, VfoLeftA},
     {kCmdVfoLeftB, true, VfoLeftB},

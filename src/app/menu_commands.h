@@ -44,5 +44,6 @@ inline constexpr int kCmdRedo = 205;
 inline constexpr int kCmdOpenBackup = 206;
 inline constexpr int kCmdPrintPocketCard = 207;
 inline constexpr int kCmdCheckConnection = 211;
+inline constexpr int kCmdChannelTable = 215;
 
 }  // namespace corvane
