@@ -5,6 +5,7 @@
 #include "app/about_box_ids.h"
 #include "platform/dialog.h"
 #include "platform/main_owner.h"
+#include "platform/resources/resources.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -29,7 +30,7 @@ class DLGPROCABOUT : public DialogProc {
 
 int ShowAboutBox() {
   DLGPROCABOUT proc;
-  return TheUi().RunDialog(MainOwner(), "DlgAbout", proc);
+  return TheUi().RunDialog(MainOwner(), DlgAbout(), proc);
 }
 
 }  // namespace corvane

@@ -53,8 +53,8 @@ int RunCorvane(const std::vector<std::string>& args) {
   PruneOldBackups();
 
   static WNDPROCMAIN window_proc;
-  MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
-                                           MainPanelProc(), window_proc);
+  MainWindow* window =
+      ui.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
   if (window == nullptr) {
     ui.MessageBox(nullptr, kCannotCreateWindow, kDefaultErrorCaption,
                   Icon::kError, Buttons::kOk);

@@ -10,6 +10,7 @@
 #include "editors/memory_list.h"
 #include "editors/memory_list_ids.h"
 #include "platform/help_contexts.h"
+#include "platform/resources/resources.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -57,7 +58,7 @@ void DLGPROCCOPYMANY::OnCommand(DialogContext& dlg, int id, Notify code) {
 
 int AskCopyRange(Window* owner, CopyRequest& request) {
   DLGPROCCOPYMANY proc(request);
-  return TheUi().RunDialog(owner, "DlgCopyMany", proc) == 0 ? 0 : -1;
+  return TheUi().RunDialog(owner, DlgCopyMany(), proc) == 0 ? 0 : -1;
 }
 
 void CopyListChannels(DialogContext& list, Side side, bool ask_range) {

@@ -22,6 +22,7 @@
 #include "model/utf8_text.h"
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
+#include "platform/resources/resources.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -498,7 +499,7 @@ int EditMemoryChannel(Window* owner, Side side, int channel) {
   if (channel < 1 || EditRecordAt(ScratchDoc(), side, channel) == nullptr)
     return -1;
   DLGPROCEDITMEMORY proc(side, channel);
-  return TheUi().RunDialog(owner, "DlgEditMemory", proc);
+  return TheUi().RunDialog(owner, DlgEditMemory(), proc);
 }
 
 int EditMemoryChannel(Side side, int channel) {
@@ -512,7 +513,7 @@ int EditVfoOrCall(Side side, int selector) {
   ScratchEdit(
       [&](RadioDoc&) {
         DLGPROCEDITMEMORY proc(side, selector);
-        result = TheUi().RunDialog(MainOwner(), "DlgEditVfo", proc);
+        result = TheUi().RunDialog(MainOwner(), DlgEditVfo(), proc);
         return result >= 0 ? 0 : -1;
       },
       [](RadioDoc& scratch) { RefreshOperatingChannels(scratch); });

@@ -22,7 +22,6 @@ DialogResource Build() {
 
   DialogResource d;
   d.name = "DlgMain";
-  d.number = 7;
   d.controls = {
       // Mnemonics where the letters allow, none of the menu's (F, E, R, M,
       // P, A, H) and each letter once.

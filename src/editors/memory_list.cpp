@@ -16,6 +16,7 @@
 #include "model/frequency.h"
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
+#include "platform/resources/resources.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -358,7 +359,7 @@ void ShowMemoryList(Side side) {
   ScratchEdit(
       [side](RadioDoc&) {
         DLGPROCLISTMEMORY proc(side);
-        return TheUi().RunDialog(MainOwner(), "DlgListMemory", proc);
+        return TheUi().RunDialog(MainOwner(), DlgListMemory(), proc);
       },
       RefreshOperatingChannels);
 }

@@ -12,6 +12,7 @@
 #include "model/frequency.h"
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
+#include "platform/resources/resources.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -133,7 +134,7 @@ void DLGPROCMERGEMEM::OnOk(DialogContext& dlg) {
 
 int RunMergeDialog(Window* owner, const MergeSource& source) {
   DLGPROCMERGEMEM proc(source);
-  return TheUi().RunDialog(owner, "DlgMergeMem", proc) == 0 ? 0 : -1;
+  return TheUi().RunDialog(owner, DlgMergeMem(), proc) == 0 ? 0 : -1;
 }
 
 void MergeFromFileCommand() {

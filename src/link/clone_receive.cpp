@@ -5,6 +5,7 @@
 #include "link/serial_port.h"
 #include "link/transfer_progress.h"
 #include "platform/help_contexts.h"
+#include "platform/resources/resources.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 
@@ -101,7 +102,7 @@ void DLGPROCREADFT51::Show(DialogContext& dlg, const LinkStep& step) {
 
 bool ReceiveImage(Window* owner, std::uint8_t* target) {
   DLGPROCREADFT51 proc(target);
-  const int result = TheUi().RunDialog(owner, "DlgReadFT51", proc);
+  const int result = TheUi().RunDialog(owner, DlgReadFT51(), proc);
   ProgressRelease();
   return result == 0;
 }

@@ -11,6 +11,7 @@
 #include "link/template_fields.h"
 #include "link/transfer_progress.h"
 #include "platform/help_contexts.h"
+#include "platform/resources/resources.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 
@@ -141,11 +142,11 @@ void DLGPROCWRITEFT51DONE::OnCommand(DialogContext& dlg, int id, Notify code) {
 
 bool SendImage(Window* owner, std::uint8_t* image) {
   DLGPROCWRITEFT51 proc(image);
-  const int result = TheUi().RunDialog(owner, "DlgWriteFT51", proc);
+  const int result = TheUi().RunDialog(owner, DlgWriteFT51(), proc);
   ProgressRelease();
   if (result != 0) return false;
   DLGPROCWRITEFT51DONE done;
-  TheUi().RunDialog(owner, "DlgWriteFT51Done", done);
+  TheUi().RunDialog(owner, DlgWriteFT51Done(), done);
   return true;
 }
 

@@ -10,7 +10,6 @@ const DialogResource& DlgReadFT51() {
   static const DialogResource resource = [] {
     DialogResource r;
     r.name = "DlgReadFT51";
-    r.number = 14;
     r.caption = "Read FT-51";
     const int row =
         InstructionLines(r, 0,

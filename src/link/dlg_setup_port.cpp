@@ -10,7 +10,6 @@ const DialogResource& DlgSetupPort() {
   static const DialogResource resource = [] {
     DialogResource r;
     r.name = "DlgSetupPort";
-    r.number = 13;
     r.caption = "Setup Port";
     r.controls = {
         DropDown(kPortListId, "Serial Port", {0, 0, 1, 2},

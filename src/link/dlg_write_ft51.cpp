@@ -11,7 +11,6 @@ const DialogResource& DlgWriteFT51() {
   static const DialogResource resource = [] {
     DialogResource r;
     r.name = "DlgWriteFT51";
-    r.number = 16;
     r.caption = "Write FT-51";
     const int row =
         InstructionLines(r, 0,

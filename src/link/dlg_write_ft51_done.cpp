@@ -9,7 +9,6 @@ const DialogResource& DlgWriteFT51Done() {
   static const DialogResource resource = [] {
     DialogResource r;
     r.name = "DlgWriteFT51Done";
-    r.number = 17;
     r.caption = "FT-51 Write Completed";
     const int row =
         InstructionLines(r, 0,

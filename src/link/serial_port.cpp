@@ -5,6 +5,7 @@
 #include "app/app_settings.h"
 #include "link/port_devices.h"
 #include "link/setup_port_dialog.h"
+#include "platform/resources/resources.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 
@@ -113,7 +114,7 @@ bool SetupPort(Window* owner, const std::string& settings) {
     // back to 0, so that choosing "None" then also clears the stored value.
     const int stored_number = AppSettings().Com;
     DLGPROCSETUPPORT proc;
-    const int choice = TheUi().RunDialog(owner, kSetupPortDialog, proc);
+    const int choice = TheUi().RunDialog(owner, DlgSetupPort(), proc);
     if (choice < 0 || choice > kLastPortNumber) return IsPortOpen();
 
     PortState& port = Port();

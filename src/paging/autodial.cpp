@@ -10,6 +10,7 @@
 #include "paging/paging_editors.h"
 #include "paging/paging_layout.h"
 #include "platform/help_contexts.h"
+#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
@@ -140,7 +141,7 @@ void DLGPROCAUTODIAL::OnOk(DialogContext& dlg) {
 
 bool OpenAutodial() {
   DLGPROCAUTODIAL proc;
-  return RunPagingEditor("DlgAutoDial", proc);
+  return RunPagingEditor(DlgAutoDial(), proc);
 }
 
 }  // namespace corvane

@@ -12,6 +12,7 @@
 #include "paging/paging_editors.h"
 #include "paging/paging_layout.h"
 #include "platform/help_contexts.h"
+#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
@@ -131,7 +132,7 @@ void DLGPROCPAGECODES::OnOk(DialogContext& dlg) {
 
 bool OpenPageCodes(Side side) {
   DLGPROCPAGECODES proc(side);
-  return RunPagingEditor("DlgPageCodes", proc);
+  return RunPagingEditor(DlgPageCodes(), proc);
 }
 
 }  // namespace corvane

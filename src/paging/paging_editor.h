@@ -30,8 +30,9 @@ class PagingEditorProc : public DialogProc {
 // focus on the control `focus`, which holds the refused entry.
 void ShowInputError(DialogContext& dlg, const std::string& text, int focus);
 
-// Runs dialog `name` with `proc` on a working copy of CurrentDoc over the
-// main window; OK commits the copy when some byte changed. True for OK.
-bool RunPagingEditor(const std::string& name, PagingEditorProc& proc);
+// Runs the dialog `resource` with `proc` on a working copy of CurrentDoc
+// over the main window; OK commits the copy when some byte changed. True
+// for OK.
+bool RunPagingEditor(const DialogResource& resource, PagingEditorProc& proc);
 
 }  // namespace corvane

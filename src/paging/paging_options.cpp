@@ -7,6 +7,7 @@
 #include "paging/paging_layout.h"
 #include "paging/paging_options_ids.h"
 #include "platform/help_contexts.h"
+#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
@@ -70,7 +71,7 @@ void DLGPROCPAGEOPTIONS::OnOk(DialogContext& dlg) {
 
 bool OpenPagingOptions() {
   DLGPROCPAGEOPTIONS proc;
-  return RunPagingEditor("DlgPageOptions", proc);
+  return RunPagingEditor(DlgPageOptions(), proc);
 }
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "paging/paging_layout.h"
 #include "paging/tx_messages_ids.h"
 #include "platform/help_contexts.h"
+#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
@@ -58,7 +59,7 @@ void DLGPROCTXMSG::OnOk(DialogContext& dlg) {
 
 bool OpenTxMessages() {
   DLGPROCTXMSG proc;
-  return RunPagingEditor("DlgTxMsg", proc);
+  return RunPagingEditor(DlgTxMsg(), proc);
 }
 
 }  // namespace corvane

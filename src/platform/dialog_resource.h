@@ -50,7 +50,6 @@ struct ControlResource {
 
 struct DialogResource {
   std::string name;     // "DlgMain", "DlgEditMemory", ...
-  int number = 0;       // resource number where the radio program fixes one
   std::string caption;  // empty for the captionless main panel
   std::vector<ControlResource> controls;
 
@@ -79,11 +78,5 @@ struct MenuResource {
   std::vector<MenuItemResource> menus;  // top-level menus with their items
   std::vector<MenuShortcut> shortcuts;  // the few items with keys of their own
 };
-
-// Every dialog resource of the program, looked up by name; null if unknown.
-const DialogResource* FindDialogResource(const std::string& name);
-// All dialog resources, in a stable order (for tests that check them all).
-std::vector<const DialogResource*> AllDialogResources();
-const MenuResource& MainMenuResource();
 
 }  // namespace corvane

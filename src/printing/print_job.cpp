@@ -6,6 +6,7 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "platform/main_owner.h"
+#include "platform/resources/resources.h"
 #include "platform/ui.h"
 #include "printing/page_loop.h"
 #include "printing/print_lines.h"
@@ -88,7 +89,7 @@ void RunPrintJob(PrinterChoice& choice, const PrintText& text,
   system.EnableWindow(owner, false);
   DLGPROCPRINTING progress_proc(cancelled, document_name);
   DialogContext* progress =
-      system.OpenModeless(owner, "DlgPrinting", progress_proc);
+      system.OpenModeless(owner, DlgPrinting(), progress_proc);
 
   if (!device.SetAbortProc(PRINTABORTPROC(system, cancelled))) {
     PrintingFailed(kAbortProcFailed);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/about_box.h"
+#include "app/dialog_registry.h"
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_editors.h"
@@ -52,7 +53,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;
-         TheUi().RunDialog(nullptr, "DlgWriteFT51Done", done);
+         TheUi().RunDialog(nullptr, DlgWriteFT51Done(), done);
        }},
   };
   return openers;

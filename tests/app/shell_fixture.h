@@ -131,7 +131,7 @@ class ShellTest : public ::testing::Test {
   }
 
   TestMainWindow& CreateWindow() {
-    MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
+    MainWindow* window = ui.CreateMainWindow(MainMenu(), DlgMain(),
                                              MainPanelProc(), window_proc);
     SetMainOwner(window);
     ConnectEditMenu();

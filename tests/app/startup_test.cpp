@@ -164,7 +164,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsToldOnceAndTheRunGoesOn) {
 
 TEST(MainMenu, EveryItemCarriesItsCommandNumber) {
   std::vector<MenuLine> built;
-  FlattenMenu(MainMenuResource().menus, "", built);
+  FlattenMenu(MainMenu().menus, "", built);
   ASSERT_EQ(built.size(), kMenu.size());
   for (std::size_t i = 0; i < kMenu.size(); ++i)
     EXPECT_EQ(built[i].command, kMenu[i].command) << kMenu[i].path;

@@ -88,8 +88,7 @@ TEST_F(CloneCommandsTest, ACompletedGetSaysSoOnTheStatusLine) {
     void OnCloseRequest() override {}
     void OnOpenFileRequest(const std::string&) override {}
   } window_proc;
-  ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
-                       window_proc);
+  ui_.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
   SetMainOwner(ui_.main_window());
   RefreshMainPanel();  // the panel shows the document: nothing to save
   GetData(CloneStream(NamedRadioImage(true)));

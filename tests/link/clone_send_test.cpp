@@ -8,6 +8,7 @@
 
 #include "link/template_fields.h"
 #include "link_fixture.h"
+#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(CloneSendTest, CompletionBoxEndsWithOkEscapeOrTheCloseBox) {
       EXPECT_TRUE(d.ended());
     });
     DLGPROCWRITEFT51DONE proc;
-    EXPECT_EQ(ui_.RunDialog(nullptr, "DlgWriteFT51Done", proc), c.result);
+    EXPECT_EQ(ui_.RunDialog(nullptr, DlgWriteFT51Done(), proc), c.result);
   }
 }
 
@@ -335,7 +336,7 @@ TEST_F(CloneSendTest, OkTwiceStartsOneSend) {
     proc.OnCommand(d, kIdOk, Notify::kClicked);
     TicksUntilEnd(d, 400);
   });
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgWriteFT51", proc), 0);
+  EXPECT_EQ(ui_.RunDialog(nullptr, DlgWriteFT51(), proc), 0);
   EXPECT_EQ(WriteSizes(), PacedWriteSizes());
   EXPECT_EQ(serial_.written(), WithChecksum(DocImage()));
 }

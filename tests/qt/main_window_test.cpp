@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/qt/qt_main_window.h"
+#include "platform/resources/resources.h"
 #include "qt_test_support.h"
 
 namespace corvane {
@@ -44,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     panel_proc_.on_init = [this](QtDialogContext&) { ++panel_inits_; };
     window_ = static_cast<QtMainWindow*>(TestUi().CreateMainWindow(
-        MainMenuResource(), "DlgMain", panel_proc_, main_proc_));
+        MainMenu(), DlgMain(), panel_proc_, main_proc_));
   }
   void TearDown() override {
     if (!window_->destroyed()) window_->Destroy();
@@ -142,10 +143,9 @@ TEST_F(MainWindowTest, EditItemsTakeTheirTextsAndKeysOnlyWhileNoDialogIsOpen) {
   PressShortcut(focus, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(main_proc_.commands, (std::vector<int>{204, 205, 205}));
 
-  TestUi().AddResource(CentredResource());
   RecordingProc proc;
   RunScripted(
-      "QtCentred", proc,
+      CentredResource(), proc,
       [&](QtDialogContext& dlg) {
         QWidget* in_dialog = QApplication::focusWidget();
         EXPECT_TRUE(dlg.FormWidget()->isAncestorOf(in_dialog));
@@ -177,7 +177,6 @@ TEST_F(MainWindowTest, CloseBoxAsksAndTheLoopEndsWhenTheWindowIsDestroyed) {
 }
 
 TEST_F(MainWindowTest, DialogsCentreOverThePanelBelowTheMenu) {
-  TestUi().AddResource(CentredResource());
   ShowWindow();
   window_->frame()->move(120, 80);
   Settle(5);
@@ -186,7 +185,7 @@ TEST_F(MainWindowTest, DialogsCentreOverThePanelBelowTheMenu) {
   QPoint at;
   QSize outer;
   RunScripted(
-      "QtCentred", proc,
+      CentredResource(), proc,
       [&](QtDialogContext& dlg) {
         at = dlg.FormWidget()->pos();
         outer = dlg.FormWidget()->frameGeometry().size();
@@ -203,8 +202,8 @@ TEST(MainWindowStartup, QuitsAfterTheFirstPaintWhenAskedTo) {
   qputenv("CORVANE_EXIT_AFTER_SHOW", "1");
   RecordingProc panel_proc;
   RecordingMainProc main_proc;
-  MainWindow* window = TestUi().CreateMainWindow(MainMenuResource(), "DlgMain",
-                                                 panel_proc, main_proc);
+  MainWindow* window =
+      TestUi().CreateMainWindow(MainMenu(), DlgMain(), panel_proc, main_proc);
   qunsetenv("CORVANE_EXIT_AFTER_SHOW");
   window->Show();
   bool timed_out = false;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/dialog_registry.h"
 #include "document/radio_doc.h"
 #include "editors/memory_list.h"
 #include "editors/memory_list_ids.h"

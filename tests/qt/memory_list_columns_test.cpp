@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/dialog_registry.h"
 #include "document/radio_doc.h"
 #include "editors/memory_list.h"
 #include "model/channel_record.h"

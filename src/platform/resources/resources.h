@@ -7,7 +7,7 @@ namespace corvane {
 
 // Each resource lives in a file of its own beside its dialog procedure in
 // the feature folder (dlg_*.cpp), takes its control numbers from the
-// dialog's *_ids.h header, and is listed in resources.cpp.
+// dialog's *_ids.h header, and is listed in app/dialog_registry.cpp.
 
 const DialogResource& DlgEditMemory();  // channel editor, memory channels
 const DialogResource& DlgEditVfo();     // channel editor, VFOs and call

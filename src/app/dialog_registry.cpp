@@ -1,3 +1,5 @@
+#include "app/dialog_registry.h"
+
 #include "platform/resources/resources.h"
 
 namespace corvane {
@@ -10,8 +12,6 @@ std::vector<const DialogResource*> AllDialogResources() {
       &DlgPrinting(),   &DlgPageOptions(),   &DlgAutoDial(),   &DlgMergeMem(),
   };
 }
-
-const MenuResource& MainMenuResource() { return MainMenu(); }
 
 const DialogResource* FindDialogResource(const std::string& name) {
   for (const DialogResource* resource : AllDialogResources())
