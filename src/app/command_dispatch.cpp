@@ -16,7 +16,10 @@
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
-#include "paging/paging_editors.h"
+#include "paging/autodial_dialog.h"
+#include "paging/page_codes_dialog.h"
+#include "paging/paging_options_dialog.h"
+#include "paging/tx_messages_dialog.h"
 #include "platform/main_owner.h"
 #include "printing/print_job.h"
 

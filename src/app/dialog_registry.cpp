@@ -1,6 +1,11 @@
 #include "app/dialog_registry.h"
 
+#include "paging/autodial_dialog.h"
+#include "paging/page_codes_dialog.h"
+#include "paging/paging_options_dialog.h"
+#include "paging/tx_messages_dialog.h"
 #include "platform/resources/resources.h"
+#include "printing/printing_dialog.h"
 
 namespace corvane {
 

@@ -51,6 +51,9 @@ struct ControlResource {
 struct DialogResource {
   std::string name;     // "DlgMain", "DlgEditMemory", ...
   std::string caption;  // empty for the captionless main panel
+  // Centred over its owner's client area when it opens, once its procedure
+  // has initialised it.
+  bool centred = false;
   std::vector<ControlResource> controls;
 
   const ControlResource* Find(int id) const {

@@ -6,11 +6,10 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
 #include "platform/ui.h"
 #include "printing/page_loop.h"
 #include "printing/print_lines.h"
-#include "printing/printing_ids.h"
+#include "printing/printing_dialog.h"
 
 namespace corvane {
 namespace {
@@ -23,28 +22,6 @@ constexpr const char* kEndDocFailed = "Printing Failed (3)";
 void PrintingFailed(const char* text) {
   TheUi().MessageBox(nullptr, text, kFailedCaption, Icon::kError, Buttons::kOk);
 }
-
-// The progress dialog: any command it gets (Cancel, Enter, Escape) cancels
-// the job; focus changes are no commands. Its close box does nothing, as
-// its Close item is disabled.
-class DLGPROCPRINTING : public DialogProc {
- public:
-  DLGPROCPRINTING(bool& cancelled, std::string document_name)
-      : cancelled_(cancelled), document_name_(std::move(document_name)) {}
-
-  void OnInit(DialogContext& dlg) override {
-    dlg.SetItemText(kPrintingFileText, "Printing " + document_name_);
-    dlg.Focus(kIdCancel);
-  }
-  void OnCommand(DialogContext& /*dlg*/, int /*id*/, Notify code) override {
-    if (code == Notify::kClicked) cancelled_ = true;
-  }
-  void OnClose(DialogContext& /*dlg*/) override {}
-
- private:
-  bool& cancelled_;
-  std::string document_name_;
-};
 
 // Called by the print system while it works: keeps the program (and the
 // progress dialog's Cancel) responsive, and says whether to go on.

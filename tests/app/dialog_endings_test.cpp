@@ -16,7 +16,10 @@
 #include "editors/merge_dialog.h"
 #include "link/clone_send.h"
 #include "link/link_fixture.h"
-#include "paging/paging_editors.h"
+#include "paging/autodial_dialog.h"
+#include "paging/page_codes_dialog.h"
+#include "paging/paging_options_dialog.h"
+#include "paging/tx_messages_dialog.h"
 #include "platform/resources/resources.h"
 
 namespace corvane {

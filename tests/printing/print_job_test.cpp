@@ -16,7 +16,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
-#include "printing/printing_ids.h"
+#include "printing/printing_dialog.h"
 
 namespace corvane {
 namespace {

@@ -20,12 +20,6 @@ const DialogResource& DlgReadFT51();       // clone receive, resource 14
 const DialogResource& DlgWriteFT51();      // clone send, resource 16
 const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
 
-const DialogResource& DlgPageCodes();    // DTMF page codes of a Side
-const DialogResource& DlgTxMsg();        // transmit message memories
-const DialogResource& DlgPageOptions();  // paging options
-const DialogResource& DlgAutoDial();     // autodial memories
-const DialogResource& DlgPrinting();     // progress of a print job
-
 const DialogResource& DlgMain();   // main settings panel, resource 7
 const DialogResource& DlgAbout();  // About box
 const MenuResource& MainMenu();    // menu bar of the main window

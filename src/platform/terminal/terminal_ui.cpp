@@ -183,7 +183,7 @@ int TerminalUi::RunDialog(Window* owner, const DialogResource& resource,
   if (driver == drivers_.end() || !driver->second.quiet)
     PrintInstructions(resource);
   TerminalDialog dialog(*this, resource, proc, owner);
-  proc.OnInit(dialog);
+  dialog.Open();
   if (!dialog.ended() && driver != drivers_.end() && driver->second.on_open)
     driver->second.on_open(dialog);
   while (!dialog.ended()) {

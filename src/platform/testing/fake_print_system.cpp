@@ -120,7 +120,7 @@ DialogContext* FakePrintSystem::OpenModeless(Window* owner,
                                              DialogProc& proc) {
   progress_ = std::make_unique<TestDialog>(ui_, resource, proc, owner);
   progress_open_ = true;
-  proc.OnInit(*progress_);
+  progress_->Open();
   return progress_.get();
 }
 

@@ -205,7 +205,7 @@ int ScriptedUi::RunDialog(Window* owner, const DialogResource& resource,
   dialogs_.push_back(name);
   TestDialog dialog(*this, resource, proc, owner);
   open_.push_back(&dialog);
-  proc.OnInit(dialog);
+  dialog.Open();
   if (!dialog.ended()) {
     std::deque<DialogScript>& queue = scripts_[name];
     if (queue.empty()) {

@@ -1,6 +1,8 @@
-// Control numbers of the autodial dialog (DlgAutoDial), shared by its
-// resource and its procedure.
+// The autodial memories dialog (DlgAutoDial): ten DTMF numbers of up to 16
+// digits, each with an 8-character name, common to both Sides.
 #pragma once
+
+#include "platform/dialog_resource.h"
 
 namespace corvane {
 
@@ -16,5 +18,16 @@ inline constexpr int NumberEdit(int row) { return kEditNumberBase + row; }
 inline constexpr int EntryOfRow(int row) {
   return row == kAutodialRows ? 0 : row;
 }
+
+// Whether the digits E and F are shown as "*" and "#". Run-long editor
+// state, on at program start; kept neither in the document nor in the
+// settings.
+bool& UseStarHash();
+
+const DialogResource& DlgAutoDial();
+
+// "&View..." of the Autodial menu: the dialog on a working copy of
+// CurrentDoc; true for OK.
+bool OpenAutodial();
 
 }  // namespace corvane

@@ -1,6 +1,8 @@
-// Control numbers of the paging options dialog (DlgPageOptions), shared by
-// its resource and its procedure.
+// The paging options dialog (DlgPageOptions): answer back, rings and ring
+// types, message reception and the CTCSS bell, common to both Sides.
 #pragma once
+
+#include "platform/dialog_resource.h"
 
 namespace corvane {
 
@@ -17,5 +19,11 @@ inline constexpr int kCheckNewOverwritesOldest = 111;
 // " CTCSS Bell ".
 inline constexpr int kListBellRings = 114;
 inline constexpr int kListBellRingType = 115;
+
+const DialogResource& DlgPageOptions();
+
+// "&Options..." of the Paging menu: the dialog on a working copy of
+// CurrentDoc; true for OK.
+bool OpenPagingOptions();
 
 }  // namespace corvane

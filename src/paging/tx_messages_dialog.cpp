@@ -1,4 +1,7 @@
-#include "paging/tx_messages.h"
+// DlgTxMsg: the ID and the nine transmit messages, one labelled field a row,
+// with the buttons to the right; its procedure reads and stores the
+// message fields.
+#include "paging/tx_messages_dialog.h"
 
 #include <cstdint>
 #include <string>
@@ -6,14 +9,35 @@
 #include "document/radio_doc.h"
 #include "model/display_text.h"
 #include "model/utf8_text.h"
-#include "paging/paging_editors.h"
+#include "paging/paging_editor.h"
 #include "paging/paging_layout.h"
-#include "paging/tx_messages_ids.h"
+#include "platform/dialog.h"
 #include "platform/help_contexts.h"
-#include "platform/resources/resources.h"
+#include "platform/resources/resource_builders.h"
 
 namespace corvane {
 namespace {
+
+DialogResource Build() {
+  DialogResource dlg;
+  dlg.name = "DlgTxMsg";
+  dlg.caption = "Transmit Message Memories";
+  dlg.centred = true;
+  dlg.controls.push_back(
+      Edit(kEditFirstMessage, "ID", {0, 0}, kTxMessageTextChars));
+  for (int k = 1; k < kTxMessageCount; ++k) {
+    const std::string number = std::to_string(k);
+    dlg.controls.push_back(
+        Named(Edit(kEditFirstMessage + k, number, {k, 0}, kTxMessageTextChars),
+              "Message " + number));
+  }
+  AddControls(dlg, {
+                       DefaultButton(kIdOk, "OK", {0, 1}),
+                       Button(kIdCancel, "Cancel", {1, 1}),
+                       Button(kIdHelp, "Help", {2, 1}),
+                   });
+  return dlg;
+}
 
 std::uint8_t* Field(RadioDoc& doc, int field) {
   return ImageAt(doc, TxMessageFieldOffset(field));
@@ -27,7 +51,22 @@ int TextLength(const std::uint8_t* field) {
   return kTxMessageTextChars;
 }
 
+class DLGPROCTXMSG : public PagingEditorProc {
+ public:
+  DLGPROCTXMSG();
+
+  void OnInit(DialogContext& dlg) override;
+
+ protected:
+  void OnOk(DialogContext& dlg) override;
+};
+
 }  // namespace
+
+const DialogResource& DlgTxMsg() {
+  static const DialogResource resource = Build();
+  return resource;
+}
 
 DLGPROCTXMSG::DLGPROCTXMSG() : PagingEditorProc(kHelpTxMessages) {}
 
@@ -38,7 +77,6 @@ void DLGPROCTXMSG::OnInit(DialogContext& dlg) {
     dlg.SetItemText(kEditFirstMessage + k,
                     DecodeDisplayText(field, TextLength(field)));
   }
-  dlg.CenterOverOwner();
 }
 
 void DLGPROCTXMSG::OnOk(DialogContext& dlg) {

@@ -1,4 +1,7 @@
-#include "paging/autodial.h"
+// DlgAutoDial: the ten autodial memories as a table of name and number, rows
+// "1"-"9" then "0", with the "*" and "#" switch under the numbers; its
+// procedure reads and stores the autodial entries.
+#include "paging/autodial_dialog.h"
 
 #include <cstdint>
 #include <string>
@@ -6,14 +9,48 @@
 #include "document/radio_doc.h"
 #include "model/display_text.h"
 #include "model/utf8_text.h"
-#include "paging/autodial_ids.h"
-#include "paging/paging_editors.h"
+#include "paging/paging_editor.h"
 #include "paging/paging_layout.h"
+#include "platform/dialog.h"
 #include "platform/help_contexts.h"
-#include "platform/resources/resources.h"
+#include "platform/resources/resource_builders.h"
 
 namespace corvane {
 namespace {
+
+constexpr int kNameHeading = kLayoutIdBase + 1;
+constexpr int kNumberHeading = kLayoutIdBase + 2;
+// A number edit takes 16 digits with the dashes and spaces of a layout.
+constexpr int kNumberFieldChars = 21;
+
+DialogResource Build() {
+  DialogResource dlg;
+  dlg.name = "DlgAutoDial";
+  dlg.caption = "Auto Dial Memories";
+  dlg.centred = true;
+  AddControls(dlg, {
+                       Static(kNameHeading, "Name", {0, 0}),
+                       Static(kNumberHeading, "Number", {0, 1}),
+                   });
+  for (int row = 1; row <= kAutodialRows; ++row) {
+    const std::string label = std::to_string(EntryOfRow(row));
+    AddControls(
+        dlg, {
+                 Named(Edit(NameEdit(row), label, {row, 0}, kAutodialNameChars),
+                       "Autodial " + label + " name"),
+                 Named(Edit(NumberEdit(row), "", {row, 1}, kNumberFieldChars),
+                       "Autodial " + label + " number"),
+             });
+  }
+  AddControls(dlg, {
+                       CheckBox(kCheckStarHash, "Use * for E and # for F",
+                                {kAutodialRows + 1, 1}),
+                       DefaultButton(kIdOk, "OK", {0, 2}),
+                       Button(kIdCancel, "Cancel", {1, 2}),
+                       Button(kIdHelp, "Help", {2, 2}),
+                   });
+  return dlg;
+}
 
 // What is read back from the number edits: more than they take by typing,
 // so that a longer text the program set is still judged whole.
@@ -74,7 +111,23 @@ bool IsAutodialDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == kTildeChar;
 }
 
+class DLGPROCAUTODIAL : public PagingEditorProc {
+ public:
+  DLGPROCAUTODIAL();
+
+  void OnInit(DialogContext& dlg) override;
+
+ protected:
+  void OnOk(DialogContext& dlg) override;
+  void OnControl(DialogContext& dlg, int id, Notify code) override;
+};
+
 }  // namespace
+
+const DialogResource& DlgAutoDial() {
+  static const DialogResource resource = Build();
+  return resource;
+}
 
 bool& UseStarHash() {
   static bool on = true;
@@ -94,7 +147,6 @@ void DLGPROCAUTODIAL::OnInit(DialogContext& dlg) {
                     WithStarHash(ShownNumber(entry), UseStarHash()));
   }
   dlg.SetChecked(kCheckStarHash, UseStarHash());
-  dlg.CenterOverOwner();
 }
 
 void DLGPROCAUTODIAL::OnControl(DialogContext& dlg, int id, Notify code) {

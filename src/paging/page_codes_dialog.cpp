@@ -1,4 +1,7 @@
-#include "paging/page_codes.h"
+// DlgPageCodes: the Personal ID and the nine code memories of one Side, a
+// table of code and Decode box per row, with the buttons to the right; its
+// procedure reads and stores the page code cells of the Side.
+#include "paging/page_codes_dialog.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -8,14 +11,47 @@
 #include "document/bytes.h"
 #include "document/radio_doc.h"
 #include "model/display_text.h"
-#include "paging/page_codes_ids.h"
-#include "paging/paging_editors.h"
+#include "paging/paging_editor.h"
 #include "paging/paging_layout.h"
+#include "platform/dialog.h"
 #include "platform/help_contexts.h"
-#include "platform/resources/resources.h"
+#include "platform/resources/resource_builders.h"
 
 namespace corvane {
 namespace {
+
+constexpr int kCodeHeading = kLayoutIdBase + 1;
+constexpr int kDecodeHeading = kLayoutIdBase + 2;
+constexpr int kFirstCodeRow = 2;
+
+DialogResource Build() {
+  DialogResource dlg;
+  dlg.name = "DlgPageCodes";
+  dlg.caption = "DTMF Page Codes";
+  dlg.centred = true;
+  AddControls(dlg, {
+                       Edit(kEditPersonalId, "Personal ID (P)", {0, 0}, 0),
+                       Static(kCodeHeading, "Page Code", {1, 0}),
+                       Static(kDecodeHeading, "Decode", {1, 1}),
+                   });
+  for (int memory = 1; memory <= kCodeMemoryCount; ++memory) {
+    const std::string number = std::to_string(memory);
+    const int row = kFirstCodeRow + memory - 1;
+    AddControls(dlg, {
+                         Named(Edit(CodeEdit(memory), number, {row, 0}, 0),
+                               "Page Code " + number),
+                         Named(CheckBox(DecodeCheck(memory), "", {row, 1}),
+                               "Decode " + number),
+                     });
+  }
+  // Level with the headings, so that the rows keep one grid.
+  AddControls(dlg, {
+                       DefaultButton(kIdOk, "OK", {1, 2}),
+                       Button(kIdCancel, "Cancel", {2, 2}),
+                       Button(kIdHelp, "Help", {3, 2}),
+                   });
+  return dlg;
+}
 
 // A code is three digits; one more character is read so that a longer
 // entry is refused instead of cut.
@@ -80,7 +116,25 @@ void WriteCode(std::uint8_t* cell, const std::string& digits, bool decode) {
   SetField(cell[1], kPageCodeThirdDigitMask, digits[2] - '0');
 }
 
+class DLGPROCPAGECODES : public PagingEditorProc {
+ public:
+  explicit DLGPROCPAGECODES(Side side);
+
+  void OnInit(DialogContext& dlg) override;
+
+ protected:
+  void OnOk(DialogContext& dlg) override;
+
+ private:
+  Side side_;
+};
+
 }  // namespace
+
+const DialogResource& DlgPageCodes() {
+  static const DialogResource resource = Build();
+  return resource;
+}
 
 DLGPROCPAGECODES::DLGPROCPAGECODES(Side side)
     : PagingEditorProc(kHelpPageCodes), side_(side) {}
@@ -98,7 +152,6 @@ void DLGPROCPAGECODES::OnInit(DialogContext& dlg) {
     if (field.decode != 0)
       dlg.SetChecked(field.decode, GetBit(cell[0], kPageCodeDecodeFlag));
   }
-  dlg.CenterOverOwner();
 }
 
 void DLGPROCPAGECODES::OnOk(DialogContext& dlg) {

@@ -1,6 +1,9 @@
-// Control numbers of the DTMF page codes dialog (DlgPageCodes), shared by
-// its resource and its procedure.
+// The DTMF page codes dialog of one Side (DlgPageCodes): the Personal ID
+// and nine three-digit code memories with their Decode flags.
 #pragma once
+
+#include "model/side.h"
+#include "platform/dialog_resource.h"
 
 namespace corvane {
 
@@ -15,5 +18,11 @@ inline constexpr int CodeEdit(int memory) {
 inline constexpr int DecodeCheck(int memory) {
   return kCheckFirstDecode + memory - 1;
 }
+
+const DialogResource& DlgPageCodes();
+
+// "&Left Code memories..." and "&Right Code memories...": the dialog on a
+// working copy of CurrentDoc; true for OK.
+bool OpenPageCodes(Side side);
 
 }  // namespace corvane
