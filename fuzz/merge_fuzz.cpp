@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "document/merge_source.h"
-#include "editors/merge_memories.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
 #include "model/frequency.h"
+#include "model/merge_memories.h"
 #include "model/new_document.h"
 
 namespace {

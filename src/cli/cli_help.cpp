@@ -1,5 +1,7 @@
 #include "cli/cli_help.h"
 
+#include "cli/cli_options.h"
+
 namespace corvane {
 namespace {
 
@@ -109,6 +111,9 @@ std::string CliHelp(CliCommand command) {
           "Reads a CSV channel list into a Side of a radio data file with\n"
           "the rules of File > Import CSV: the channels go from channel N\n"
           "(default 1) on, into free channels unless --overwrite is given.\n"
+          "N runs " +
+          StartChannelRange() +
+          ".\n"
           "Rows the radio cannot hold are reported by line. The result is\n"
           "written to OUT, or back to FILE.\n";
       break;

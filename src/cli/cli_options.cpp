@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "model/channel_slots.h"
+
 namespace corvane {
 namespace {
 
@@ -52,6 +54,12 @@ std::optional<int> Number(const std::string& text, int low, int high) {
 }
 
 }  // namespace
+
+std::string StartChannelRange() {
+  return "from 1 to " + std::to_string(kChannelCountPlain - 1) + " (1 to " +
+         std::to_string(kChannelCountAlpha - 1) +
+         " when the file is in A/N mode)";
+}
 
 const char* CliCommandName(CliCommand command) {
   for (const CommandName& entry : kCommands)
@@ -128,9 +136,11 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       side_given = true;
     } else if (any && shape.import && arg == "--start") {
       if (!value(text)) return parse;
-      const std::optional<int> start = Number(text, 1, 59);
+      // The last channel is no start; a file in A/N mode has fewer
+      // channels, which the merge's own check tells.
+      const std::optional<int> start = Number(text, 1, kChannelCountPlain - 1);
       if (!start) {
-        parse.error = "--start takes a channel number from 1 to 59";
+        parse.error = "--start takes a channel number " + StartChannelRange();
         return parse;
       }
       o.start = *start;

@@ -45,6 +45,10 @@ struct CliParse {
 // Reads the arguments after the program name.
 CliParse ParseCliArguments(const std::vector<std::string>& args);
 
+// The channels --start takes, as its help and its refusal tell them
+// ("from 1 to 58 ...").
+std::string StartChannelRange();
+
 // The name of a subcommand as typed ("export-csv").
 const char* CliCommandName(CliCommand command);
 

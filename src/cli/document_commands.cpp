@@ -10,13 +10,13 @@
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
 #include "editors/memory_list.h"
-#include "editors/merge_memories.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/csv_commands.h"
 #include "exchange/csv_placement.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
+#include "model/merge_memories.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -46,18 +46,6 @@ void ListSide(const RadioDoc& doc, Side side, bool heading, std::FILE* out) {
 std::string FileTitleOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Why a merge of the rows does not run, as the merge dialog tells it.
-const char* MergeCheckText(MergeCheck check) {
-  switch (check) {
-    case MergeCheck::kIllegalStart:
-      return kIllegalStartText;
-    case MergeCheck::kNothingSelected:
-      return kNothingSelectedText;
-    default:
-      return kCannotFitText;
-  }
 }
 
 void ShowError(const std::string& text) {
@@ -121,7 +109,9 @@ int RunImportCsv(const CliOptions& options) {
   const CsvPlacement placed =
       PlaceCsvChannels(*list, CurrentDoc(), placement, BandLimits());
   if (placed.check != MergeCheck::kOk) {
-    ShowError(MergeCheckText(placed.check));
+    // Why the rows are not merged, as the merge dialog tells it.
+    ShowError(MergeCheckMessage(placed.check, CurrentDoc(), placed.selected,
+                                placement));
     return kExitFileProblem;
   }
   ShowImportNotes(nullptr, FileTitleOf(csv), placed.notes);

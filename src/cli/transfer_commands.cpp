@@ -75,22 +75,6 @@ int InterruptStatus(const TerminalUi& ui) {
   return ui.interrupted() == SIGTERM ? kExitTerminated : kExitInterrupted;
 }
 
-// Why a transfer did not go through, from what it told the operator after
-// message `first`: a question with Retry/Cancel is a transfer that failed
-// (time-out, checksum, bad data); any other box under the transfer is the
-// port failing (it could not be armed, was unplugged, refused a write).
-int FailureStatus(const TerminalUi& ui, std::size_t first) {
-  if (ui.interrupted() != 0) return InterruptStatus(ui);
-  const auto& messages = ui.messages();
-  if (messages.size() <= first) return kExitTransferFailed;
-  const TerminalUi::MessageRecord& last = messages.back();
-  if (last.buttons == Buttons::kRetryCancel) return kExitTransferFailed;
-  if (last.caption == kCommErrorCaption ||
-      last.text == kCannotAccessPortMessage)
-    return kExitPortProblem;
-  return kExitTransferFailed;
-}
-
 // Draws the progress bar while a transfer dialog runs and, for a receive,
 // gives up when the radio does not start within the wait.
 class TransferWatch {
@@ -113,7 +97,6 @@ class TransferWatch {
       if (progress.position > 0) {
         listening_since_ = now;
       } else if (now - listening_since_ >= wait_ms_) {
-        gave_up_ = true;
         ui_.EndStatus();
         ui_.Say("The radio did not start sending within " +
                 std::to_string(wait_ms_ / 1000) + " s.");
@@ -131,7 +114,6 @@ class TransferWatch {
         progress.percent, std::min<int>(progress.position, kCloneImageSize),
         kCloneImageSize, (now - started_) / 1000.0));
   }
-  bool gave_up() const { return gave_up_; }
 
  private:
   TerminalUi& ui_;
@@ -139,7 +121,6 @@ class TransferWatch {
   long long started_ = 0;
   long long listening_since_ = 0;
   std::size_t messages_seen_ = 0;
-  bool gave_up_ = false;
   int shown_percent_ = -1;
   long long drawn_ms_ = 0;
 };
@@ -148,8 +129,10 @@ class TransferWatch {
 // signal came during the pause after opening, else kExitDone.
 int OpenNamedPort(const CliOptions& options, TerminalUi& ui) {
   ChoosePort(options.port);
-  if (!OpenPort(nullptr, kCloneLineSettings))
-    return ui.interrupted() != 0 ? InterruptStatus(ui) : kExitPortProblem;
+  const Outcome opened =
+      Show(nullptr, TryOpenPort(nullptr, kCloneLineSettings));
+  if (!opened)
+    return ui.interrupted() != 0 ? InterruptStatus(ui) : ExitStatusFor(opened);
   if (ui.interrupted() != 0) {
     ClosePort();
     return InterruptStatus(ui);
@@ -177,12 +160,11 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
 
   const int opened = OpenNamedPort(options, ui);
   if (opened != kExitDone) return opened;
-  const std::size_t first = ui.messages().size();
-  const bool received = ReceiveIntoCurrentDocument(nullptr);
+  const Outcome received = ReceiveIntoCurrentDocument(nullptr);
   ClosePort();
   if (!received)
-    return watch.gave_up() && ui.interrupted() == 0 ? kExitTransferFailed
-                                                    : FailureStatus(ui, first);
+    return ui.interrupted() != 0 ? InterruptStatus(ui)
+                                 : ExitStatusFor(received);
 
   // Saved as Save As saves it, through a temporary file renamed over the
   // target.
@@ -205,7 +187,6 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
   }
 
   TransferWatch watch(ui, 0);
-  bool template_refused = false;
   TerminalUi::DialogDriver send;
   // The radio waits in its clone "In" mode already: OK at once. A
   // template the dialog refuses leaves OK enabled and says why.
@@ -213,10 +194,7 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
   send.on_open = [&](TerminalDialog& dlg) {
     watch.Opened();
     dlg.Click(kIdOk);
-    if (!dlg.ended() && dlg.IsEnabled(kIdOk)) {
-      template_refused = true;
-      dlg.Close();
-    }
+    if (!dlg.ended() && dlg.IsEnabled(kIdOk)) dlg.Close();
   };
   send.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
   ui.OnDialog(kWriteDialog, send);
@@ -226,16 +204,14 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
 
   const int opened = OpenNamedPort(options, ui);
   if (opened != kExitDone) return opened;
-  const std::size_t first = ui.messages().size();
-  const bool sent = SendCurrentDocument(nullptr);
+  const Outcome sent = SendCurrentDocument(nullptr);
   ClosePort();
   if (sent) return kExitDone;
   if (ui.interrupted() != 0) return InterruptStatus(ui);
-  if (!template_refused) return FailureStatus(ui, first);
   // The dialog's advice names its buttons; here the options do that job.
-  if (!ui.messages().empty() && ui.messages().back().text == kNoTemplateMessage)
+  if (sent.failure == FailureKind::kNoTemplate)
     ui.Say("Name one with --template FILE, or send without: --no-template.");
-  return kExitFileProblem;
+  return ExitStatusFor(sent);
 }
 
 }  // namespace corvane

@@ -15,6 +15,7 @@ constexpr int kListingRowBytes = 16;
 void ReferenceCopyCommand() { ReferenceDoc() = CurrentDoc(); }
 
 void ListDocCommand() {
+  DebugLogBatch batch;
   const RadioDoc& doc = CurrentDoc();
   DebugPrint("List of current doc (size = %d, MCHN = %d):", kCloneImageSize,
              kListingRowBytes);
@@ -31,6 +32,7 @@ void ListDocCommand() {
 void ReferenceCompareCommand() {
   const std::uint8_t* current = CurrentDoc().Image();
   const std::uint8_t* reference = ReferenceDoc().Image();
+  DebugLogBatch batch;
   DebugPrint("Compare current (C) to reference (R):");
   for (int offset = 0; offset < kCloneImageSize; ++offset)
     if (current[offset] != reference[offset])

@@ -16,6 +16,11 @@ std::unique_ptr<LogWindow>& TheDebugLog() {
   return log;
 }
 
+// Open DebugLogBatch scopes, and whether the window's redrawing is held for
+// them (it is once a line has been written inside the batch).
+int batch_depth = 0;
+bool batch_holds_redraw = false;
+
 }  // namespace
 
 void DebugPrint(const char* format, ...) {
@@ -23,6 +28,7 @@ void DebugPrint(const char* format, ...) {
   if (log == nullptr || !log->IsOpen()) {
     log.reset();
     log = TheLogWindows().CreateLogWindow(kDebugLogTitle);
+    batch_holds_redraw = false;  // a new window redraws until told otherwise
     if (log == nullptr) return;
   }
   char line[kDebugLineMaxChars + 1];
@@ -31,12 +37,27 @@ void DebugPrint(const char* format, ...) {
   std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
 
-  log->SetRedraw(false);
+  if (!batch_holds_redraw) log->SetRedraw(false);
   while (log->LineCount() >= kDebugLogMaxLines) log->RemoveFirstLine();
   log->AppendLine(line);
-  log->SetRedraw(true);
+  if (batch_depth > 0)
+    batch_holds_redraw = true;
+  else
+    log->SetRedraw(true);
 }
 
-void DebugLogClose() { TheDebugLog().reset(); }
+void DebugLogClose() {
+  TheDebugLog().reset();
+  batch_holds_redraw = false;
+}
+
+DebugLogBatch::DebugLogBatch() { ++batch_depth; }
+
+DebugLogBatch::~DebugLogBatch() {
+  if (--batch_depth > 0 || !batch_holds_redraw) return;
+  batch_holds_redraw = false;
+  std::unique_ptr<LogWindow>& log = TheDebugLog();
+  if (log != nullptr && log->IsOpen()) log->SetRedraw(true);
+}
 
 }  // namespace corvane

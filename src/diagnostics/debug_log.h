@@ -16,4 +16,14 @@ void DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Destroys the log window if it exists.
 void DebugLogClose();
 
+// While one lives, the lines written reach the window in one step when it
+// ends: a listing is one change to the screen and to a screen reader.
+class DebugLogBatch {
+ public:
+  DebugLogBatch();
+  ~DebugLogBatch();
+  DebugLogBatch(const DebugLogBatch&) = delete;
+  DebugLogBatch& operator=(const DebugLogBatch&) = delete;
+};
+
 }  // namespace corvane

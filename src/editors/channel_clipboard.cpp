@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "editors/entry_text.h"
 #include "editors/field_number.h"
 #include "editors/memory_list.h"
 #include "editors/memory_list_ids.h"
+#include "model/entry_text.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resources.h"
 #include "platform/ui.h"

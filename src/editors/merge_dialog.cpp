@@ -109,9 +109,11 @@ void DLGPROCMERGEMEM::OnOk(DialogContext& dlg) {
   RadioDoc& doc = CurrentDoc();
   MergePlacement checked = placement;
   checked.overwrite = dlg.IsChecked(kCheckOverwrite);
-  switch (CheckMerge(doc, counts_.selected, checked)) {
+  const MergeCheck check = CheckMerge(doc, counts_.selected, checked);
+  switch (check) {
     case MergeCheck::kIllegalStart:
-      ShowError(MainOwner(), kIllegalStartText);
+      ShowError(MainOwner(),
+                MergeCheckMessage(check, doc, counts_.selected, checked));
       dlg.Focus(kEditStartChannel);
       return;
     case MergeCheck::kNothingSelected:
@@ -121,7 +123,8 @@ void DLGPROCMERGEMEM::OnOk(DialogContext& dlg) {
       return;
     case MergeCheck::kCannotFit:
       placement.overwrite = checked.overwrite;
-      ShowError(MainOwner(), kCannotFitText);
+      ShowError(MainOwner(),
+                MergeCheckMessage(check, doc, counts_.selected, checked));
       return;
     case MergeCheck::kOk:
       break;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/merge_source.h"
-#include "editors/merge_memories.h"
+#include "model/merge_memories.h"
 #include "platform/dialog.h"
 
 namespace corvane {

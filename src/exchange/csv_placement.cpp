@@ -45,8 +45,8 @@ CsvPlacement PlaceCsvChannels(const CsvChannelList& list, RadioDoc& doc,
   const MergeFilter filter;
   std::vector<CsvRowNote> notes = list.notes;
   notes.insert(notes.end(), source.left_out.begin(), source.left_out.end());
-  result.check = CheckMerge(
-      doc, CountMergeEntries(merge_source, filter, limits).selected, placement);
+  result.selected = CountMergeEntries(merge_source, filter, limits).selected;
+  result.check = CheckMerge(doc, result.selected, placement);
   if (result.check == MergeCheck::kOk) {
     result.written = WriteMerge(merge_source, doc, filter, placement, limits);
     const std::vector<CsvRowNote> am = KeepAmOnTheLeftOnly(

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "document/merge_source.h"
-#include "editors/merge_memories.h"
 #include "exchange/channel_csv_import.h"
 #include "exchange/csv_source_document.h"
+#include "model/merge_memories.h"
 
 namespace corvane {
 
@@ -27,6 +27,7 @@ std::vector<CsvRowNote> KeepAmOnTheLeftOnly(const CsvSourceDocument& source,
 
 struct CsvPlacement {
   MergeCheck check = MergeCheck::kOk;
+  int selected = 0;  // channels of the list that take part
   int written = 0;
   std::vector<CsvRowNote> notes;  // every note of the import, by line
 };

@@ -32,7 +32,8 @@ void GetDataCommand() {
   if (!PromptSaveChanges(owner)) return;
   NewDocument();
   if (!PortReady(owner)) return;
-  if (!ReceiveIntoCurrentDocument(owner)) return;
+  // The dialog has told the operator why a receive did not go through.
+  if (!Show(owner, ReceiveIntoCurrentDocument(owner))) return;
 
   RadioDoc& doc = CurrentDoc();
   Files().ModifiedFlag = true;
@@ -51,23 +52,24 @@ void GetDataCommand() {
 void SendDataCommand() {
   Window* owner = MainOwner();
   StoreMainPanel();
-  if (PortReady(owner)) SendCurrentDocument(owner);
+  if (PortReady(owner)) Show(owner, SendCurrentDocument(owner));
 }
 
-bool ReceiveIntoCurrentDocument(Window* owner) {
+Outcome ReceiveIntoCurrentDocument(Window* owner) {
   ScratchDoc() = CurrentDoc();
-  if (!ReceiveImage(owner, ScratchDoc().Image())) return false;
+  Outcome received = ReceiveImage(owner, ScratchDoc().Image());
+  if (!received) return received;
   CurrentDoc() = ScratchDoc();
   TakeNamesFromAlphaTags(CurrentDoc());
-  return true;
+  return received;
 }
 
-bool SendCurrentDocument(Window* owner) {
+Outcome SendCurrentDocument(Window* owner) {
   ScratchDoc() = CurrentDoc();
   // ScratchDoc then holds the image as it went out, template merged in.
-  if (!SendImage(owner, ScratchDoc().Image())) return false;
-  KeepTransferBackup(owner, ScratchDoc(), BackupKind::kSent);
-  return true;
+  Outcome sent = SendImage(owner, ScratchDoc().Image());
+  if (sent) KeepTransferBackup(owner, ScratchDoc(), BackupKind::kSent);
+  return sent;
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/message_box.h"
+#include "platform/outcome.h"
 
 namespace corvane {
 
@@ -15,13 +16,14 @@ void SendDataCommand();  // "&Send data to..." (106)
 
 // Receives the radio's image over the open port into a copy of CurrentDoc
 // and, when it arrived whole with a matching checksum, makes the copy
-// CurrentDoc with every channel's name taken from its AlphaTag. False
-// (CurrentDoc untouched) on failure or cancel.
-bool ReceiveIntoCurrentDocument(Window* owner);
+// CurrentDoc with every channel's name taken from its AlphaTag. On failure
+// or cancel CurrentDoc is untouched and the outcome says why (the dialog
+// has shown it).
+Outcome ReceiveIntoCurrentDocument(Window* owner);
 // Sends a copy of CurrentDoc over the open port, combined with the
 // template when it is used; ScratchDoc then holds the image as it went
-// out. A send that went through is kept as a backup. True when every byte
-// and the checksum were handed to the port.
-bool SendCurrentDocument(Window* owner);
+// out. A send that went through is kept as a backup. Ok when every byte
+// and the checksum were handed to the port; otherwise why not.
+Outcome SendCurrentDocument(Window* owner);
 
 }  // namespace corvane

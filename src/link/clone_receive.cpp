@@ -100,11 +100,13 @@ void DLGPROCREADFT51::Show(DialogContext& dlg, const LinkStep& step) {
   }
 }
 
-bool ReceiveImage(Window* owner, std::uint8_t* target) {
+Outcome ReceiveImage(Window* owner, std::uint8_t* target) {
   DLGPROCREADFT51 proc(target);
   const int result = TheUi().RunDialog(owner, DlgReadFT51(), proc);
   ProgressRelease();
-  return result == 0;
+  if (result == 0) return Outcome::Ok();
+  // A dialog that never ran its procedure ends as cancelled.
+  return proc.outcome().ok() ? Outcome::Cancelled() : proc.outcome();
 }
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "link/clone_receiver.h"
 #include "link/link_dialog.h"
 #include "platform/message_box.h"
+#include "platform/outcome.h"
 
 namespace corvane {
 
@@ -39,8 +40,10 @@ class DLGPROCREADFT51 : public LinkDialogProc {
 };
 
 // Receives one image into `target` (3869 bytes) with DlgReadFT51 over
-// `owner`; true when a complete image with a matching checksum arrived.
-// `target` is left as it was otherwise.
-bool ReceiveImage(Window* owner, std::uint8_t* target);
+// `owner`; ok when a complete image with a matching checksum arrived.
+// `target` is left as it was otherwise, and the outcome says why: the
+// operator cancelled, the port failed (kPort) or the transfer did
+// (kTransfer); the dialog has shown its message.
+Outcome ReceiveImage(Window* owner, std::uint8_t* target);
 
 }  // namespace corvane

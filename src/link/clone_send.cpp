@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "app/app_settings.h"
 #include "app/file_commands.h"
@@ -67,24 +68,36 @@ void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
   }
 
   if (settings.UseTemplate) {
+    // A refused template keeps the dialog open; should the operator give
+    // up now, the refusal is why nothing was sent.
     if (settings.TemplateFile.empty()) {
-      TheUi().MessageBox(&dlg, kNoTemplateMessage, kProductName, Icon::kNone,
-                         Buttons::kOk);
+      ShowOutcome(
+          dlg,
+          Outcome::Failed(FailureKind::kNoTemplate,
+                          {kNoTemplateMessage, {}, kProductName, Icon::kNone}));
       return;
     }
     std::unique_ptr<RadioDoc> buffer(new (std::nothrow) RadioDoc());
     if (buffer == nullptr) {
-      TheUi().MessageBox(&dlg, kOutOfMemoryMessage, kProductName, Icon::kNone,
-                         Buttons::kOk);
+      ShowOutcome(dlg,
+                  Outcome::Failed(
+                      FailureKind::kOutOfMemory,
+                      {kOutOfMemoryMessage, {}, kProductName, Icon::kNone}));
       Disarm(dlg);
       Finish(dlg, -1);
       return;
     }
     // The reader explains itself when the file is unusable; the operator
     // may then browse again or switch the template off.
-    if (!LoadTemplateFile(&dlg, *buffer, settings.TemplateFile)) return;
+    if (!LoadTemplateFile(&dlg, *buffer, settings.TemplateFile)) {
+      Outcome refused = Outcome::Failed(FailureKind::kFile, {});
+      refused.shown = true;
+      SetOutcome(std::move(refused));
+      return;
+    }
     ApplyTemplate(image_, buffer->Image());
   }
+  SetOutcome(Outcome::Cancelled());
 
   dlg.Enable(kUseTemplateCheck, false);
   dlg.Enable(kBrowseTemplateButton, false);
@@ -140,14 +153,15 @@ void DLGPROCWRITEFT51DONE::OnCommand(DialogContext& dlg, int id, Notify code) {
     TheUi().Help({HelpKind::kContext, kHelpSendCompleted});
 }
 
-bool SendImage(Window* owner, std::uint8_t* image) {
+Outcome SendImage(Window* owner, std::uint8_t* image) {
   DLGPROCWRITEFT51 proc(image);
   const int result = TheUi().RunDialog(owner, DlgWriteFT51(), proc);
   ProgressRelease();
-  if (result != 0) return false;
+  if (result != 0)
+    return proc.outcome().ok() ? Outcome::Cancelled() : proc.outcome();
   DLGPROCWRITEFT51DONE done;
   TheUi().RunDialog(owner, DlgWriteFT51Done(), done);
-  return true;
+  return Outcome::Ok();
 }
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "link/clone_sender.h"
 #include "link/link_dialog.h"
 #include "platform/message_box.h"
+#include "platform/outcome.h"
 
 namespace corvane {
 
@@ -54,8 +55,12 @@ class DLGPROCWRITEFT51DONE : public DialogProc {
 };
 
 // Sends `image` (3869 bytes, combined in place with the template when it is
-// used) with DlgWriteFT51 over `owner`, then shows DlgWriteFT51Done. True
-// when every byte and the checksum were handed to the port.
-bool SendImage(Window* owner, std::uint8_t* image);
+// used) with DlgWriteFT51 over `owner`, then shows DlgWriteFT51Done. Ok
+// when every byte and the checksum were handed to the port; otherwise the
+// outcome says why nothing or not all was sent: the operator cancelled, the
+// port failed (kPort), there was no memory for the template (kOutOfMemory),
+// or the operator gave up after the template was refused (kNoTemplate,
+// kFile). The dialog has shown its message.
+Outcome SendImage(Window* owner, std::uint8_t* image);
 
 }  // namespace corvane

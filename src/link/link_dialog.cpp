@@ -31,8 +31,11 @@ bool LinkDialogProc::Arm(DialogContext& dlg) {
       port, [this, &dlg](int flags) { OnCommNotify(dlg, flags); },
       kTransferRxThreshold);
   if (!armed_) {
-    TheUi().MessageBox(&dlg, kCannotAccessPortMessage, kDefaultErrorCaption,
-                       Icon::kError, Buttons::kOk);
+    ShowOutcome(dlg,
+                Outcome::Failed(FailureKind::kPort, {kCannotAccessPortMessage,
+                                                     {},
+                                                     kDefaultErrorCaption,
+                                                     Icon::kError}));
     return false;
   }
   // Line errors (framing, overrun, parity) are the only events the driver
@@ -52,8 +55,15 @@ void LinkDialogProc::Disarm(DialogContext& dlg) {
 bool LinkDialogProc::DisarmAndAsk(DialogContext& dlg,
                                   const std::string& question) {
   Disarm(dlg);
-  return TheUi().MessageBox(&dlg, question, kCommErrorCaption, Icon::kNone,
-                            Buttons::kRetryCancel) == Answer::kRetry;
+  if (TheUi().MessageBox(&dlg, question, kCommErrorCaption, Icon::kNone,
+                         Buttons::kRetryCancel) == Answer::kRetry)
+    return true;
+  // Cancel: the transfer failed, and the operator has read why.
+  Outcome failed = Outcome::Failed(
+      FailureKind::kTransfer, {question, {}, kCommErrorCaption, Icon::kNone});
+  failed.shown = true;
+  SetOutcome(std::move(failed));
+  return false;
 }
 
 void LinkDialogProc::OnClose(DialogContext& dlg) {
@@ -68,14 +78,20 @@ void LinkDialogProc::OnPaint(DialogContext& /*dlg*/, int id, Canvas& canvas) {
 
 void LinkDialogProc::Finish(DialogContext& dlg, int result) {
   ended_ = true;
+  if (result == 0) outcome_ = Outcome::Ok();
   dlg.End(result);
+}
+
+void LinkDialogProc::ShowOutcome(DialogContext& dlg, Outcome outcome) {
+  SetOutcome(Show(&dlg, std::move(outcome)));
 }
 
 void LinkDialogProc::FailTransfer(DialogContext& dlg,
                                   const std::string& message) {
   Disarm(dlg);
-  TheUi().MessageBox(&dlg, message, kCommErrorCaption, Icon::kError,
-                     Buttons::kOk);
+  ShowOutcome(dlg,
+              Outcome::Failed(FailureKind::kPort,
+                              {message, {}, kCommErrorCaption, Icon::kError}));
   Finish(dlg, -1);
 }
 

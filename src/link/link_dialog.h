@@ -5,10 +5,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "link/clone_dialog_ids.h"
 #include "link/link_step.h"
 #include "platform/dialog.h"
+#include "platform/outcome.h"
 
 namespace corvane {
 
@@ -33,10 +35,20 @@ class LinkDialogProc : public DialogProc {
   void OnClose(DialogContext& dlg) override;
   void OnPaint(DialogContext& dlg, int id, Canvas& canvas) override;
 
+  // How the transfer ended: ok, cancelled, or the failure the dialog
+  // showed (kPort, kTransfer, ...), marked as shown.
+  const Outcome& outcome() const { return outcome_; }
+
  protected:
   // Whether the dialog has ended; messages that still arrive are ignored.
   bool ended() const { return ended_; }
+  // Ends the dialog with success (0) or failure; a failure that has not
+  // been recorded (below) ends as cancelled.
   void Finish(DialogContext& dlg, int result);
+  // Records why the dialog will end with failure.
+  void SetOutcome(Outcome outcome) { outcome_ = std::move(outcome); }
+  // Shows `outcome` in a box owned by the dialog and records it.
+  void ShowOutcome(DialogContext& dlg, Outcome outcome);
 
   // Clears the port's errors and queues, routes its notifications to this
   // procedure, starts timer 1 at 60 ms and sets the progress bar to 0.
@@ -54,6 +66,7 @@ class LinkDialogProc : public DialogProc {
  private:
   bool ended_ = false;
   bool armed_ = false;
+  Outcome outcome_ = Outcome::Cancelled();
 };
 
 }  // namespace corvane

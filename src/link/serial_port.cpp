@@ -58,10 +58,10 @@ void TakePort(int handle, const std::string& device, const std::string& mode) {
 
 }  // namespace
 
-bool OpenPort(Window* owner, const std::string& settings) {
+Outcome TryOpenPort(Window* owner, const std::string& settings) {
   if (Port().open) ClosePort();
   const int number = AppSettings().Com;
-  if (number == 0) return false;
+  if (number == 0) return Outcome::Failed(FailureKind::kPort, {});
 
   const std::string device = PortDevice(number);
   int result = kSerialNoDevice;
@@ -70,21 +70,26 @@ bool OpenPort(Window* owner, const std::string& settings) {
     result = TheSerialDriver().Open(device, kReceiveQueueSize,
                                     kTransmitQueueSize, &reason);
   if (result < 0) {
-    std::string text = PortName(number) + ": " + OpenFailureReason(result);
-    // The second line tells what this system found: the device and why.
+    Outcome failed =
+        Outcome::Failed(FailureKind::kPort,
+                        {PortName(number) + ": " + OpenFailureReason(result),
+                         {},
+                         kDefaultErrorCaption,
+                         Icon::kError});
+    // The line below tells what this system found: the device and why.
     if (device.empty())
-      text += "\nNo device is assigned to " + PortName(number) +
-              " in the [Ports] settings.";
-    else
-      text += "\n" + device + (reason.empty() ? "" : ": " + reason);
-    TheUi().MessageBox(owner, text, kDefaultErrorCaption, Icon::kError,
-                       Buttons::kOk);
-    return false;
+      return failed.Because("No device is assigned to " + PortName(number) +
+                            " in the [Ports] settings.");
+    return failed.Because(device + (reason.empty() ? "" : ": " + reason));
   }
 
   TakePort(result, device, settings);
   TheUi().ModalDelay(owner, kOpenDelayMs);  // a failed delay is no failure
-  return true;
+  return Outcome::Ok();
+}
+
+Outcome OpenPort(Window* owner, const std::string& settings) {
+  return Show(owner, TryOpenPort(owner, settings));
 }
 
 void ClosePort() {

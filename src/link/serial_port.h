@@ -5,12 +5,19 @@
 #include <string>
 
 #include "platform/message_box.h"
+#include "platform/outcome.h"
 
 namespace corvane {
 
 inline constexpr const char* kCloneLineSettings = "9600,N,8,2";
 
-bool OpenPort(Window* owner, const std::string& settings);
+// Opens the port of the "Com" setting with the line `settings` and takes
+// the pause after the open (a delay over `owner`). Tells nobody: a port
+// that does not open answers kPort with the message that says why (none
+// when no port is chosen).
+Outcome TryOpenPort(Window* owner, const std::string& settings);
+// TryOpenPort, with its message shown in a box owned by `owner`.
+Outcome OpenPort(Window* owner, const std::string& settings);
 void ClosePort();
 bool IsPortOpen();
 int PortHandle();  // -1 while closed

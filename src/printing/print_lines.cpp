@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "document/visible_text.h"
-#include "editors/entry_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/entry_text.h"
 #include "model/frequency.h"
 #include "platform/message_box.h"
 #include "platform/ui.h"

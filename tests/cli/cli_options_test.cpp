@@ -67,7 +67,8 @@ TEST(CliOptions, RefusesWhatNoCommandTakes) {
        "the export-csv command needs --side"},
       {{"list", "a.rdf", "--side", "up"}, "--side takes left or right"},
       {{"import-csv", "a", "b", "--side", "left", "--start", "0"},
-       "--start takes a channel number from 1 to 59"},
+       "--start takes a channel number from 1 to 58 (1 to 38 when the file is "
+       "in A/N mode)"},
       {{"get", "--port", "COM1", "-o", "x", "--retries", "-1"},
        "--retries takes a number from 0 to 1000"},
       {{"get", "--port", "COM1", "-o", "x", "--retries", "two"},

@@ -191,9 +191,61 @@ TEST_F(CliDocumentTest, ImportThatCannotFitChangesNothing) {
       Cli({"import-csv", path, FixturePath("import_mixed.csv"), "--side",
            "right", "--start", "38"});
   EXPECT_EQ(cli.status, 2);
+  // The fixed text, then the counts: four rows offered, and channel 38
+  // of the Right Side is programmed.
   EXPECT_NE(cli.err.find("Cannot fit selected memories."), std::string::npos)
       << cli.err;
+  EXPECT_NE(cli.err.find("4 selected, 0 fit from channel 38 without "
+                         "overwrite."),
+            std::string::npos)
+      << cli.err;
   EXPECT_EQ(ReadFile(path), before);
+}
+
+TEST_F(CliDocumentTest, StartChannelsAreTheOnesTheHelpGives) {
+  const CliResult help = Cli({"import-csv", "--help"});
+  EXPECT_NE(help.out.find("from 1 to 58 (1 to 38 when the file is in A/N "
+                          "mode)"),
+            std::string::npos)
+      << help.out;
+
+  // The last channel of a file without A/N mode is refused as a command
+  // line error, with the same range.
+  RadioDoc plain;
+  InitRadioDoc(plain);
+  plain.Image()[kAlphaModeByte] &= static_cast<std::uint8_t>(~kAlphaModeMask);
+  const std::string plain_path = Save(plain, "plain.rdf");
+  const CliResult last =
+      Cli({"import-csv", plain_path, FixturePath("import_mixed.csv"), "--side",
+           "left", "--start", "59"});
+  EXPECT_EQ(last.status, 1);
+  EXPECT_NE(last.err.find("--start takes a channel number from 1 to 58 (1 to "
+                          "38 when the file is in A/N mode)"),
+            std::string::npos)
+      << last.err;
+  const CliResult before_last =
+      Cli({"import-csv", plain_path, FixturePath("import_mixed.csv"), "--side",
+           "left", "--start", "58", "--overwrite"});
+  EXPECT_NE(before_last.err.find("2 fit from channel 58 with overwrite."),
+            std::string::npos)
+      << before_last.err;
+
+  // In A/N mode the merge's own check refuses channel 39, and says which
+  // channels are allowed.
+  RadioDoc alpha;
+  InitRadioDoc(alpha);
+  alpha.Image()[kAlphaModeByte] |= kAlphaModeMask;
+  const std::string alpha_path = Save(alpha, "alpha.rdf");
+  const std::string before = ReadFile(alpha_path);
+  const CliResult refused =
+      Cli({"import-csv", alpha_path, FixturePath("import_mixed.csv"), "--side",
+           "left", "--start", "39"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("Illegal Start Channel\n  The start channel "
+                             "must be from 1 to 38."),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(ReadFile(alpha_path), before);
 }
 
 TEST_F(CliDocumentTest, ImportOfSomethingElseIsRefused) {

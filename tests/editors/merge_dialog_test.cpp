@@ -284,13 +284,18 @@ TEST_P(MergeStartTest, TheLastChannelIsNoStartAndTheOneBeforeIs) {
     d.Click(kIdOk);
     EXPECT_EQ(d.result(), 0);
   });
+  const int n = GetParam().alpha ? 39 : 59;
   ASSERT_EQ(ui.messages().size(), 5u);
   for (const ScriptedUi::MessageRecord& box : ui.messages()) {
-    EXPECT_EQ(box.text, "Illegal Start Channel");
+    // The fixed text, and below it the starts the Side's channel count
+    // allows.
+    EXPECT_EQ(box.text,
+              "Illegal Start Channel\nThe start channel must be "
+              "from 1 to " +
+                  std::to_string(n - 1) + ".");
     EXPECT_EQ(box.caption, "Corvane");
     EXPECT_EQ(box.icon, Icon::kError);
   }
-  const int n = GetParam().alpha ? 39 : 59;
   EXPECT_EQ(RxFrequency(ChannelRecordAt(CurrentDoc(), kL, n - 1)), 14652000);
   EXPECT_EQ(RxFrequency(ChannelRecordAt(CurrentDoc(), kL, n)), 14670000);
   EXPECT_TRUE(IsChannelProgrammed(CurrentDoc(), kL, n));
@@ -322,9 +327,13 @@ TEST_F(MergeTest, WithoutOverwriteTheFreeRunIsTheRoom) {
   });
   const std::string cannot_fit =
       "Cannot fit selected memories.\n"
-      "Use lower start channel, and/or select overwrite.";
+      "Use lower start channel, and/or select overwrite.\n";
   EXPECT_EQ(ui.message_texts(),
-            (std::vector<std::string>{cannot_fit, cannot_fit}));
+            (std::vector<std::string>{
+                cannot_fit + "3 selected, 2 fit from channel 58 without "
+                             "overwrite.",
+                cannot_fit + "3 selected, 2 fit from channel 12 without "
+                             "overwrite."}));
   EXPECT_EQ(ui.messages()[0].icon, Icon::kError);
   for (int ch = 11; ch <= 13; ++ch)
     EXPECT_EQ(RxFrequency(ChannelRecordAt(CurrentDoc(), kL, ch)),
@@ -350,7 +359,11 @@ TEST_F(MergeTest, OverwriteFillsFromTheStartWhateverTheChannelsHeld) {
     d.Click(kIdOk);
     EXPECT_EQ(d.result(), 0);
   });
-  EXPECT_EQ(ui.messages().size(), 1u);
+  ASSERT_EQ(ui.messages().size(), 1u);
+  EXPECT_EQ(ui.messages()[0].text,
+            "Cannot fit selected memories.\n"
+            "Use lower start channel, and/or select overwrite.\n"
+            "3 selected, 2 fit from channel 58 with overwrite.");
   for (int ch = 10; ch <= 12; ++ch) {
     EXPECT_EQ(RxFrequency(ChannelRecordAt(CurrentDoc(), kR, ch)),
               44000000 + 2500 * (ch - 9));
@@ -381,6 +394,7 @@ TEST_F(MergeTest, NothingSelectedClosesTheDialogWithNothingWritten) {
 }
 
 TEST_F(MergeTest, AnIllegalStartIsToldBeforeAnEmptySelection) {
+  SetAlphaMode(CurrentDoc(), false);
   OtherTypeFile file;
   file.Simplex(1, 44000000);
   Merge(file.bytes, [](TestDialog& d) {
@@ -393,7 +407,8 @@ TEST_F(MergeTest, AnIllegalStartIsToldBeforeAnEmptySelection) {
     EXPECT_TRUE(d.ended());
   });
   EXPECT_EQ(ui.message_texts(),
-            (std::vector<std::string>{"Illegal Start Channel",
+            (std::vector<std::string>{"Illegal Start Channel\nThe start "
+                                      "channel must be from 1 to 58.",
                                       "No memories selected for merge"}));
 }
 

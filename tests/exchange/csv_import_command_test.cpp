@@ -19,6 +19,7 @@
 #include "fixture_files.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/clone_image_layout.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
@@ -256,6 +257,32 @@ TEST_F(ImportCsvCommandTest, FromTheMenuTheImportIsOneUndoStep) {
   EXPECT_EQ(DocumentHistory().Undo(), before);
 }
 
+TEST_F(ImportCsvCommandTest, AListThatDoesNotFitIsToldWithItsCounts) {
+  ImageByte(CurrentDoc(), kAlphaModeByte) &=
+      static_cast<std::uint8_t>(~kAlphaModeMask);
+  const RadioDoc before = CurrentDoc();
+  ui_.NextOpenFile(FixturePath("import_mixed.csv"));
+  ui_.OnDialog("DlgMergeMem", [](TestDialog& d) {
+    // Channels 58 and 59 are free: two of the four rows fit.
+    d.Type(kEditStartChannel, "58");
+    d.Click(1);
+    EXPECT_FALSE(d.ended());
+    d.Type(kEditStartChannel, "59");
+    d.Click(1);
+    EXPECT_FALSE(d.ended());
+    d.Click(2);
+  });
+  ImportCsvCommand();
+  EXPECT_EQ(ui_.message_texts(),
+            (std::vector<std::string>{
+                "Cannot fit selected memories.\n"
+                "Use lower start channel, and/or select overwrite.\n"
+                "4 selected, 2 fit from channel 58 without overwrite.",
+                "Illegal Start Channel\n"
+                "The start channel must be from 1 to 58."}));
+  EXPECT_EQ(CurrentDoc(), before);
+}
+
 // The terminal tool's way: no dialog, the placement given.
 TEST_F(ImportCsvCommandTest, PlacingWithoutADialogUsesTheMergeChecks) {
   const CsvChannelList list = ParseChannelCsv(ReadFixture("import_mixed.csv"));
@@ -267,6 +294,7 @@ TEST_F(ImportCsvCommandTest, PlacingWithoutADialogUsesTheMergeChecks) {
   const RadioDoc before = doc;
   CsvPlacement placed = PlaceCsvChannels(list, doc, placement, BandLimits());
   EXPECT_EQ(placed.check, MergeCheck::kCannotFit);
+  EXPECT_EQ(placed.selected, 4);
   EXPECT_EQ(placed.written, 0);
   EXPECT_EQ(doc, before);
 

@@ -27,7 +27,7 @@ class CloneReceiveTest : public linktest::LinkFixture {
   bool Receive(std::function<void(TestDialog&)> script) {
     target_.assign(kCloneImageSize, 0xEE);
     ui_.OnDialog("DlgReadFT51", std::move(script));
-    return ReceiveImage(nullptr, target_.data());
+    return ReceiveImage(nullptr, target_.data()).ok();
   }
   Bytes target_;
 };

@@ -62,7 +62,7 @@ class CloneSendTest : public linktest::LinkFixture {
   bool Send(std::function<void(TestDialog&)> script) {
     ScratchDoc() = CurrentDoc();
     ui_.OnDialog("DlgWriteFT51", std::move(script));
-    return SendImage(nullptr, ScratchDoc().Image());
+    return SendImage(nullptr, ScratchDoc().Image()).ok();
   }
   void ExpectCompletionDialog() {
     ui_.OnDialog("DlgWriteFT51Done", [this](TestDialog& d) {

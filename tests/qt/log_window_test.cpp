@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QScreen>
 
+#include "diagnostics/debug_commands.h"
 #include "diagnostics/debug_log.h"
+#include "document/radio_doc.h"
 #include "platform/qt/qt_log_window.h"
 #include "qt_test_support.h"
 
@@ -63,6 +65,77 @@ TEST(QtLogWindowTest, AClosedWindowIsGoneAndTheNextLineOpensANewOne) {
   Settle();
   for (QWidget* widget : QApplication::topLevelWidgets())
     EXPECT_NE(widget->objectName(), QStringLiteral("DebugLog"));
+  InstallLogWindows(nullptr);
+}
+
+QWidget* OpenDebugWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == QStringLiteral("DebugLog") &&
+        widget->isVisible())
+      return widget;
+  return nullptr;
+}
+
+// "1 List Doc" writes 243 lines: a screen reader must get them as one
+// insertion and one move of the current line, not 243 of each.
+TEST(QtLogWindowTest, AListingReachesAssistiveTechnologyAsOneChange) {
+  TestUi();
+  QtLogWindows windows;
+  InstallLogWindows(&windows);
+  DebugPrint("before");
+  QWidget* window = OpenDebugWindow();
+  ASSERT_NE(window, nullptr);
+  QListWidget* list = window->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  Settle();
+  {
+    AccessibleEventLog events;
+    CurrentDoc() = RadioDoc();
+    ListDocCommand();
+    Settle();
+    constexpr int kListingLines = 1 + (kCloneImageSize + 15) / 16;
+    EXPECT_EQ(list->count(), 1 + kListingLines);
+    EXPECT_EQ(list->currentRow(), list->count() - 1);
+    EXPECT_TRUE(list->item(list->count() - 1)->text().startsWith("F10:"));
+    EXPECT_EQ(events.Of(QAccessible::TableModelChanged, list).size(), 1u);
+    EXPECT_LE(events.Of(QAccessible::Focus, list).size(), 1u);
+    EXPECT_LE(events.Of(QAccessible::SelectionAdd, list).size() +
+                  events.Of(QAccessible::Selection, list).size(),
+              1u);
+  }
+  // Past 260 lines the oldest go, in the same single step.
+  ListDocCommand();
+  EXPECT_EQ(list->count(), kDebugLogMaxLines);
+  EXPECT_TRUE(list->item(kDebugLogMaxLines - 1)->text().startsWith("F10:"));
+  DebugLogClose();
+  Settle();
+  InstallLogWindows(nullptr);
+}
+
+// The window is a window to a screen reader, its list takes the focus when
+// it opens, and Escape closes it as the close box does.
+TEST(QtLogWindowTest, AWindowWhoseListHasTheFocusAndEscapeCloses) {
+  TestUi();
+  QtLogWindows windows;
+  InstallLogWindows(&windows);
+  DebugPrint("line");
+  QWidget* window = OpenDebugWindow();
+  ASSERT_NE(window, nullptr);
+  ShowAndActivate(window);
+  QListWidget* list = window->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Window);
+  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Debug"));
+
+  QPointer<QWidget> watched(window);
+  PressShortcut(list, Qt::Key_Escape, Qt::NoModifier);
+  Settle();
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(OpenDebugWindow(), nullptr);
+  DebugLogClose();
   InstallLogWindows(nullptr);
 }
 

@@ -1,12 +1,15 @@
 #include "platform/qt/qt_log_window.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyledItemDelegate>
-#include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
 
@@ -39,10 +42,29 @@ class LogLineDelegate : public QStyledItemDelegate {
   }
 };
 
+// Gives the list the focus whenever its window becomes active, so that a
+// screen reader lands on the lines, not on the frame around them.
+class FocusListOnActivate : public QObject {
+ public:
+  FocusListOnActivate(QWidget* window, QListWidget* list)
+      : QObject(window), list_(list) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && list_ != nullptr &&
+        !list_->hasFocus())
+      list_->setFocus(Qt::ActiveWindowFocusReason);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QListWidget> list_;
+};
+
 }  // namespace
 
 QtLogWindow::QtLogWindow(const std::string& title) {
-  auto* window = new QWidget(
+  // A main window, so that assistive technology sees a window (a frame),
+  // not a filler.
+  auto* window = new QMainWindow(
       nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -62,10 +84,12 @@ QtLogWindow::QtLogWindow(const std::string& title) {
   QPalette palette = list->palette();
   palette.setColor(QPalette::Base, Qt::white);
   list->setPalette(palette);
-  auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(list);
+  window->setCentralWidget(list);
   window->setFocusProxy(list);
+  window->installEventFilter(new FocusListOnActivate(window, list));
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  escape->setContext(Qt::WindowShortcut);
+  QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
@@ -74,6 +98,7 @@ QtLogWindow::QtLogWindow(const std::string& title) {
                         area.height() / 2);
   }
   window->show();
+  window->activateWindow();
   window_ = window;
   list_ = list;
 }
@@ -83,22 +108,44 @@ QtLogWindow::~QtLogWindow() { delete window_.data(); }
 bool QtLogWindow::IsOpen() const { return window_ != nullptr; }
 
 int QtLogWindow::LineCount() const {
-  return list_ != nullptr ? list_->count() : 0;
+  if (list_ == nullptr) return 0;
+  return list_->count() - dropped_ + static_cast<int>(held_.size());
 }
 
 void QtLogWindow::RemoveFirstLine() {
-  if (list_ != nullptr && list_->count() > 0) delete list_->takeItem(0);
+  if (list_ == nullptr) return;
+  if (redraw_off_ == 0) {
+    if (list_->count() > 0) delete list_->takeItem(0);
+  } else if (dropped_ < list_->count()) {
+    ++dropped_;
+  } else if (!held_.isEmpty()) {
+    held_.removeFirst();
+  }
 }
 
 void QtLogWindow::AppendLine(const std::string& text) {
   if (list_ == nullptr) return;
-  list_->addItem(ToQString(text));
-  list_->setCurrentRow(list_->count() - 1);
-  list_->scrollToItem(list_->currentItem());
+  held_.append(ToQString(text));
+  if (redraw_off_ == 0) Flush();
 }
 
 void QtLogWindow::SetRedraw(bool on) {
-  if (list_ != nullptr) list_->setUpdatesEnabled(on);
+  if (list_ == nullptr) return;
+  if (!on && redraw_off_++ == 0) list_->setUpdatesEnabled(false);
+  if (on && redraw_off_ > 0 && --redraw_off_ == 0) {
+    Flush();
+    list_->setUpdatesEnabled(true);
+  }
+}
+
+void QtLogWindow::Flush() {
+  if (dropped_ > 0) list_->model()->removeRows(0, dropped_);
+  dropped_ = 0;
+  if (held_.isEmpty()) return;
+  list_->addItems(held_);
+  held_.clear();
+  list_->setCurrentRow(list_->count() - 1);
+  list_->scrollToBottom();
 }
 
 std::unique_ptr<LogWindow> QtLogWindows::CreateLogWindow(

@@ -76,6 +76,13 @@ inline constexpr const char* kCannotFitText =
     "Cannot fit selected memories.\n"
     "Use lower start channel, and/or select overwrite.";
 
+// What the operator reads when a merge does not run: the text of the
+// check, and for a start or a room that does not do, a line below it with
+// the figures (the valid starts for the Side's channel count; how many are
+// selected and how many fit from the start with the overwrite setting).
+std::string MergeCheckMessage(MergeCheck check, const RadioDoc& doc,
+                              int selected, const MergePlacement& placement);
+
 // Writes the selected entries into consecutive channels of the placement's
 // Side from its start, in entry order, then rebuilds the operating channels.
 // Returns the number of channels written. Run it only after CheckMerge

@@ -1,13 +1,13 @@
-#include "editors/merge_memories.h"
+#include "model/merge_memories.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "document/bytes.h"
-#include "editors/entry_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/entry_text.h"
 
 namespace corvane {
 namespace {
@@ -239,6 +239,27 @@ MergeCheck CheckMerge(const RadioDoc& doc, int selected,
   if (selected == 0) return MergeCheck::kNothingSelected;
   if (selected > MergeRoom(doc, placement)) return MergeCheck::kCannotFit;
   return MergeCheck::kOk;
+}
+
+std::string MergeCheckMessage(MergeCheck check, const RadioDoc& doc,
+                              int selected, const MergePlacement& placement) {
+  switch (check) {
+    case MergeCheck::kIllegalStart:
+      // Every channel but the last is a start.
+      return std::string(kIllegalStartText) +
+             "\nThe start channel must be from 1 to " +
+             std::to_string(ChannelCount(doc) - 1) + ".";
+    case MergeCheck::kNothingSelected:
+      return kNothingSelectedText;
+    case MergeCheck::kCannotFit:
+      return std::string(kCannotFitText) + "\n" + std::to_string(selected) +
+             " selected, " + std::to_string(MergeRoom(doc, placement)) +
+             " fit from channel " + std::to_string(placement.start) +
+             (placement.overwrite ? " with overwrite." : " without overwrite.");
+    case MergeCheck::kOk:
+      break;
+  }
+  return {};
 }
 
 int WriteMerge(const MergeSource& source, RadioDoc& doc,

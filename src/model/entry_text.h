@@ -1,5 +1,5 @@
-// The per-channel document texts (names and comments) as the editors read
-// and write them: each entry has a fixed room and holds UTF-8 text.
+// The per-channel document texts (names and comments) as the program reads
+// and writes them: each entry has a fixed room and holds UTF-8 text.
 #pragma once
 
 #include <string>

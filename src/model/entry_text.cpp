@@ -1,4 +1,4 @@
-#include "editors/entry_text.h"
+#include "model/entry_text.h"
 
 #include <cstring>
 
