@@ -31,13 +31,12 @@
 
 #include "app/app_settings.h"
 #include "document/radio_doc.h"
-#include "link/clone_receive.h"
-#include "link/clone_send.h"
+#include "link/receive_dialog.h"
+#include "link/send_dialog.h"
 #include "link/serial_port.h"
 #include "model/new_document.h"
 #include "platform/posix/termios_serial_driver.h"
 #include "platform/qt/qt_ui.h"
-#include "platform/resources/resources.h"
 #include "radio_sim_process.h"
 
 namespace corvane {

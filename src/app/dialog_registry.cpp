@@ -1,5 +1,9 @@
 #include "app/dialog_registry.h"
 
+#include "link/receive_dialog.h"
+#include "link/send_dialog.h"
+#include "link/send_done_dialog.h"
+#include "link/setup_port_dialog.h"
 #include "paging/autodial_dialog.h"
 #include "paging/page_codes_dialog.h"
 #include "paging/paging_options_dialog.h"

@@ -7,12 +7,14 @@
 #include <string>
 #include <utility>
 
-#include "link/clone_dialog_ids.h"
 #include "link/link_step.h"
 #include "platform/dialog.h"
 #include "platform/outcome.h"
 
 namespace corvane {
+
+// Both transfer dialogs: the owner-drawn progress bar.
+inline constexpr int kProgressControlId = 101;
 
 inline constexpr int kTransferTimerId = 1;
 inline constexpr int kTransferTickMs = 60;

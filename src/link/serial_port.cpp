@@ -5,7 +5,6 @@
 #include "app/app_settings.h"
 #include "link/port_devices.h"
 #include "link/setup_port_dialog.h"
-#include "platform/resources/resources.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/resources/resources.h"
+#include "link/send_done_dialog.h"
 #include "platform/testing/scripted_ui.h"
 
 namespace corvane {

@@ -8,7 +8,7 @@
 
 #include "app/file_commands.h"
 #include "editors/main_panel.h"
-#include "link/clone_send.h"
+#include "link/send_dialog.h"
 #include "link_fixture.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"

@@ -8,8 +8,8 @@
 
 #include "app/app_settings.h"
 #include "link/clone_commands.h"
-#include "link/clone_receive.h"
-#include "link/clone_send.h"
+#include "link/receive_dialog.h"
+#include "link/send_dialog.h"
 #include "link_fixture.h"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "link/clone_dialog_ids.h"
+#include "link/link_dialog.h"
 #include "platform/testing/recording_canvas.h"
 #include "platform/testing/scripted_ui.h"
 

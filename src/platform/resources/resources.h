@@ -15,11 +15,6 @@ const DialogResource& DlgListMemory();  // memory channel list of a Side
 const DialogResource& DlgCopyMany();    // range of "Copy..." in the list
 const DialogResource& DlgMergeMem();    // merge from another radio file
 
-const DialogResource& DlgSetupPort();      // serial port choice, resource 13
-const DialogResource& DlgReadFT51();       // clone receive, resource 14
-const DialogResource& DlgWriteFT51();      // clone send, resource 16
-const DialogResource& DlgWriteFT51Done();  // send completed, resource 17
-
 const DialogResource& DlgMain();   // main settings panel, resource 7
 const DialogResource& DlgAbout();  // About box
 const MenuResource& MainMenu();    // menu bar of the main window

@@ -1,7 +1,9 @@
 // DlgWriteFT51Done: how to read the radio's reaction after a send.
-#include "platform/dialog.h"
+#include "link/send_done_dialog.h"
+
+#include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
-#include "platform/resources/resources.h"
+#include "platform/ui.h"
 
 namespace corvane {
 
@@ -10,6 +12,7 @@ const DialogResource& DlgWriteFT51Done() {
     DialogResource r;
     r.name = "DlgWriteFT51Done";
     r.caption = "FT-51 Write Completed";
+    r.centred = true;
     const int row =
         InstructionLines(r, 0,
                          {
@@ -26,6 +29,16 @@ const DialogResource& DlgWriteFT51Done() {
     return r;
   }();
   return resource;
+}
+
+void DLGPROCWRITEFT51DONE::OnCommand(DialogContext& dlg, int id, Notify code) {
+  if (code != Notify::kClicked) return;
+  if (id == kIdOk)
+    dlg.End(0);
+  else if (id == kIdCancel)  // Escape leaves the box as its close box does
+    dlg.End(-1);
+  else if (id == kIdHelp)
+    TheUi().Help({HelpKind::kContext, kHelpSendCompleted});
 }
 
 }  // namespace corvane

@@ -13,6 +13,13 @@
 
 namespace corvane {
 
+// The template choice; the progress bar is the transfer dialogs' shared one.
+inline constexpr int kUseTemplateCheck = 102;
+inline constexpr int kBrowseTemplateButton = 103;
+inline constexpr int kTemplateLabel = 104;
+
+const DialogResource& DlgWriteFT51();
+
 inline constexpr const char* kNoTemplateMessage =
     "No template file specified.\nUse Browse Template to select one\nor Help "
     "for create instructions.\n";
@@ -45,13 +52,6 @@ class DLGPROCWRITEFT51 : public LinkDialogProc {
   bool use_template_stored_ = true;
   // Made at OK, once the template is applied.
   std::optional<CloneSender> sender_;
-};
-
-// The procedure of DlgWriteFT51Done.
-class DLGPROCWRITEFT51DONE : public DialogProc {
- public:
-  void OnInit(DialogContext& dlg) override;
-  void OnCommand(DialogContext& dlg, int id, Notify code) override;
 };
 
 // Sends `image` (3869 bytes, combined in place with the template when it is

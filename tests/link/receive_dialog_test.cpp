@@ -1,4 +1,4 @@
-#include "link/clone_receive.h"
+#include "link/receive_dialog.h"
 
 #include <gtest/gtest.h>
 

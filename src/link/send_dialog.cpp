@@ -1,4 +1,6 @@
-#include "link/clone_send.h"
+// DlgWriteFT51: the clone send dialog, with the radio's "In" mode steps and
+// the template choice; its procedure drives a CloneSender out to the port.
+#include "link/send_dialog.h"
 
 #include <memory>
 #include <new>
@@ -8,17 +10,60 @@
 #include "app/file_commands.h"
 #include "app/radio_files.h"
 #include "document/radio_doc.h"
+#include "link/send_done_dialog.h"
 #include "link/serial_port.h"
 #include "link/template_fields.h"
 #include "link/transfer_progress.h"
+#include "platform/dialog.h"
 #include "platform/help_contexts.h"
-#include "platform/resources/resources.h"
+#include "platform/resources/resource_builders.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 
 namespace corvane {
+
+const DialogResource& DlgWriteFT51() {
+  static const DialogResource resource = [] {
+    DialogResource r;
+    r.name = "DlgWriteFT51";
+    r.caption = "Write FT-51";
+    r.centred = true;
+    const int row =
+        InstructionLines(r, 0,
+                         {
+                             "Start the FT51 \"In\" mode:",
+                             "1. Turn on FT51 while pressing the F/M key.",
+                             "2. Verify the FT51 display shows clone mode.",
+                             "3. Press the FT51 Down Arrow key.",
+                             "4. Set template fields to match radio.",
+                             "5. Click the OK button.",
+                         },
+                         3);
+    const int template_row = row + 1;
+    const int bar_row = row + 2;
+    const int button_row = row + 3;
+    AddControls(
+        r,
+        {
+            // The choice on a row of its own, Browse Template right
+            // after it, then the template it names.
+            CheckBox(kUseTemplateCheck, "Use template file", {row, 0, 1, 3}),
+            Button(kBrowseTemplateButton, "Browse Template", {template_row, 0}),
+            Static(kLayoutIdBase + template_row,
+                   "Template:", {template_row, 1}),
+            Static(kTemplateLabel, "None", {template_row, 2}),
+            OwnerDrawn(kProgressControlId, "Transfer progress",
+                       {bar_row, 0, 1, 3}),
+            DefaultButton(kIdOk, "OK", {button_row, 0}),
+            Button(kIdCancel, "Cancel", {button_row, 1}),
+            Button(kIdHelp, "Help", {button_row, 2}),
+        });
+    return r;
+  }();
+  return resource;
+}
+
 void DLGPROCWRITEFT51::OnInit(DialogContext& dlg) {
-  dlg.CenterOverOwner();
   ProgressStart(dlg, kProgressControlId, kTransferProgressRange);
   dlg.SetItemText(kTemplateLabel, TemplateLabel(AppSettings().TemplateFile));
   use_template_stored_ = AppSettings().UseTemplate;
@@ -139,18 +184,6 @@ void DLGPROCWRITEFT51::Show(DialogContext& dlg, const LinkStep& step) {
     Disarm(dlg);
     Finish(dlg, 0);
   }
-}
-
-void DLGPROCWRITEFT51DONE::OnInit(DialogContext& dlg) { dlg.CenterOverOwner(); }
-
-void DLGPROCWRITEFT51DONE::OnCommand(DialogContext& dlg, int id, Notify code) {
-  if (code != Notify::kClicked) return;
-  if (id == kIdOk)
-    dlg.End(0);
-  else if (id == kIdCancel)  // Escape leaves the box as its close box does
-    dlg.End(-1);
-  else if (id == kIdHelp)
-    TheUi().Help({HelpKind::kContext, kHelpSendCompleted});
 }
 
 Outcome SendImage(Window* owner, std::uint8_t* image) {

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+const DialogResource& DlgReadFT51();
+
 // The procedure of DlgReadFT51: receives one image and, when it arrived
 // whole with a matching checksum, copies it to `target` (3869 bytes).
 class DLGPROCREADFT51 : public LinkDialogProc {

@@ -1,4 +1,4 @@
-#include "link/clone_send.h"
+#include "link/send_dialog.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "link/send_done_dialog.h"
 #include "link/template_fields.h"
 #include "link_fixture.h"
-#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {

@@ -1,15 +1,45 @@
-#include "link/clone_receive.h"
+// DlgReadFT51: the clone receive dialog, with the radio's "Out" mode steps;
+// its procedure drives a CloneReceiver from the serial port.
+#include "link/receive_dialog.h"
 
 #include <algorithm>
 
 #include "link/serial_port.h"
 #include "link/transfer_progress.h"
+#include "platform/dialog.h"
 #include "platform/help_contexts.h"
-#include "platform/resources/resources.h"
+#include "platform/resources/resource_builders.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 
 namespace corvane {
+
+const DialogResource& DlgReadFT51() {
+  static const DialogResource resource = [] {
+    DialogResource r;
+    r.name = "DlgReadFT51";
+    r.caption = "Read FT-51";
+    r.centred = true;
+    const int row =
+        InstructionLines(r, 0,
+                         {
+                             "Start the FT51 \"Out\" mode:",
+                             "1. Turn on FT51 while pressing the F/M key.",
+                             "2. Verify the FT51 display shows Clone mode.",
+                             "3. Press the FT51 Up Arrow key.",
+                         },
+                         2);
+    AddControls(r, {
+                       OwnerDrawn(kProgressControlId, "Transfer progress",
+                                  {row, 0, 1, 2}),
+                       DefaultButton(kIdCancel, "Cancel", {row + 1, 0}),
+                       Button(kIdHelp, "Help", {row + 1, 1}),
+                   });
+    return r;
+  }();
+  return resource;
+}
+
 bool DLGPROCREADFT51::Listen(DialogContext& dlg) {
   receiver_.Restart();
   if (Arm(dlg)) return true;
@@ -18,7 +48,6 @@ bool DLGPROCREADFT51::Listen(DialogContext& dlg) {
 }
 
 void DLGPROCREADFT51::OnInit(DialogContext& dlg) {
-  dlg.CenterOverOwner();
   ProgressStart(dlg, kProgressControlId, kTransferProgressRange);
   if (Listen(dlg)) dlg.Focus(kIdCancel);
 }
