@@ -4,13 +4,14 @@
 // until its handler is entered here.
 #include "app/command_dispatch.h"
 
-#include "app/about_box.h"
+#include "app/about_dialog.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "diagnostics/debug_commands.h"
 #include "document/document_history.h"
-#include "editors/channel_editors.h"
+#include "editors/channel_editor_dialog.h"
 #include "editors/main_panel.h"
+#include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "exchange/csv_commands.h"
 #include "link/clone_commands.h"

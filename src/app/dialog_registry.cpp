@@ -1,5 +1,11 @@
 #include "app/dialog_registry.h"
 
+#include "app/about_dialog.h"
+#include "editors/channel_editor_dialog.h"
+#include "editors/copy_many_dialog.h"
+#include "editors/main_panel.h"
+#include "editors/memory_list_dialog.h"
+#include "editors/merge_dialog.h"
 #include "link/receive_dialog.h"
 #include "link/send_dialog.h"
 #include "link/send_done_dialog.h"
@@ -8,7 +14,6 @@
 #include "paging/page_codes_dialog.h"
 #include "paging/paging_options_dialog.h"
 #include "paging/tx_messages_dialog.h"
-#include "platform/resources/resources.h"
 #include "printing/printing_dialog.h"
 
 namespace corvane {

@@ -8,12 +8,12 @@
 #include "app/command_line.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "app/main_menu.h"
 #include "diagnostics/debug_log.h"
 #include "editors/main_panel.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
 #include "platform/ui.h"
 
 namespace corvane {

@@ -8,11 +8,12 @@
 #include <map>
 #include <string>
 
-#include "app/about_box.h"
+#include "app/about_dialog.h"
 #include "app/dialog_registry.h"
 #include "editors/channel_clipboard.h"
-#include "editors/channel_editor.h"
-#include "editors/channel_editors.h"
+#include "editors/channel_editor_dialog.h"
+#include "editors/copy_many_dialog.h"
+#include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "link/link_fixture.h"
 #include "link/send_dialog.h"
@@ -21,7 +22,6 @@
 #include "paging/page_codes_dialog.h"
 #include "paging/paging_options_dialog.h"
 #include "paging/tx_messages_dialog.h"
-#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {

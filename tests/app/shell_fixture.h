@@ -18,13 +18,13 @@
 #include "app/command_dispatch.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "app/main_menu.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
 #include "platform/testing/scripted_ui.h"
 
 namespace corvane {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/shell_fixture.h"
 #include "platform/testing/scripted_serial.h"
 

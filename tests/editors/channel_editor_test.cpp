@@ -1,12 +1,10 @@
 // The channel editor driven as an operator would: typed frequencies and
 // shifts, validation, the warnings, freeing a channel, the record fields it
 // writes and the ones it must carry, titles and the per-band defaults.
-#include "editors/channel_editor.h"
-
 #include <gtest/gtest.h>
 
 #include "channel_test_support.h"
-#include "editors/channel_editors.h"
+#include "editors/channel_editor_dialog.h"
 #include "model/display_text.h"
 
 namespace corvane {

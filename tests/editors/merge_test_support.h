@@ -18,7 +18,6 @@
 #include "document/bytes.h"
 #include "document/merge_source.h"
 #include "editors/merge_dialog.h"
-#include "editors/merge_ids.h"
 #include "model/new_document.h"
 
 namespace corvane {

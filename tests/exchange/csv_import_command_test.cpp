@@ -11,7 +11,6 @@
 #include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/merge_dialog.h"
-#include "editors/merge_ids.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/channel_csv_import.h"
 #include "exchange/csv_commands.h"

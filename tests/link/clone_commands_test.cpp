@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/file_commands.h"
+#include "app/main_menu.h"
 #include "editors/main_panel.h"
 #include "link/send_dialog.h"
 #include "link_fixture.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {

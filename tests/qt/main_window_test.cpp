@@ -10,8 +10,9 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "app/main_menu.h"
+#include "editors/main_panel.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/resources/resources.h"
 #include "qt_test_support.h"
 
 namespace corvane {

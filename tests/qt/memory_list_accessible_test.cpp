@@ -11,11 +11,9 @@
 
 #include "app/dialog_registry.h"
 #include "document/radio_doc.h"
-#include "editors/memory_list.h"
-#include "editors/memory_list_ids.h"
+#include "editors/memory_list_dialog.h"
 #include "model/new_document.h"
 #include "platform/qt/qt_dialog_context.h"
-#include "platform/resources/resources.h"
 #include "qt_test_support.h"
 
 namespace corvane {

@@ -1,7 +1,6 @@
 // Every dialog resource of the program and the main menu, built by the Qt
 // backend: each control as the resource gives it, named for screen readers,
 // and reached by Tab in reading order.
-#include "platform/resources/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +24,7 @@
 #include <set>
 
 #include "app/dialog_registry.h"
+#include "app/main_menu.h"
 #include "platform/qt/menu_builder.h"
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/reading_order.h"

@@ -1,5 +1,7 @@
 // The channel editor: one dialog logic for memory channels (DlgEditMemory)
 // and for the VFOs and call channels (DlgEditVfo), always on ScratchDoc.
+// Both resources share the control numbers; the memory fields are only in
+// DlgEditMemory.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,40 @@
 #include "platform/dialog.h"
 
 namespace corvane {
+
+inline constexpr int kEditAlpha = 103;  // memory only
+inline constexpr int kEditTransmit = 104;
+inline constexpr int kEditReceive = 105;
+inline constexpr int kGroupTransmitOffset = 106;
+inline constexpr int kRadioSimplex = 107;  // 107-110: ShiftMode 0-3
+inline constexpr int kRadioMinus = 108;
+inline constexpr int kRadioPlus = 109;
+inline constexpr int kRadioTxFrequency = 110;
+inline constexpr int kListTone = 111;
+inline constexpr int kCheckRxDecode = 112;
+inline constexpr int kCheckTxEncode = 113;
+inline constexpr int kGroupPageMode = 114;
+inline constexpr int kRadioPageNone = 115;
+inline constexpr int kRadioPage = 116;
+inline constexpr int kRadioTriggerPage = 117;
+inline constexpr int kRadioCode = 118;
+inline constexpr int kCheckSkipScan = 119;  // memory only
+inline constexpr int kRadioCtcssBell = 120;
+inline constexpr int kComboShift = 121;
+inline constexpr int kListStep = 122;
+inline constexpr int kEditComment = 123;  // memory only
+inline constexpr int kListPower = 124;
+inline constexpr int kButtonBandDefaults = 125;
+inline constexpr int kCheckAmReceive = 126;
+
+// Text limits of the editor's fields.
+inline constexpr int kFrequencyFieldChars = 10;
+inline constexpr int kShiftFieldChars = 10;
+inline constexpr int kAlphaFieldChars = 8;
+inline constexpr int kCommentFieldChars = 31;
+
+const DialogResource& DlgEditMemory();
+const DialogResource& DlgEditVfo();
 
 class DLGPROCEDITMEMORY : public DialogProc {
  public:
@@ -47,5 +83,10 @@ class DLGPROCEDITMEMORY : public DialogProc {
 
 // Runs DlgEditMemory for channel `channel` of ScratchDoc over `owner`.
 int EditMemoryChannel(Window* owner, Side side, int channel);
+// The same over the main window: 1 changed, 0 unchanged, -1 cancelled.
+int EditMemoryChannel(Side side, int channel);
+// VFO or call channel editor on a working copy of CurrentDoc: selector 0
+// call channel, -1 VFO A, -2 VFO B.
+int EditVfoOrCall(Side side, int selector);
 
 }  // namespace corvane

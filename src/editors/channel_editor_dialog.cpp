@@ -1,32 +1,142 @@
-// The channel editor over ScratchDoc: opening shows a record field by field,
-// the notifications keep the receive and transmit fields in step with the
-// shift, and OK validates and writes the record back.
-#include "editors/channel_editor.h"
+// The channel editor: its two resources (DlgEditMemory for memory channels,
+// DlgEditVfo for the VFOs and the call channel, one table with or without
+// the memory fields) and its procedure over ScratchDoc: opening shows a
+// record field by field, the notifications keep the receive and transmit
+// fields in step with the shift, and OK validates and writes the record
+// back.
+#include "editors/channel_editor_dialog.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "document/radio_doc.h"
 #include "document/scratch_edit.h"
 #include "document/visible_text.h"
-#include "editors/channel_editor_ids.h"
-#include "editors/channel_editors.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/display_text.h"
 #include "model/entry_text.h"
 #include "model/frequency.h"
 #include "model/utf8_text.h"
+#include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
+#include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
+
+// Group boxes that no procedure addresses.
+constexpr int kGroupFrequency = kLayoutIdBase + 1;
+constexpr int kGroupCtcss = kLayoutIdBase + 2;
+constexpr int kGroupOptions = kLayoutIdBase + 3;
+constexpr int kGroupAlphaDisplay = kLayoutIdBase + 4;
+constexpr int kGroupComment = kLayoutIdBase + 5;
+
+std::vector<std::string> ToneEntries() {
+  std::vector<std::string> entries;
+  for (std::uint16_t tone : CtcssToneTable) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%d", tone / 10, tone % 10);
+    entries.emplace_back(text);
+  }
+  return entries;
+}
+
+std::vector<std::string> Texts(const char* const* texts, int count) {
+  return std::vector<std::string>(texts, texts + count);
+}
+
+// The editor resource; `memory_fields` adds "Skip on scan", the alpha text
+// and the comment with their groups.
+DialogResource ChannelEditorResource(const std::string& name,
+                                     const std::string& caption,
+                                     bool memory_fields) {
+  DialogResource dlg;
+  dlg.name = name;
+  dlg.caption = caption;
+
+  // Left column: the frequencies, then the shift, step and power lists.
+  AddControls(dlg,
+              {
+                  GroupBox(kGroupFrequency, " Frequency ", {0, 0}),
+                  Edit(kEditReceive, "&Receive", {0, 0}, kFrequencyFieldChars,
+                       kGroupFrequency),
+                  Disabled(Edit(kEditTransmit, "&Transmit", {1, 0},
+                                kFrequencyFieldChars, kGroupFrequency)),
+                  ComboBox(kComboShift, "Repeater &Shift", {1, 0},
+                           kShiftFieldChars, {"600 kHz", "1 MHz", "5 MHz"}),
+                  DropDown(kListStep, "Tune Step Si&ze", {2, 0},
+                           Texts(kStepTexts.data(), kStepCount)),
+                  DropDown(kListPower, "TX &Power", {3, 0},
+                           Texts(kPowerTexts.data(), kPowerChoiceCount)),
+                  Button(kButtonBandDefaults, "Band &Defaults", {4, 0}),
+              });
+
+  // Middle column: transmit offset and page mode.
+  dlg.controls.push_back(
+      GroupBox(kGroupTransmitOffset, " Transmit Offset ", {0, 1, 2, 1}));
+  // Mnemonics where the letters allow: each letter once in the dialog.
+  const char* const offsets[] = {"&None (Simplex)", "&Minus", "P&lus",
+                                 "TX &Frequency"};
+  for (int i = 0; i < 4; ++i)
+    dlg.controls.push_back(
+        Radio(kRadioSimplex + i, offsets[i], {i, 0}, kGroupTransmitOffset));
+  dlg.controls.push_back(GroupBox(kGroupPageMode, " Page Mode ", {2, 1, 3, 1}));
+  const int page_ids[] = {kRadioPageNone, kRadioPage, kRadioTriggerPage,
+                          kRadioCode, kRadioCtcssBell};
+  // The page modes' own names, with their mnemonics ("None" has no letter
+  // left).
+  const char* const page_captions[] = {"None", "Pa&ge", "Tr&igger Page",
+                                       "&Code", "CTCSS &Bell"};
+  static_assert(sizeof page_captions / sizeof page_captions[0] ==
+                kPageModeCount);
+  for (int i = 0; i < kPageModeCount; ++i)
+    dlg.controls.push_back(
+        Radio(page_ids[i], page_captions[i], {i, 0}, kGroupPageMode));
+
+  // Right column: CTCSS, then the options.
+  AddControls(
+      dlg,
+      {
+          GroupBox(kGroupCtcss, " CTCSS ", {0, 2, 2, 1}),
+          DropDown(kListTone, "T&one (Hz)", {0, 0}, ToneEntries(), kGroupCtcss),
+          CheckBox(kCheckTxEncode, "TX &Encode", {1, 0}, kGroupCtcss),
+          CheckBox(kCheckRxDecode, "R&X Decode ", {2, 0}, kGroupCtcss),
+      });
+  if (memory_fields) {
+    AddControls(
+        dlg,
+        {
+            GroupBox(kGroupOptions, " Options ", {2, 2, 3, 1}),
+            CheckBox(kCheckSkipScan, "S&kip on scan", {0, 0}, kGroupOptions),
+            CheckBox(kCheckAmReceive, "&AM receive", {1, 0}, kGroupOptions),
+            GroupBox(kGroupAlphaDisplay, " Alpha Display ", {5, 0}),
+            Named(Edit(kEditAlpha, "", {0, 0}, kAlphaFieldChars,
+                       kGroupAlphaDisplay),
+                  "Alpha Display"),
+            GroupBox(kGroupComment, " Comment ", {5, 1, 1, 2}),
+            Named(Edit(kEditComment, "", {0, 0}, kCommentFieldChars,
+                       kGroupComment),
+                  "Comment"),
+        });
+  } else {
+    dlg.controls.push_back(CheckBox(kCheckAmReceive, "&AM receive", {2, 2}));
+  }
+
+  // Buttons down the right edge.
+  AddControls(dlg, {
+                       DefaultButton(kIdOk, "OK", {0, 3}),
+                       Button(kIdCancel, "Cancel", {1, 3}),
+                       Button(kIdHelp, "Help", {2, 3}),
+                   });
+  return dlg;
+}
 
 // Longest text each field is read with when a frequency is recomputed.
 constexpr int kFrequencyReadChars = 14;
@@ -107,6 +217,18 @@ std::string UpperAscii(std::string text) {
 
 }  // namespace
 
+const DialogResource& DlgEditMemory() {
+  static const DialogResource resource =
+      ChannelEditorResource("DlgEditMemory", "Edit Memory", true);
+  return resource;
+}
+
+const DialogResource& DlgEditVfo() {
+  static const DialogResource resource =
+      ChannelEditorResource("DlgEditVfo", "Edit VFO", false);
+  return resource;
+}
+
 DLGPROCEDITMEMORY::DLGPROCEDITMEMORY(Side side, int selector)
     : side_(side), selector_(selector) {}
 
@@ -126,15 +248,7 @@ std::string DLGPROCEDITMEMORY::Title() const {
 }
 
 void DLGPROCEDITMEMORY::OnInit(DialogContext& dlg) {
-  // The lists come filled from the resource; the limits guard the fields.
-  dlg.LimitText(kComboShift, kShiftFieldChars);
-  dlg.LimitText(kEditReceive, kFrequencyFieldChars);
-  dlg.LimitText(kEditTransmit, kFrequencyFieldChars);
-  if (IsMemory()) {
-    dlg.LimitText(kEditAlpha, kAlphaFieldChars);
-    dlg.LimitText(kEditComment, kCommentFieldChars);
-  }
-
+  // The lists come filled and the fields limited from the resource.
   const std::uint8_t* record = EditRecordAt(ScratchDoc(), side_, selector_);
   if (record == nullptr) {
     dlg.End(-1);

@@ -10,6 +10,21 @@
 
 namespace corvane {
 
+// Control 1 is "Edit", the default button; OK is 106.
+inline constexpr int kListChannels = 101;
+inline constexpr int kButtonDelete = 102;
+inline constexpr int kButtonMoveUp = 103;
+inline constexpr int kButtonMoveDown = 104;
+inline constexpr int kButtonInsertBlank = 105;
+inline constexpr int kButtonListOk = 106;
+inline constexpr int kButtonClear = 107;
+inline constexpr int kButtonCopyOne = 108;
+inline constexpr int kButtonOtherSide = 109;
+inline constexpr int kButtonPaste = 110;
+inline constexpr int kButtonCopyMany = 111;
+
+const DialogResource& DlgListMemory();
+
 // Tab stops of the list lines, in dialog template units.
 inline constexpr int kMemoryListTabStops[] = {18, 60, 74, 88, 100};
 
@@ -62,5 +77,9 @@ class DLGPROCLISTMEMORY : public DialogProc {
 
   Side side_;
 };
+
+// "&Left bank..." and "&Right bank...": the list of one Side on a working
+// copy of CurrentDoc, committed when OK changed something.
+void ShowMemoryList(Side side);
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
-// The memory channel list: commands on ScratchDoc, committed by OK.
-#include "editors/memory_list.h"
+// DlgListMemory: the memory channels of one Side, one line each, with the
+// list commands beside them; its procedure runs them on ScratchDoc, and OK
+// commits them.
+#include "editors/memory_list_dialog.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -8,19 +10,44 @@
 #include "document/document_history.h"
 #include "document/scratch_edit.h"
 #include "editors/channel_clipboard.h"
-#include "editors/channel_editor.h"
-#include "editors/channel_editors.h"
-#include "editors/memory_list_ids.h"
+#include "editors/channel_editor_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
+#include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
+#include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
+
+DialogResource Build() {
+  DialogResource dlg;
+  dlg.name = "DlgListMemory";
+  dlg.caption = "Memory Channels";
+  dlg.centred = true;
+  dlg.controls = {
+      Static(kLayoutIdBase + 1, "#     Frequency    Pg  PL  Sk  Alpha", {0, 0}),
+      ListBox(kListChannels, "Memory channels", {1, 0, 7, 1}),
+      // Two columns of buttons beside the list.
+      Button(kButtonListOk, "OK", {1, 1}),
+      Button(kIdCancel, "Cancel", {1, 2}),
+      DefaultButton(kIdOk, "Edit", {2, 1}),
+      Button(kIdHelp, "Help", {2, 2}),
+      Button(kButtonMoveUp, "Move &Up", {3, 1}),
+      Button(kButtonMoveDown, "Move &Down", {3, 2}),
+      Button(kButtonClear, "Clear", {4, 1}),
+      Button(kButtonInsertBlank, "Insert Blank", {4, 2}),
+      Button(kButtonDelete, "Delete", {5, 1}),
+      Button(kButtonOtherSide, "Other Side", {5, 2}),
+      Button(kButtonCopyOne, "&Copy 1", {6, 1}),
+      Button(kButtonPaste, "&Paste", {6, 2}),
+      Button(kButtonCopyMany, "Copy...", {7, 1}),
+  };
+  return dlg;
+}
 
 constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2 end every list
 
@@ -78,6 +105,11 @@ bool Ask(DialogContext& dlg, const std::string& text) {
 }
 
 }  // namespace
+
+const DialogResource& DlgListMemory() {
+  static const DialogResource resource = Build();
+  return resource;
+}
 
 std::string MemoryListLine(const RadioDoc& doc, Side side, int channel) {
   const std::string label = ChannelLabel(doc, side, channel);
@@ -161,7 +193,6 @@ void DLGPROCLISTMEMORY::Fill(DialogContext& dlg, int select_channel) {
 }
 
 void DLGPROCLISTMEMORY::OnInit(DialogContext& dlg) {
-  dlg.CenterOverOwner();
   SetSideTitle(dlg);
   ScratchDoc() = CurrentDoc();
   dlg.SetTabStops(kListChannels,

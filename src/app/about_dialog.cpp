@@ -1,8 +1,12 @@
 // DlgAbout: the About box with the product name and version.
-#include "app/about_box_ids.h"
+#include "app/about_dialog.h"
+
+#include <string>
+
 #include "platform/dialog.h"
+#include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
-#include "platform/resources/resources.h"
+#include "platform/ui.h"
 
 namespace corvane {
 namespace {
@@ -11,6 +15,7 @@ DialogResource Build() {
   DialogResource d;
   d.name = "DlgAbout";
   d.caption = "About Corvane";
+  d.centred = true;
   d.controls = {
       Static(kLayoutIdBase + 1, "Corvane", {0, 0, 1, 2}),
       Static(kLayoutIdBase + 2, "Version", {1, 0}),
@@ -25,11 +30,30 @@ DialogResource Build() {
   return d;
 }
 
+class DLGPROCABOUT : public DialogProc {
+ public:
+  void OnInit(DialogContext& dlg) override {
+    dlg.SetItemText(kIdVersion, std::to_string(CORVANE_VERSION_MAJOR) + "." +
+                                    std::to_string(CORVANE_VERSION_MINOR));
+  }
+  void OnCommand(DialogContext& dlg, int id, Notify code) override {
+    if (code != Notify::kClicked) return;
+    if (id == kIdOk) dlg.End(0);
+    // Escape leaves the box as its close box does.
+    if (id == kIdCancel) dlg.End(-1);
+  }
+};
+
 }  // namespace
 
 const DialogResource& DlgAbout() {
   static const DialogResource resource = Build();
   return resource;
+}
+
+int ShowAboutBox() {
+  DLGPROCABOUT proc;
+  return TheUi().RunDialog(MainOwner(), DlgAbout(), proc);
 }
 
 }  // namespace corvane
