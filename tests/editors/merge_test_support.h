@@ -19,6 +19,7 @@
 #include "document/merge_source.h"
 #include "editors/merge_dialog.h"
 #include "editors/merge_ids.h"
+#include "model/channel_summary.h"
 #include "model/new_document.h"
 
 namespace corvane {
