@@ -15,9 +15,11 @@
 #include "editors/memory_list_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 #include "model/frequency.h"
 #include "model/general_settings.h"
 #include "model/new_document.h"
+#include "model/splinter_repair.h"
 
 namespace {
 

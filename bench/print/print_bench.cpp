@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
         corvane::BuildPrintText(doc, "FULL.RDF");
     full_lines = text->Lines().size();
     QPrinter printer(QPrinter::HighResolution);
-    corvane::QtPrintDevice device(PdfPrinter(printer, pdf));
+    corvane::QtPrintDevice device(PdfPrinter(printer, pdf),
+                                  corvane::QtPrintDevice::Target::kJob);
     corvane::DrawPrintout(device, *text, "FULL.RDF");
   });
 
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> page;
   const double page_ms = MedianMs([&] {
     QPrinter printer(QPrinter::HighResolution);
-    corvane::QtPrintDevice device(PdfPrinter(printer, pdf));
+    corvane::QtPrintDevice device(PdfPrinter(printer, pdf),
+                                  corvane::QtPrintDevice::Target::kJob);
     device.StartDoc("PAGE");
     const corvane::PageMetrics metrics = corvane::ReadPageMetrics(device);
     const int lines =

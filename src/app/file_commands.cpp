@@ -19,9 +19,10 @@
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
 #include "link/image_backups.h"
-#include "model/channel_record.h"
+#include "model/channel_summary.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
+#include "model/splinter_repair.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 

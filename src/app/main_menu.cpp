@@ -32,7 +32,7 @@ MenuResource Build() {
       Menu("&File",
            {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
             Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
-            Item("E&xport CSV...", kCmdExportCsv),
+            Item("&Export CSV...", kCmdExportCsv),
             Item("&Import CSV...", kCmdImportCsv), Item("&Print", kCmdPrint),
             Item("Print Pre&view...", kCmdPrintPreview), Separator(),
             Item("E&xit", kCmdExit)}),

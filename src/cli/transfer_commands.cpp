@@ -21,7 +21,7 @@
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "link/transfer_progress.h"
-#include "model/channel_record.h"
+#include "model/channel_summary.h"
 #include "model/new_document.h"
 
 namespace corvane {

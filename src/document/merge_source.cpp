@@ -102,7 +102,7 @@ SourceEntry MergeSource::TableEntry(int a, int table_field, int stride_field,
 
 bool MergeSource::HasEntry(int a) const {
   return TableEntry(a, kRdfSummaryTableOffset, kRdfSummarySizeOffset,
-                    kSummaryFieldsSize) &&
+                    kChannelSummarySize) &&
          TableEntry(a, kRdfAlphaTableOffset, kRdfAlphaSizeOffset,
                     AlphaTextSize()) &&
          TableEntry(a, kRdfCommentTableOffset, kRdfCommentSizeOffset,
@@ -112,7 +112,7 @@ bool MergeSource::HasEntry(int a) const {
 SourceEntry MergeSource::SummaryAt(int a) const {
   if (!HasEntry(a)) return SourceEntry{};
   return TableEntry(a, kRdfSummaryTableOffset, kRdfSummarySizeOffset,
-                    kSummaryFieldsSize);
+                    kChannelSummarySize);
 }
 
 SourceEntry MergeSource::AlphaTextAt(int a) const {

@@ -10,25 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "document/channel_summary_layout.h"
 #include "document/radio_doc.h"
 
 namespace corvane {
 
 // A stated total size must be below this.
 inline constexpr std::uint32_t kMergeSourceSizeLimit = 65536;
-// Bytes of a ChannelSummary record that merging reads.
-inline constexpr int kSummaryFieldsSize = 12;
-// ChannelSummary fields (offsets inside a record) and flag bits.
-inline constexpr int kSummaryFlagsOffset = 0;
-inline constexpr int kSummaryRxOffset = 2;     // 32-bit, 10 Hz units
-inline constexpr int kSummaryTxOffset = 6;     // signed 32-bit, 10 Hz units
-inline constexpr int kSummaryToneOffset = 10;  // 16-bit, 0.1 Hz units
-inline constexpr std::uint8_t kSummaryProgrammed = 0x01;
-inline constexpr std::uint8_t kSummaryToneEncode = 0x02;
-inline constexpr std::uint8_t kSummaryToneDecode = 0x04;
-inline constexpr std::uint8_t kSummarySkip = 0x08;
-inline constexpr std::uint8_t kSummaryShiftMask = 0x30;
-
 enum class MergeSourceFailure {
   kNone,
   kCannotOpen,     // "Cannot open file:\n%s"
@@ -75,7 +63,8 @@ class MergeSource {
   // AlphaText entry and its ChannelComment entry all lie inside the loaded
   // bytes.
   bool HasEntry(int a) const;
-  // The 12 summary bytes of entry a (the record size is only the stride),
+  // The summary fields of entry a (the stated record size is only the
+  // stride),
   // the AlphaText entry and the ChannelComment entry, each of its stated
   // size; none when entry a has no entry.
   SourceEntry SummaryAt(int a) const;

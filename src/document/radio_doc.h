@@ -5,14 +5,16 @@
 #include <array>
 #include <cstdint>
 
+#include "document/channel_summary_layout.h"
+
 namespace corvane {
 
 // Layout of a RadioDoc (document offsets, decimal).
 inline constexpr int kRadioDocSize = 10429;
 inline constexpr int kRdfHeaderOffset = 0;
 inline constexpr int kRdfHeaderSize = 180;
-inline constexpr int kChannelSummaryOffset = 180;
-inline constexpr int kChannelSummarySize = 12;
+inline constexpr int kChannelSummaryOffset =
+    180;  // records of kChannelSummarySize
 inline constexpr int kChannelTableEntries = 120;
 inline constexpr int kCloneImageOffset = 1620;
 inline constexpr int kCloneImageSize = 3869;

@@ -145,11 +145,8 @@ constexpr int kBandDefaultsReadChars = 19;
 
 // A computed transmit frequency above this (999.999 MHz) is not used.
 constexpr std::int32_t kHighestTransmit = 99999900;
-// |receive - transmit| above this (99.95 MHz) the radio cannot store.
-constexpr std::int32_t kLargestOffset = 9995000;
 // Frequencies that are not whole kilohertz mark a splinter channel.
 constexpr std::int32_t kWholeKilohertz = 100;
-constexpr int kSplinterChannel = 3;
 constexpr int kStepShownForSeven = 6;
 
 constexpr std::array<int, kPageModeCount> kPageButtons = {
@@ -496,7 +493,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
     ShowError(dlg, kNeedTransmit, kEditTransmit);
     return;
   }
-  if (std::abs(rx - tx) > kLargestOffset)
+  if (std::abs(rx - tx) > kLargestTransmitOffset)
     TheUi().MessageBox(&dlg, kOffsetWarning, kProductName, Icon::kInformation,
                        Buttons::kOk);
 
@@ -544,7 +541,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
   if (changed) {
     const bool splinter = RxFrequency(stored) % kWholeKilohertz != 0 ||
                           OffsetOrTx(stored) % kWholeKilohertz != 0;
-    SetSplinterFlag(stored, splinter ? kSplinterChannel : 0);
+    SetSplinterFlag(stored, splinter ? kSplinterOffGrid : kSplinterWholeKhz);
 
     BandDefaultSet& defaults = BandDefaults();
     const int band = IsUhf(rx) ? kBandUhf : kBandVhf;

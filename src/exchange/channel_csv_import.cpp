@@ -18,10 +18,6 @@ namespace {
 constexpr int kToneModeNone = 0;
 constexpr int kToneModeEncode = 1;
 constexpr int kToneModeEncodeDecode = 2;
-// Largest value the eight packed-decimal digits of a record hold.
-constexpr std::int64_t kMaxRecordValue = 99999999;
-// Transmit offsets past this are kept but not supported by the radio.
-constexpr std::int32_t kMaxSupportedOffset = 9995000;
 constexpr std::size_t kNameMaxBytes = kAlphaTextSize - 1;
 constexpr std::size_t kCommentMaxBytes = kChannelCommentSize - 1;
 
@@ -157,7 +153,7 @@ class RowReader {
       Refuse(std::string(what) + " " + Quoted(text) + " is not a number");
       return std::nullopt;
     }
-    if (number->scaled > kMaxRecordValue) {
+    if (number->scaled > kLargestRecordValue) {
       Refuse(std::string(what) + " " + std::string(text) +
              " MHz is outside the bands of the FT-51");
       return std::nullopt;
@@ -190,7 +186,7 @@ class RowReader {
       // A simplex channel keeps the repeater shift the editor proposes; a
       // usable offset of the row is kept as that shift.
       const std::optional<CsvNumber> number = ParseCsvDecimal(offset_text, 5);
-      if (number && number->scaled > 0 && number->scaled <= kMaxRecordValue)
+      if (number && number->scaled > 0 && number->scaled <= kLargestRecordValue)
         offset = RoundToGrid(static_cast<std::int32_t>(number->scaled));
     } else if (duplex == "+" || duplex == "-") {
       const std::optional<std::int32_t> value =
@@ -220,7 +216,7 @@ class RowReader {
              " MHz is outside the bands of the FT-51");
       return false;
     }
-    if (std::abs(*rx - tx) > kMaxSupportedOffset)
+    if (std::abs(*rx - tx) > kLargestTransmitOffset)
       Note(
           "transmit offset greater than 99.95 MHz is not supported by the "
           "FT-51");

@@ -11,7 +11,7 @@
 
 namespace corvane {
 
-void ExportCsvCommand();  // "E&xport CSV..." (202)
+void ExportCsvCommand();  // "&Export CSV..." (202)
 void ImportCsvCommand();  // "&Import CSV..." (203)
 
 // Writes `text` as the whole new content of the list file `path` (through

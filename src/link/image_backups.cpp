@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "document/rdf_file.h"
-#include "model/channel_record.h"
+#include "model/channel_summary.h"
 
 namespace corvane {
 namespace {

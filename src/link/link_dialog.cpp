@@ -21,6 +21,10 @@ bool LinkDialogProc::Arm(DialogContext& dlg) {
   driver.TakeErrorEvent(port);
   driver.Flush(port, SerialQueue::kTransmit);
   driver.Flush(port, SerialQueue::kReceive);
+  // Reading the error state takes in what the line delivered since the
+  // flush (bytes and their line errors, say from a cable being plugged in
+  // or a radio still finishing an earlier send); the second flush throws
+  // that away too, so the receive starts from an empty queue.
   driver.TakeErrors(port);
   driver.Flush(port, SerialQueue::kTransmit);
   driver.Flush(port, SerialQueue::kReceive);

@@ -44,6 +44,15 @@ void SetHighPower(std::uint8_t* record, bool on);
 int SplinterFlag(const std::uint8_t* record);  // byte 12 bits 4-5
 void SetSplinterFlag(std::uint8_t* record, int value);
 
+// The largest value the eight packed-decimal digits of RxFrequency and
+// OffsetOrTx hold.
+inline constexpr std::int32_t kLargestRecordValue = 99999999;
+
+// SplinterFlag: 0 for a receive frequency of whole kHz, 3 for one off that
+// grid (1 and 2 are the radio's own and kept as found).
+inline constexpr int kSplinterWholeKhz = 0;
+inline constexpr int kSplinterOffGrid = 3;
+
 inline constexpr int kShiftSimplex = 0;
 inline constexpr int kShiftMinus = 1;
 inline constexpr int kShiftPlus = 2;
@@ -70,8 +79,5 @@ void SetPowerChoice(std::uint8_t* record, int choice);
 
 // Receive frequency moved by the shift mode (32-bit, no range correction).
 std::int32_t TransmitFrequency(const std::uint8_t* record);
-
-// Rebuilds the 120 ChannelSummary records from the document's image.
-void BuildChannelSummary(RadioDoc& doc);
 
 }  // namespace corvane

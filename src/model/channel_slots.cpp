@@ -28,7 +28,7 @@ int SideBlockOffset(Side side) {
 }
 
 int RecordOffset(Side side, int slot) {
-  return SideBlockOffset(side) + kRecordSize * slot;
+  return SideBlockOffset(side) + kChannelRecordSize * slot;
 }
 
 int TagOffset(Side side, int slot) {
@@ -312,14 +312,14 @@ void RefreshOperatingChannels(RadioDoc& doc) {
       const bool vfo_b = GetBit(
           ImageByte(doc, kVfoSelectOffset + SideIndex(side)), kVfoSelectB);
       record_offset = VfoEntryOffset(side, vfo_b);
-      tag_offset = record_offset + kRecordSize;
+      tag_offset = record_offset + kChannelRecordSize;
     }
 
     std::uint8_t* operating =
         ImageAt(doc, kOperatingChannelOffset +
                          kOperatingChannelStride * SideIndex(side));
-    std::memmove(operating, ImageAt(doc, record_offset), kRecordSize);
-    std::memmove(operating + kRecordSize, ImageAt(doc, tag_offset),
+    std::memmove(operating, ImageAt(doc, record_offset), kChannelRecordSize);
+    std::memmove(operating + kChannelRecordSize, ImageAt(doc, tag_offset),
                  kAlphaTagSize);
   }
 }

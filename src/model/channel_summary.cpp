@@ -1,26 +1,14 @@
-// The ChannelSummary table of a radio data file: one 12-byte record per
-// programmed channel, rebuilt from the clone image before every save so
-// that other readers of the file need not decode channel records.
+#include "model/channel_summary.h"
+
 #include <cstring>
 
 #include "document/bytes.h"
+#include "document/channel_summary_layout.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 
 namespace corvane {
 namespace {
-
-// ChannelSummary record fields.
-inline constexpr int kSummaryFlagsByte = 0;
-inline constexpr int kSummaryRxByte = 2;
-inline constexpr int kSummaryTxByte = 6;
-inline constexpr int kSummaryToneByte = 10;
-
-inline constexpr std::uint8_t kSummaryProgrammed = 0x01;
-inline constexpr std::uint8_t kSummaryToneEncode = 0x02;
-inline constexpr std::uint8_t kSummaryToneDecode = 0x04;
-inline constexpr std::uint8_t kSummarySkip = 0x08;
-inline constexpr std::uint8_t kSummaryShiftMask = 0x30;
 
 inline constexpr int kToneModeEncode = 1;
 inline constexpr int kToneModeEncodeDecode = 2;
@@ -36,16 +24,16 @@ void FillSummary(std::uint8_t* summary, const std::uint8_t* record) {
   if (tone_mode == kToneModeEncodeDecode) flags |= kSummaryToneDecode;
   SetBit(flags, kSummarySkip, SkipScan(record));
   SetField(flags, kSummaryShiftMask, ShiftMode(record));
-  summary[kSummaryFlagsByte] = flags;
+  summary[kSummaryFlagsOffset] = flags;
 
-  WriteLe32(summary + kSummaryRxByte,
+  WriteLe32(summary + kSummaryRxOffset,
             static_cast<std::uint32_t>(RxFrequency(record)));
-  WriteLe32(summary + kSummaryTxByte,
+  WriteLe32(summary + kSummaryTxOffset,
             static_cast<std::uint32_t>(TransmitFrequency(record)));
   const int tone_index = ToneIndex(record);
-  WriteLe16(summary + kSummaryToneByte, tone_index < kCtcssToneCount
-                                            ? CtcssToneTable[tone_index]
-                                            : kInvalidToneTenths);
+  WriteLe16(summary + kSummaryToneOffset, tone_index < kCtcssToneCount
+                                              ? CtcssToneTable[tone_index]
+                                              : kInvalidToneTenths);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // over the clone cable. Image offsets; document offset = image offset + 1620.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "document/radio_doc.h"
+#include "model/channel_record.h"
 
 namespace corvane {
 
@@ -21,8 +21,7 @@ inline constexpr int kSideBitmapStride = 0x010;
 // Side blocks: Left 0x027-0x406, Right 0x407-0x7E6.
 inline constexpr int kSideBlockOffset = 0x027;
 inline constexpr int kSideBlockSize = 0x3E0;  // 992
-inline constexpr int kRecordSize = 16;
-inline constexpr int kSlotCount = 60;  // slots 0-59 (0 = call channel)
+inline constexpr int kSlotCount = 60;         // slots 0-59 (0 = call channel)
 inline constexpr int kAlphaTagBlockOffset = 640;  // within a side block
 inline constexpr int kAlphaTagSize = 8;
 inline constexpr int kPageCodeBlockInSide = 960;  // within a side block
@@ -44,7 +43,8 @@ inline constexpr int kOperatingChannelStride = 24;
 inline constexpr int kImage81FOffset = 0x81F;   // 6 bytes, not interpreted
 inline constexpr int kVfoSelectOffset = 0x825;  // + side; bit 0 = VFO B
 inline constexpr int kVfoEntryOffset = 0x827;   // A: + 48 x side, B: + 24
-inline constexpr int kVfoEntrySize = 24;        // record 16 + tag 8
+inline constexpr int kVfoEntrySize =
+    kChannelRecordSize + kAlphaTagSize;  // record, then its tag
 inline constexpr int kVfoSideStride = 48;
 inline constexpr int kDisplayTextFieldsOffset = 0x887;  // 9 x 23 bytes
 inline constexpr int kDisplayTextFieldSize = 23;
@@ -94,8 +94,5 @@ inline std::uint8_t& ImageByte(RadioDoc& doc, int image_offset) {
 inline std::uint8_t ImageByte(const RadioDoc& doc, int image_offset) {
   return doc.Image()[image_offset];
 }
-
-// The radio's clone image as a new document holds it.
-const std::array<std::uint8_t, kCloneImageSize>& DefaultCloneImage();
 
 }  // namespace corvane

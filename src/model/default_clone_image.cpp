@@ -2,6 +2,8 @@
 // full reset, in alpha-numeric mode with channel 1 and the call channel of
 // each Side programmed. Built region by region; every byte not written below
 // stays zero.
+#include "model/default_clone_image.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -24,7 +26,7 @@ constexpr std::uint8_t kDefaultUsedBitmap[kBitmapSize] = {
 
 // Every record of a Side's block, its operating channel and its VFOs.
 // Left: 145.000 MHz, shift 0.600 MHz. Right: 433.000 MHz, shift 5.000 MHz.
-constexpr std::uint8_t kDefaultRecord[2][kRecordSize] = {
+constexpr std::uint8_t kDefaultRecord[2][kChannelRecordSize] = {
     {0x14, 0x50, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x08, 0x40, 0x00,
      0x05, 0x00, 0x00, 0x00},
     {0x43, 0x30, 0x00, 0x00, 0x00, 0x50, 0x00, 0x00, 0x00, 0x08, 0x45, 0x00,
@@ -64,7 +66,8 @@ void PutDisplayText(Image& image, int offset, const char* text, int count) {
 void PutSideBlock(Image& image, int side) {
   const int block = kSideBlockOffset + side * kSideBlockSize;
   for (int slot = 0; slot < kAlphaModeSlots; ++slot) {
-    Put(image, block + slot * kRecordSize, kDefaultRecord[side], kRecordSize);
+    Put(image, block + slot * kChannelRecordSize, kDefaultRecord[side],
+        kChannelRecordSize);
   }
   Fill(image, block + kAlphaTagBlockOffset, kAlphaModeSlots * kAlphaTagSize,
        kDisplaySpace);
@@ -75,8 +78,8 @@ void PutSideBlock(Image& image, int side) {
 // A record followed by an empty eight-code name, as the operating channel
 // and the VFOs hold it.
 void PutRecordWithTag(Image& image, int offset, int side) {
-  Put(image, offset, kDefaultRecord[side], kRecordSize);
-  Fill(image, offset + kRecordSize, kAlphaTagSize, kDisplaySpace);
+  Put(image, offset, kDefaultRecord[side], kChannelRecordSize);
+  Fill(image, offset + kChannelRecordSize, kAlphaTagSize, kDisplaySpace);
 }
 
 void PutDisplayTextFields(Image& image) {

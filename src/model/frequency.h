@@ -1,5 +1,5 @@
 // Frequency and shift text, the 500 Hz grid, band membership, the editor's
-// per-band defaults and the splinter flag repair. Values in 10 Hz units.
+// per-band defaults. Values in 10 Hz units.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,10 @@ std::int32_t RoundToGrid(std::int32_t value);
 std::string FormatFrequency(std::int32_t value);
 std::int32_t ParseShift(const std::string& text);
 std::string FormatShift(std::int32_t value);
+// The largest transmit offset, |receive - transmit|, the radio supports
+// (99.95 MHz). The record holds a larger one, but the radio cannot use it.
+inline constexpr std::int32_t kLargestTransmitOffset = 9995000;
+
 bool IsVhf(std::int32_t value);
 bool IsUhf(std::int32_t value);
 
@@ -55,8 +59,5 @@ struct BandDefaultSet {
 };
 // The run-long defaults the channel editor proposes.
 BandDefaultSet& BandDefaults();
-
-// Corrects SplinterFlag of every programmed record; true when any changed.
-bool RepairSplinterFlags(RadioDoc& doc);
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "document/bytes.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 #include "model/entry_text.h"
 
 namespace corvane {
@@ -24,9 +25,6 @@ constexpr std::int64_t kHamUhfHigh = 45000000;
 // on UHF.
 constexpr std::int32_t kVhfDefaultOffset = 60000;
 constexpr std::int32_t kUhfDefaultOffset = 500000;
-// Largest value 8 packed-decimal digits hold.
-constexpr std::int64_t kLargestRecordFrequency = 99999999;
-constexpr int kSplinterChannel = 3;
 constexpr int kToneEncode = 1;
 constexpr int kToneEncodeDecode = 2;
 // Entries of a source of this radio type: 1-60 the Left bank, 61-120 the
@@ -54,7 +52,7 @@ bool InUhf(std::int64_t rx, const BandLimitSet& limits) {
 }
 
 bool FitsRecord(std::int64_t frequency) {
-  return InRange(frequency, 0, kLargestRecordFrequency);
+  return InRange(frequency, 0, kLargestRecordValue);
 }
 
 // The comment of an entry as merging compares it: up to its NUL, never
@@ -102,7 +100,7 @@ void RebuildRecord(std::uint8_t* record, const SourceEntry& summary,
                SummaryTx(summary), limits);
   const bool splinter =
       RxFrequency(record) % 100 != 0 || OffsetOrTx(record) % 100 != 0;
-  SetSplinterFlag(record, splinter ? kSplinterChannel : 0);
+  SetSplinterFlag(record, splinter ? kSplinterOffGrid : kSplinterWholeKhz);
   const int tone = ToneIndexOf(ReadLe16(summary.bytes + kSummaryToneOffset));
   if (tone >= 0) {
     SetToneIndex(record, tone);

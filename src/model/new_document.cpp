@@ -5,6 +5,7 @@
 #include "document/bytes.h"
 #include "document/rdf_file.h"
 #include "model/clone_image_layout.h"
+#include "model/default_clone_image.h"
 
 namespace corvane {
 

@@ -1,14 +1,11 @@
-// Repair of the SplinterFlag in documents saved by an earlier software
-// version: the flag must say whether the receive frequency is whole kHz.
+#include "model/splinter_repair.h"
+
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
 
 namespace corvane {
 namespace {
-
-inline constexpr int kSplinterWholeKhz = 0;
-inline constexpr int kSplinterOffGrid = 3;
 
 // Corrects one record; true when it changed. Flags 1 and 2 are left alone.
 bool RepairRecord(std::uint8_t* record) {

@@ -42,11 +42,19 @@ class PrintDevice {
   virtual int PageHeight() const = 0;  // printable height in dots
   // The metrics of the device's font; nullopt when they cannot be read.
   virtual std::optional<FontMetrics> TextMetrics() const = 0;
+
+  // Why the last operation that returned false failed, as the operator
+  // reads it ("No space left on device", the print server's answer); empty
+  // when the device cannot tell.
+  virtual std::string FailureReason() const = 0;
 };
 
 struct PrinterChoice {
   std::unique_ptr<PrintDevice> device;
   int copies = 1;  // the program prints them one after the other
+  // Collated: copy after copy. Uncollated: each page as many times as
+  // there are copies, in page order.
+  bool collate = true;
 };
 
 class PrintSystem {
@@ -54,12 +62,18 @@ class PrintSystem {
   virtual ~PrintSystem() = default;
 
   // The print dialog over `owner`: page ranges and selection off, collate
-  // on, copies preset to 1. The device it returns prints one copy of what
-  // it is given. nullopt when the user cancelled or the dialog failed.
+  // on, copies preset to 1; options the program does not carry out (which
+  // pages of a sheet set, reverse order) are not offered. The device it
+  // returns prints one copy of what it is given, and hands the job to the
+  // printer only when its document is ended: a job abandoned before that
+  // leaves nothing at the printer or on disk. nullopt when the user
+  // cancelled or the dialog failed.
   virtual std::optional<PrinterChoice> PrintDialog(Window* owner) = 0;
   // The print preview over `owner`, modal: `draw_pages` draws the whole
   // document on the device it is given, as often as the preview needs it.
-  virtual void PrintPreview(
+  // True when the operator asked to print from the preview, which then
+  // closed: the caller runs the same print job as its print command.
+  virtual bool PrintPreview(
       Window* owner, const std::string& title,
       const std::function<void(PrintDevice&)>& draw_pages) = 0;
 

@@ -29,12 +29,19 @@ class PrintProgress {
   virtual void ShowPage(int page) = 0;              // the page being started
 };
 
+// The lines of each page: a page takes lines while the next one starts
+// above one inch from its bottom.
+std::vector<std::vector<std::string>> SplitIntoPages(
+    const std::vector<std::string>& lines, const PageMetrics& metrics);
+
 // Draws `copies` copies of `lines` on `device`, each copy numbering its
-// pages from 1. `cancelled` is looked at before each copy: a copy that has
-// begun is handed over whole (the device refuses it once its abort hook
-// said stop). `progress` may be null.
+// pages from 1. Collated, copy follows copy, and `cancelled` is looked at
+// before each copy: a copy that has begun is handed over whole (the device
+// refuses it once its abort hook said stop). Uncollated, each page is drawn
+// as many times as there are copies before the next page, and `cancelled`
+// is looked at before each page. `progress` may be null.
 void PrintCopies(PrintDevice& device, const std::vector<std::string>& lines,
-                 const PageMetrics& metrics, int copies, const bool& cancelled,
-                 PrintProgress* progress);
+                 const PageMetrics& metrics, int copies, bool collate,
+                 const bool& cancelled, PrintProgress* progress);
 
 }  // namespace corvane

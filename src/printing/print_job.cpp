@@ -19,8 +19,13 @@ constexpr const char* kAbortProcFailed = "Printing Failed (1).";
 constexpr const char* kStartDocFailed = "Printing Failed (2).";
 constexpr const char* kEndDocFailed = "Printing Failed (3)";
 
-void PrintingFailed(const char* text) {
-  TheUi().MessageBox(nullptr, text, kFailedCaption, Icon::kError, Buttons::kOk);
+// The failure's text, and the device's reason on a line of its own below
+// it when the device can tell one.
+void PrintingFailed(const char* text, const PrintDevice& device) {
+  const std::string reason = device.FailureReason();
+  const std::string shown = reason.empty() ? text : text + ("\n" + reason);
+  TheUi().MessageBox(nullptr, shown, kFailedCaption, Icon::kError,
+                     Buttons::kOk);
 }
 
 // Called by the print system while it works: keeps the program (and the
@@ -69,19 +74,19 @@ void RunPrintJob(PrinterChoice& choice, const PrintText& text,
       system.OpenModeless(owner, DlgPrinting(), progress_proc);
 
   if (!device.SetAbortProc(PRINTABORTPROC(system, cancelled))) {
-    PrintingFailed(kAbortProcFailed);
+    PrintingFailed(kAbortProcFailed, device);
     cancelled = true;
   }
   if (!device.StartDoc(document_name)) {
-    PrintingFailed(kStartDocFailed);
+    PrintingFailed(kStartDocFailed, device);
     cancelled = true;
   }
   if (!cancelled) {
     DialogProgress shown(progress);
     PrintCopies(device, text.Lines(), ReadPageMetrics(device), choice.copies,
-                cancelled, &shown);
+                choice.collate, cancelled, &shown);
   }
-  if (!cancelled && !device.EndDoc()) PrintingFailed(kEndDocFailed);
+  if (!cancelled && !device.EndDoc()) PrintingFailed(kEndDocFailed, device);
 
   system.EnableWindow(owner, true);
   if (progress != nullptr) system.CloseModeless(progress);
@@ -92,28 +97,37 @@ void DrawPrintout(PrintDevice& device, const PrintText& text,
                   const std::string& document_name) {
   if (!device.StartDoc(document_name)) return;
   const bool never_cancelled = false;
-  PrintCopies(device, text.Lines(), ReadPageMetrics(device), 1, never_cancelled,
-              nullptr);
+  PrintCopies(device, text.Lines(), ReadPageMetrics(device), 1, true,
+              never_cancelled, nullptr);
   device.EndDoc();
+}
+
+void PrintWithDialog(const PrintText& text, const std::string& document_name) {
+  std::optional<PrinterChoice> choice =
+      ThePrintSystem().PrintDialog(MainOwner());
+  if (!choice || choice->device == nullptr) return;
+  RunPrintJob(*choice, text, document_name, MainOwner());
+}
+
+void PreviewAndPrint(const PrintText& text, const std::string& document_name) {
+  const bool print = ThePrintSystem().PrintPreview(
+      MainOwner(), document_name,
+      [&](PrintDevice& device) { DrawPrintout(device, text, document_name); });
+  if (print) PrintWithDialog(text, document_name);
 }
 
 void PrintCommand() {
   const std::string title = Files().FileTitle;
   std::optional<PrintText> text = BuildPrintText(CurrentDoc(), title);
   if (!text) return;
-  std::optional<PrinterChoice> choice =
-      ThePrintSystem().PrintDialog(MainOwner());
-  if (!choice || choice->device == nullptr) return;
-  RunPrintJob(*choice, *text, title, MainOwner());
+  PrintWithDialog(*text, title);
 }
 
 void PrintPreviewCommand() {
   const std::string title = Files().FileTitle;
   std::optional<PrintText> text = BuildPrintText(CurrentDoc(), title);
   if (!text) return;
-  ThePrintSystem().PrintPreview(MainOwner(), title, [&](PrintDevice& device) {
-    DrawPrintout(device, *text, title);
-  });
+  PreviewAndPrint(*text, title);
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 // The print commands: "&Print" runs the print dialog and prints the memory
 // lists with a progress dialog that offers Cancel; "Print Pre&view..."
-// shows the same pages, drawn by the same page loop, before printing.
+// shows the same pages, drawn by the same page loop, and its Print runs
+// the same dialog and job.
 #pragma once
 
 #include <string>
@@ -21,6 +22,12 @@ void RunPrintJob(PrinterChoice& choice, const PrintText& text,
 // (the pages of the preview).
 void DrawPrintout(PrintDevice& device, const PrintText& text,
                   const std::string& document_name);
+
+// The print dialog, then the job: what "&Print" does with its text.
+void PrintWithDialog(const PrintText& text, const std::string& document_name);
+// The preview of `text`; when the operator prints from it, the same print
+// dialog and job as PrintWithDialog.
+void PreviewAndPrint(const PrintText& text, const std::string& document_name);
 
 void PrintCommand();         // command 8
 void PrintPreviewCommand();  // command 201

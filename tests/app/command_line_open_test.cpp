@@ -10,6 +10,7 @@
 #include "app/shell_fixture.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/splinter_repair.h"
 
 namespace corvane {
 namespace {

@@ -11,6 +11,7 @@
 #include "app/shell_fixture.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 
 namespace corvane {
 namespace {

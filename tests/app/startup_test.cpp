@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +42,7 @@ const std::vector<MenuLine> kMenu = {
     {"&File/&Open...", 5},
     {"&File/&Save", 6},
     {"&File/Save &As...", 7},
-    {"&File/E&xport CSV...", 202},
+    {"&File/&Export CSV...", 202},
     {"&File/&Import CSV...", 203},
     {"&File/&Print", 8},
     {"&File/Print Pre&view...", 201},
@@ -181,6 +184,64 @@ TEST_F(StartupTest, DebugSwitchAddsTheDebugItemsBeforeExit) {
   EXPECT_EQ(ui.main_window()->MenuTexts(), expected);
   for (int command : {902, 901, 903})
     EXPECT_TRUE(ui.main_window()->IsMenuItemEnabled(command)) << command;
+}
+
+// The letter after the '&' of a menu text, lower-cased; 0 when it has none.
+char AccessLetter(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;  // "&&" is a plain '&'
+      continue;
+    }
+    return static_cast<char>(
+        std::tolower(static_cast<unsigned char>(text[i + 1])));
+  }
+  return 0;
+}
+
+TEST(AccessLetter, IsTheLetterAfterTheAmpersand) {
+  EXPECT_EQ(AccessLetter("E&xit"), 'x');
+  EXPECT_EQ(AccessLetter("&Print"), 'p');
+  EXPECT_EQ(AccessLetter("Left A..."), 0);
+  EXPECT_EQ(AccessLetter("Fish && &Chips"), 'c');
+}
+
+TEST_F(StartupTest, NoTwoItemsOfOneMenuShareAnAccessLetter) {
+  NoTemplateHint();
+  // With the debug items too: they go into the File menu.
+  Run({"--debug"});
+  // Each menu (the menu bar included, as "") with the texts of its items
+  // and submenus.
+  std::map<std::string, std::set<std::string>> menus;
+  for (const std::string& path : ui.main_window()->MenuTexts()) {
+    std::string parent;
+    std::size_t begin = 0;
+    for (;;) {
+      const std::size_t slash = path.find('/', begin);
+      const std::string part = path.substr(begin, slash - begin);
+      if (!part.empty()) menus[parent].insert(part);  // "" is a separator
+      if (slash == std::string::npos) break;
+      parent = path.substr(0, slash);
+      begin = slash + 1;
+    }
+  }
+  ASSERT_EQ(menus.count("&File"), 1u);
+  ASSERT_EQ(menus.count("&Memory/&Call"), 1u);
+  for (const auto& [menu, items] : menus) {
+    std::map<char, std::string> taken;
+    for (const std::string& item : items) {
+      const char letter = AccessLetter(item);
+      if (letter == 0) continue;
+      const auto [first, fresh] = taken.emplace(letter, item);
+      EXPECT_TRUE(fresh) << "in menu \"" << menu << "\" \"" << first->second
+                         << "\" and \"" << item << "\" share the letter "
+                         << letter;
+    }
+  }
+  // Alt+F, X exits; Alt+F, E exports.
+  EXPECT_EQ(menus["&File"].count("E&xit"), 1u);
+  EXPECT_EQ(menus["&File"].count("&Export CSV..."), 1u);
 }
 
 TEST_F(StartupTest, SlashDebugAndAFileWithoutExtension) {

@@ -16,6 +16,7 @@
 #include "link/serial_port.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/channel_summary.h"
 #include "model/clone_image_layout.h"
 
 namespace corvane {

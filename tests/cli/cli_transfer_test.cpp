@@ -17,7 +17,7 @@
 #include "link/clone_commands.h"
 #include "link/clone_receiver.h"
 #include "link/template_fields.h"
-#include "model/channel_record.h"
+#include "model/channel_summary.h"
 
 namespace corvane {
 namespace {

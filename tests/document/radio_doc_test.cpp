@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/clone_image_layout.h"
+#include "model/default_clone_image.h"
 #include "model/new_document.h"
 #include "rdf_test_files.h"
 

@@ -18,6 +18,7 @@
 #include "document/bytes.h"
 #include "document/merge_source.h"
 #include "editors/merge_dialog.h"
+#include "model/channel_summary.h"
 #include "model/new_document.h"
 
 namespace corvane {

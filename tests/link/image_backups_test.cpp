@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "model/channel_record.h"
+#include "model/channel_summary.h"
 #include "model/new_document.h"
 #include "platform/testing/scratch_data_home.h"
 

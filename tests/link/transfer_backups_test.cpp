@@ -16,7 +16,7 @@
 #include "link/clone_commands.h"
 #include "link/template_fields.h"
 #include "link_fixture.h"
-#include "model/channel_record.h"
+#include "model/channel_summary.h"
 #include "model/clone_image_layout.h"
 
 namespace corvane {

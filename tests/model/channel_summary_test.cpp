@@ -1,4 +1,6 @@
 // BuildChannelSummary: the 120 ChannelSummary records of a radio data file.
+#include "model/channel_summary.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>

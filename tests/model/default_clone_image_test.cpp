@@ -1,6 +1,8 @@
 // The image a new document starts from, checked byte by byte against the
 // region map: literal regions, the two default records, the display-code
 // texts and the trailing table, and zero everywhere else.
+#include "model/default_clone_image.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // RepairSplinterFlags: the flag of every record in use follows whether its
 // receive frequency is whole kilohertz.
+#include "model/splinter_repair.h"
+
 #include <gtest/gtest.h>
 
 #include "model/channel_record.h"

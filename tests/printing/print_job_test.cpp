@@ -237,6 +237,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "Printing Failed (3)", true, true}));
 
+// What the print system says about a failure goes on a line of its own
+// under the failure's text.
+TEST_P(PrintFailureTest, PutsTheDevicesReasonOnALineOfItsOwn) {
+  const FailureCase& c = GetParam();
+  c.fail(printer.device());
+  printer.device().failure_reason = "No space left on device";
+  printer.NextPrintDialog(1);
+  DispatchCommand(kCmdPrint);
+  ASSERT_EQ(ui.messages().size(), 1u) << c.what;
+  EXPECT_EQ(ui.messages()[0].text,
+            std::string(c.message) + "\nNo space left on device");
+  EXPECT_EQ(ui.messages()[0].caption, "ERROR");
+}
+
 TEST_F(PrintJobTest, BothEarlyFailuresShowTheirMessagesInOrder) {
   printer.device().fail_abort_proc = true;
   printer.device().fail_start_doc = true;
@@ -269,6 +283,87 @@ TEST_F(PrintJobTest, PreviewDrawsOneCopyOfTheSamePages) {
       drawn.push_back(line.text);
   EXPECT_EQ(drawn, Lines());
   EXPECT_EQ(Count("EndDoc"), 1);
+  EXPECT_EQ(printer.progress(), nullptr);
+}
+
+TEST_F(PrintJobTest, UncollatedCopiesRepeatEachPageInPageOrder) {
+  printer.NextPrintDialog(3, /*collate=*/false);
+  DispatchCommand(kCmdPrint);
+  std::vector<std::string> expected;
+  for (int page = 1; page <= 6; ++page)
+    for (int copy = 1; copy <= 3; ++copy)
+      expected.push_back("Copy " + std::to_string(copy) + " of 3|Page " +
+                         std::to_string(page));
+  EXPECT_EQ(PageTexts(), expected);
+  // Each page holds the same lines in all three of its copies.
+  const std::vector<FakePrintSystem::Page>& pages = printer.pages();
+  ASSERT_EQ(pages.size(), 18u);
+  const std::vector<std::string> lines = Lines();
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    EXPECT_TRUE(pages[p].ended) << p;
+    EXPECT_EQ(pages[p].lines, pages[p - p % 3].lines) << p;
+    ASSERT_FALSE(pages[p].lines.empty()) << p;
+    EXPECT_EQ(pages[p].lines.front().text, lines[(p / 3) * 17]) << p;
+  }
+  EXPECT_EQ(Count("StartDoc CLUB.RDF"), 1);
+  EXPECT_EQ(Count("EndDoc"), 1);
+}
+
+TEST_F(PrintJobTest, CollatedCopiesFollowEachOtherWhole) {
+  printer.NextPrintDialog(2, /*collate=*/true);
+  DispatchCommand(kCmdPrint);
+  const std::vector<FakePrintSystem::Page>& pages = printer.pages();
+  ASSERT_EQ(pages.size(), 12u);
+  for (std::size_t p = 0; p < 6; ++p)
+    EXPECT_EQ(pages[p].lines, pages[p + 6].lines) << p;
+  EXPECT_NE(pages[0].lines, pages[1].lines);
+}
+
+TEST_F(PrintJobTest, CancelOfUncollatedCopiesStopsBeforeTheNextPage) {
+  printer.NextPrintDialog(2, /*collate=*/false);
+  // Cancel once page 1 has been started in both its copies.
+  printer.OnDispatch([&](TestDialog* progress) {
+    ASSERT_NE(progress, nullptr);
+    if (printer.pages().size() == 2 && printer.pages()[1].ended)
+      progress->Click(kIdCancel);
+  });
+  DispatchCommand(kCmdPrint);
+  ASSERT_EQ(printer.pages().size(), 2u);
+  EXPECT_EQ(printer.pages()[0].lines, printer.pages()[1].lines);
+  EXPECT_EQ(Count("EndDoc"), 0);
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_FALSE(printer.IsDisabled(&owner));
+}
+
+// Print in the preview runs the print command's own dialog and job: the
+// copies are printed by the program, with the progress dialog and Cancel.
+TEST_F(PrintJobTest, PrintFromThePreviewRunsThePrintCommandsJob) {
+  printer.PrintFromPreview(true);
+  printer.NextPrintDialog(2);
+  DispatchCommand(kCmdPrintPreview);
+  EXPECT_EQ(printer.previews(), 1);
+  EXPECT_EQ(printer.print_dialogs(), 1);
+  ASSERT_EQ(printer.pages().size(), 6u + 12u);
+  std::vector<std::string> job_texts;
+  for (std::size_t p = 6; p < printer.pages().size(); ++p) {
+    job_texts.push_back(printer.pages()[p].copy_text + "|" +
+                        printer.pages()[p].page_text);
+    EXPECT_TRUE(printer.pages()[p].owner_disabled) << p;
+  }
+  EXPECT_EQ(job_texts.front(), "Copy 1 of 2|Page 1");
+  EXPECT_EQ(job_texts.back(), "Copy 2 of 2|Page 6");
+  ASSERT_NE(printer.progress(), nullptr);
+  EXPECT_EQ(printer.progress()->Resource().name, "DlgPrinting");
+  EXPECT_EQ(Count("EndDoc"), 2);  // the preview's pages and the job
+  EXPECT_FALSE(printer.IsDisabled(&owner));
+}
+
+TEST_F(PrintJobTest, PrintFromThePreviewCanStillBeCancelledInItsDialog) {
+  printer.PrintFromPreview(true);
+  printer.NextPrintDialog(std::nullopt);
+  DispatchCommand(kCmdPrintPreview);
+  EXPECT_EQ(printer.print_dialogs(), 1);
+  EXPECT_EQ(printer.pages().size(), 6u);  // the preview's only
   EXPECT_EQ(printer.progress(), nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 
@@ -25,6 +27,17 @@ TEST(AppIcon, EveryWindowOfTheProgramCarriesTheRadioIcon) {
   EXPECT_FALSE(QApplication::windowIcon().isNull());
   EXPECT_EQ(QApplication::windowIcon().availableSizes(),
             CorvaneIcon().availableSizes());
+}
+
+// Desktops match a window to its entry by this name: it is the entry's file
+// name without ".desktop", as installed.
+TEST(AppIcon, TheWindowNamesTheDesktopEntryItComesWith) {
+  TestUi();
+  const QString name = QGuiApplication::desktopFileName();
+  EXPECT_EQ(name.toStdString(), "org.corvane.Corvane");
+  EXPECT_TRUE(QFileInfo::exists(QStringLiteral(CORVANE_DESKTOP_DIR "/") + name +
+                                QStringLiteral(".desktop")))
+      << name.toStdString();
 }
 
 TEST(AppIcon, IsDrawnAtEverySizeWithTransparentSurroundings) {

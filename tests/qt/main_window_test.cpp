@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
   for (QAction* action : file->actions())
     texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
   EXPECT_EQ(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...",
-                                "E&xport CSV...", "&Import CSV...", "&Print",
+                                "&Export CSV...", "&Import CSV...", "&Print",
                                 "Print Pre&view...", "-", "&1 List Doc",
                                 "&2 Reference Copy", "&3 Reference Compare",
                                 "E&xit"}));

@@ -3,12 +3,19 @@
 // the header, copies are printed by the program, and the preview shows the
 // same pages.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <QAbstractPrintDialog>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -109,19 +116,25 @@ class PrintPdfTest : public ::testing::Test {
                      "Channel " + std::to_string(ch));
   }
 
-  // Prints through the print dialog, answered as a user choosing "Print to
-  // File (PDF)" with `copies`.
-  void PrintToPdf(int copies) {
+  // The print dialog answered as a user choosing "Print to File (PDF)" with
+  // `copies`, collated or not.
+  int AnswerPrintDialog(QDialog& dialog, int copies, bool collate) {
+    auto* print_dialog = qobject_cast<QPrintDialog*>(&dialog);
+    EXPECT_NE(print_dialog, nullptr);
+    if (print_dialog == nullptr) return int(QDialog::Rejected);
+    options_seen = print_dialog->options();
+    copies_offered = print_dialog->printer()->copyCount();
+    print_dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+    print_dialog->printer()->setOutputFileName(pdf);
+    print_dialog->printer()->setCopyCount(copies);
+    print_dialog->printer()->setCollateCopies(collate);
+    return int(QDialog::Accepted);
+  }
+
+  // Prints through the print dialog into the PDF file.
+  void PrintToPdf(int copies, bool collate = true) {
     QtPrintSystem system([&](QDialog& dialog) {
-      auto* print_dialog = qobject_cast<QPrintDialog*>(&dialog);
-      EXPECT_NE(print_dialog, nullptr);
-      if (print_dialog == nullptr) return int(QDialog::Rejected);
-      options_seen = print_dialog->options();
-      copies_offered = print_dialog->printer()->copyCount();
-      print_dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-      print_dialog->printer()->setOutputFileName(pdf);
-      print_dialog->printer()->setCopyCount(copies);
-      return int(QDialog::Accepted);
+      return AnswerPrintDialog(dialog, copies, collate);
     });
     InstallPrintSystem(&system);
     DispatchCommand(kCmdPrint);
@@ -265,6 +278,198 @@ TEST_F(PrintPdfTest, CancelWorksWhileTheOwnerIsDisabledAndLeavesNoFile) {
   EXPECT_TRUE(cancel_clicked);
   EXPECT_TRUE(owner.widget.isEnabled());
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Answers every message box the program shows with OK, recording its text.
+class MessageBoxAnswerer {
+ public:
+  MessageBoxAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      texts.push_back(box->text().toStdString());
+      captions.push_back(box->windowTitle().toStdString());
+      box->accept();
+    });
+    timer_.start(5);
+  }
+  std::vector<std::string> texts;
+  std::vector<std::string> captions;
+
+ private:
+  QTimer timer_;
+};
+
+// Files in the PDF's folder: nothing else is left there.
+QStringList FilesIn(const QTemporaryDir& dir) {
+  return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// The disk fills while the pages are written: the write fails with the
+// system's reason, which the message gives under its text; no partial file
+// is left, and a file that was there before is kept as it was.
+TEST_F(PrintPdfTest, AFullDiskSaysWhyAndLeavesNoPartialFile) {
+  for (bool file_was_there : {false, true}) {
+    SCOPED_TRACE(file_was_there ? "replacing a file" : "a new file");
+    const QByteArray before = "an earlier printout";
+    if (file_was_there) {
+      QFile old(pdf);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write(before);
+    }
+    MessageBoxAnswerer boxes;
+    // A file may grow to 4 KiB: a limit the first page already passes.
+    // Past it a write fails (with the signal ignored) as on a full disk.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    void (*old_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    PrintToPdf(2);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, old_handler);
+
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    const std::string& text = boxes.texts[0];
+    EXPECT_EQ(boxes.captions[0], "ERROR");
+    const std::size_t newline = text.find('\n');
+    ASSERT_NE(newline, std::string::npos) << text;
+    EXPECT_EQ(text.substr(0, newline), "Printing Failed (3)");
+    EXPECT_EQ(text.find('\n', newline + 1), std::string::npos) << text;
+    const std::string reason = text.substr(newline + 1);
+    EXPECT_NE(reason.find(pdf.toStdString()), std::string::npos) << reason;
+    EXPECT_NE(reason.find("File too large"), std::string::npos) << reason;
+    if (file_was_there) {
+      QFile old(pdf);
+      ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+      EXPECT_EQ(old.readAll(), before);
+      EXPECT_EQ(FilesIn(dir), QStringList{QStringLiteral("memories.pdf")});
+      old.remove();
+    } else {
+      EXPECT_FALSE(QFile::exists(pdf));
+      EXPECT_EQ(FilesIn(dir), QStringList{});
+    }
+  }
+}
+
+TEST_F(PrintPdfTest, AFolderThatCannotBeWrittenIsReportedAtTheStart) {
+  MessageBoxAnswerer boxes;
+  pdf = dir.filePath(QStringLiteral("missing/folder/memories.pdf"));
+  PrintToPdf(1);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  const std::string& text = boxes.texts[0];
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Printing Failed (2).");
+  EXPECT_NE(text.find("\n" + pdf.toStdString() + ": "), std::string::npos)
+      << text;
+  EXPECT_EQ(FilesIn(dir), QStringList{});
+}
+
+// The first line of each page of `text`, as pdftotext lays it out.
+std::vector<std::string> FirstLinesOfPages(const std::string& text) {
+  std::vector<std::string> firsts;
+  bool page_start = true;
+  for (const std::string& line : SplitLines(text)) {
+    std::string trimmed = RightTrimmed(line);
+    if (line.rfind("\f", 0) == 0) page_start = true;
+    if (trimmed.find_first_not_of(' ') == std::string::npos) continue;
+    if (page_start)
+      firsts.push_back(trimmed.substr(trimmed.find_first_not_of(' ')));
+    page_start = false;
+  }
+  return firsts;
+}
+
+TEST_F(PrintPdfTest, UncollatedCopiesPrintEachPageTwiceInPageOrder) {
+  PrintToPdf(1);
+  const std::vector<std::string> one = FirstLinesOfPages(PdfText(pdf));
+  ASSERT_GE(one.size(), 2u);
+  PrintToPdf(2, /*collate=*/false);
+  const std::vector<std::string> two = FirstLinesOfPages(PdfText(pdf));
+  std::vector<std::string> expected;
+  for (const std::string& first : one) {
+    expected.push_back(first);
+    expected.push_back(first);
+  }
+  EXPECT_EQ(two, expected);
+  PrintToPdf(2, /*collate=*/true);
+  std::vector<std::string> collated = one;
+  collated.insert(collated.end(), one.begin(), one.end());
+  EXPECT_EQ(FirstLinesOfPages(PdfText(pdf)), collated);
+}
+
+// Print in the preview opens the print command's dialog (no choice of
+// pages) and prints the copies with the progress dialog.
+TEST_F(PrintPdfTest, PrintInThePreviewRunsTheSameDialogAndJob) {
+  bool preview_shown = false;
+  bool progress_seen = false;
+  QtPrintSystem system([&](QDialog& dialog) {
+    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
+      preview_shown = true;
+      const QString print =
+          QCoreApplication::translate("QPrintPreviewDialog", "Print");
+      QAction* action = nullptr;
+      for (QAction* candidate : preview->findChildren<QAction*>())
+        if (candidate->text() == print) action = candidate;
+      EXPECT_NE(action, nullptr);
+      QTimer::singleShot(0, [action] {
+        if (action != nullptr) action->trigger();
+      });
+      return preview->exec();
+    }
+    // The job's progress dialog shows up once the copies are printed.
+    QTimer::singleShot(0, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QStringLiteral("DlgPrinting") &&
+            widget->isVisible())
+          progress_seen = true;
+    });
+    return AnswerPrintDialog(dialog, 2, true);
+  });
+  InstallPrintSystem(&system);
+  DispatchCommand(kCmdPrintPreview);
+  InstallPrintSystem(nullptr);
+  EXPECT_TRUE(preview_shown);
+  EXPECT_FALSE(options_seen & QAbstractPrintDialog::PrintPageRange);
+  EXPECT_FALSE(options_seen & QAbstractPrintDialog::PrintCurrentPage);
+  EXPECT_EQ(copies_offered, 1);
+  EXPECT_TRUE(progress_seen);
+  const std::string text = PdfText(pdf);
+  std::size_t files = 0;
+  for (std::size_t at = text.find("Corvane file: CLUB.RDF");
+       at != std::string::npos;
+       at = text.find("Corvane file: CLUB.RDF", at + 1))
+    ++files;
+  EXPECT_EQ(files, 2u);
+}
+
+// Collate is offered and carried out; which pages of a set and the reverse
+// order are not offered, as the print server would apply them over all
+// copies at once.
+TEST_F(PrintPdfTest, TheDialogOffersCollateButNotPageSetOrReverse) {
+  std::vector<std::string> visible;
+  bool options_opened = false;
+  QtPrintSystem system([&](QDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (Unmarked(button->text().toStdString()).startsWith("Options")) {
+        button->click();
+        options_opened = true;
+      }
+    QApplication::processEvents();
+    for (const char* name :
+         {"collate", "reverse", "pageSetCombo", "pageSetLabel", "copies"})
+      for (QWidget* widget : dialog.findChildren<QWidget*>(name))
+        if (widget->isVisible()) visible.push_back(name);
+    dialog.hide();
+    return int(QDialog::Rejected);
+  });
+  InstallPrintSystem(&system);
+  DispatchCommand(kCmdPrint);
+  InstallPrintSystem(nullptr);
+  EXPECT_TRUE(options_opened);
+  EXPECT_EQ(visible, (std::vector<std::string>{"collate", "copies"}));
 }
 
 TEST(PrintFont, EightyColumnsFitInsideHalfInchMarginsOfA4AndLetter) {

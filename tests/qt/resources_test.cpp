@@ -25,6 +25,7 @@
 
 #include "app/dialog_registry.h"
 #include "app/main_menu.h"
+#include "platform/qt/dialog_builder.h"
 #include "platform/qt/menu_builder.h"
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/reading_order.h"
@@ -193,13 +194,18 @@ TEST(Resources, EveryControlHasAnAccessibleName) {
       std::string source = control.accessible_name;
       if (source.empty())
         source = named_by_label ? control.label : control.caption;
+      // A value shown beside its name is read with it ("Selected: 0").
+      const QString expected =
+          IsNamedValueText(control)
+              ? ValueTextName(Unmarked(source), Unmarked(control.caption))
+              : Unmarked(source);
       EXPECT_FALSE(widget->accessibleName().isEmpty());
-      EXPECT_EQ(widget->accessibleName(), Unmarked(source));
+      EXPECT_EQ(widget->accessibleName(), expected);
       // What a screen reader is told.
       QAccessibleInterface* accessible =
           QAccessible::queryAccessibleInterface(widget);
       ASSERT_NE(accessible, nullptr);
-      EXPECT_EQ(accessible->text(QAccessible::Name), Unmarked(source));
+      EXPECT_EQ(accessible->text(QAccessible::Name), expected);
     }
   }
 }

@@ -233,6 +233,18 @@ QString AccessibleNameOf(const ControlResource& control) {
   return WithoutMnemonics(ToQString(name)).trimmed();
 }
 
+QString ValueTextName(const QString& name, const QString& value) {
+  const QString shown = WithoutMnemonics(value).trimmed();
+  if (shown.isEmpty()) return name;
+  if (shown.startsWith(name)) return shown;
+  return name + QStringLiteral(": ") + shown;
+}
+
+bool IsNamedValueText(const ControlResource& control) {
+  return control.kind == ControlKind::kStatic &&
+         !control.accessible_name.empty();
+}
+
 BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
                     FormKind kind) {
   BuiltForm built;
@@ -248,7 +260,10 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
 
     QWidget* widget = CreateControl(control, parent, kind);
     widget->setObjectName(QStringLiteral("control%1").arg(control.id));
-    widget->setAccessibleName(AccessibleNameOf(control));
+    widget->setAccessibleName(IsNamedValueText(control)
+                                  ? ValueTextName(AccessibleNameOf(control),
+                                                  ToQString(control.caption))
+                                  : AccessibleNameOf(control));
     // The edit field of a combo box is what takes the focus: it carries the
     // box's name.
     if (auto* combo = qobject_cast<QComboBox*>(widget))

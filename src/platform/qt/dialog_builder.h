@@ -44,4 +44,12 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
 // the spaces that pad group box captions.
 QString AccessibleNameOf(const ControlResource& control);
 
+// The accessible name of a static text that shows a value and is named
+// apart from it ("Selected" showing "7"): the name with the value, "Selected:
+// 7", so that a screen reader reads the number; a value that already begins
+// with the name ("Copy 3 of 99") is read as it is.
+QString ValueTextName(const QString& name, const QString& value);
+// Whether `control` is such a static text.
+bool IsNamedValueText(const ControlResource& control);
+
 }  // namespace corvane

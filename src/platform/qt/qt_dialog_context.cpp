@@ -164,9 +164,19 @@ void QtDialogContext::SetItemText(int id, const std::string& text) {
   Quiet quiet(*this);
   const QString value = ToQString(text);
   control->SetText(value);
+  const ControlResource& resource = *Find(id)->resource;
+  QWidget* widget = Control(id);
   // Controls named by their caption keep being named by it.
-  if (control->NamedByText() && Find(id)->resource->accessible_name.empty())
-    Control(id)->setAccessibleName(WithoutMnemonics(value).trimmed());
+  if (control->NamedByText() && resource.accessible_name.empty())
+    widget->setAccessibleName(WithoutMnemonics(value).trimmed());
+  // A value shown beside its name is read with it, and a new value while
+  // the dialog is open is told ("Selected: 1" after a filter).
+  if (IsNamedValueText(resource)) {
+    const QString name = ValueTextName(AccessibleNameOf(resource), value);
+    if (name == widget->accessibleName()) return;
+    widget->setAccessibleName(name);
+    if (dialog_ != nullptr && dialog_->isVisible()) Announce(name);
+  }
 }
 
 void QtDialogContext::LimitText(int id, int max_chars) {
@@ -340,15 +350,16 @@ void QtDialogContext::SetTitle(const std::string& title) {
   if (dialog_ == nullptr) return;
   dialog_->setWindowTitle(ToQString(title));
   dialog_->setAccessibleName(ToQString(title));
-  if (changed && dialog_->isVisible()) AnnounceTitle();
+  if (changed && dialog_->isVisible()) Announce(ToQString(title));
 }
 
 // A screen reader says nothing when the title of the window it is in
-// changes ("Right Memory Channels" after "Other Side"). The control that has
-// the focus carries the new title as its description, unless it has one of
-// its own, so the title is read with that control; the description change
-// is also sent, for screen readers that present it.
-void QtDialogContext::AnnounceTitle() {
+// changes ("Right Memory Channels" after "Other Side"), nor when a text
+// away from the focus changes ("Selected: 1"). The control that has the
+// focus carries the news as its description, unless it has one of its own,
+// so it is read with that control; the description change is also sent, for
+// screen readers that present it.
+void QtDialogContext::Announce(const QString& text) {
   static constexpr char kTitleNote[] = "corvaneTitleNote";
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr || !dialog_->isAncestorOf(focus)) return;
@@ -356,7 +367,7 @@ void QtDialogContext::AnnounceTitle() {
       !focus->property(kTitleNote).toBool())
     return;
   focus->setProperty(kTitleNote, true);
-  focus->setAccessibleDescription(ToQString(title_));
+  focus->setAccessibleDescription(text);
 }
 
 std::string QtDialogContext::Title() { return title_; }

@@ -119,7 +119,7 @@ class QtDialogContext : public QObject,
   // The adapter of control `id`; null when the dialog has none.
   ControlAdapter* Adapter(int id) const;
   void OnTimerFired(int timer_id);
-  void AnnounceTitle();
+  void Announce(const QString& text);
   void AlignHeadingsWith(int list_id);
   void FitListWidth(int list_id);
 

@@ -1,12 +1,18 @@
 #include "platform/qt/qt_print_device.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMarginsF>
+#include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <set>
 
 #include "platform/qt/qt_text.h"
 
@@ -14,6 +20,40 @@ namespace corvane {
 namespace {
 
 constexpr int kPrintPointSize = 10;
+
+// The print dialog keeps the queue's options (those of its Options tab and
+// the printer's properties) under this engine property, as name/value
+// pairs in one list.
+const QPrintEngine::PrintEnginePropertyKey kQueueOptionsProperty =
+    QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Options the program carries out itself or does not offer: the queue
+// must not apply them to the whole job a second time.
+const std::set<std::string>& DroppedQueueOptions() {
+  static const std::set<std::string> dropped = {"copies",
+                                                "Collate",
+                                                "collate",
+                                                "page-set",
+                                                "outputorder",
+                                                "page-ranges",
+                                                "multiple-document-handling"};
+  return dropped;
+}
+
+const char* SidesOf(const QPrinter& printer) {
+  switch (printer.duplex()) {
+    case QPrinter::DuplexLongSide:
+      return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+      return "two-sided-short-edge";
+    case QPrinter::DuplexAuto:
+      return printer.pageLayout().orientation() == QPageLayout::Landscape
+                 ? "two-sided-short-edge"
+                 : "two-sided-long-edge";
+    default:
+      return "one-sided";
+  }
+}
 
 }  // namespace
 
@@ -33,17 +73,36 @@ void PreparePrinter(QPrinter& printer) {
   printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
   printer.setCopyCount(1);
   printer.setCollateCopies(true);
+  printer.setPageOrder(QPrinter::FirstPageFirst);
 }
 
-QtPrintDevice::QtPrintDevice(QPrinter* printer, std::unique_ptr<QPrinter> owned)
-    : owned_(std::move(owned)), printer_(printer), font_(PrintFont()) {}
+QueueOptions QueueOptionsOf(QPrinter& printer) {
+  QueueOptions options;
+  options.emplace_back("media",
+                       printer.pageLayout().pageSize().key().toStdString());
+  options.emplace_back("sides", SidesOf(printer));
+  const QStringList chosen =
+      printer.printEngine()->property(kQueueOptionsProperty).toStringList();
+  for (int i = 0; i + 1 < chosen.size(); i += 2) {
+    const std::string name = chosen[i].toStdString();
+    if (DroppedQueueOptions().count(name) || name == "media" || name == "sides")
+      continue;
+    options.emplace_back(name, chosen[i + 1].toStdString());
+  }
+  return options;
+}
+
+QtPrintDevice::QtPrintDevice(QPrinter* printer, Target target)
+    : printer_(printer), target_(target), font_(PrintFont()) {}
 
 QtPrintDevice::~QtPrintDevice() {
-  if (!doc_started_ || doc_ended_) return;
-  printer_->abort();
   if (painter_.isActive()) painter_.end();
-  const QString file = printer_->outputFileName();
-  if (!file.isEmpty()) QFile::remove(file);
+  writer_.reset();
+  // Not handed over: the partly written file goes, the one it would have
+  // replaced stays.
+  if (file_) file_->cancelWriting();
+  file_.reset();
+  spool_.reset();
 }
 
 bool QtPrintDevice::SetAbortProc(std::function<bool()> abort_proc) {
@@ -51,20 +110,60 @@ bool QtPrintDevice::SetAbortProc(std::function<bool()> abort_proc) {
   return true;
 }
 
+QIODevice* QtPrintDevice::OpenJobFile() {
+  const QString file_name = printer_->outputFileName();
+  if (!file_name.isEmpty()) {
+    file_ = std::make_unique<QSaveFile>(file_name);
+    if (!file_->open(QIODevice::WriteOnly)) {
+      Fail(file_name + QStringLiteral(": ") + file_->errorString());
+      file_.reset();
+      return nullptr;
+    }
+    return file_.get();
+  }
+  if (printer_->printerName().isEmpty()) {
+    Fail(QStringLiteral("No printer was chosen."));
+    return nullptr;
+  }
+  spool_ = std::make_unique<QTemporaryFile>(
+      QDir::temp().filePath(QStringLiteral("corvane-print-XXXXXX.pdf")));
+  if (!spool_->open()) {
+    Fail(spool_->fileName() + QStringLiteral(": ") + spool_->errorString());
+    spool_.reset();
+    return nullptr;
+  }
+  return spool_.get();
+}
+
 bool QtPrintDevice::StartDoc(const std::string& document_name) {
-  printer_->setDocName(ToQString(document_name));
-  if (!painter_.begin(printer_)) return false;
+  document_name_ = document_name;
+  reason_.clear();
+  if (target_ == Target::kPrinter) {
+    printer_->setDocName(ToQString(document_name));
+    if (!painter_.begin(printer_)) return false;
+  } else {
+    QIODevice* out = OpenJobFile();
+    if (out == nullptr) return false;
+    writer_ = std::make_unique<QPdfWriter>(out);
+    writer_->setResolution(printer_->resolution());
+    writer_->setPageLayout(printer_->pageLayout());
+    writer_->setTitle(ToQString(document_name));
+    writer_->setCreator(QStringLiteral("Corvane"));
+    if (!painter_.begin(writer_.get())) {
+      Fail(QStringLiteral("The printout could not be started."));
+      return false;
+    }
+  }
   painter_.setFont(font_);
   painter_.setPen(Qt::black);
   ascent_ = painter_.fontMetrics().ascent();
-  doc_started_ = true;
   return true;
 }
 
 bool QtPrintDevice::StartPage() {
   if (!Poll() || !painter_.isActive()) return false;
   // The painter opened the first page when the document started.
-  if (pages_started_ > 0 && !printer_->newPage()) return false;
+  if (pages_started_ > 0 && !Pages()->newPage()) return false;
   ++pages_started_;
   return true;
 }
@@ -81,16 +180,55 @@ bool QtPrintDevice::EndPage() { return Poll(); }
 
 bool QtPrintDevice::EndDoc() {
   if (!painter_.isActive()) return false;
-  doc_ended_ = true;
-  return painter_.end() && printer_->printerState() != QPrinter::Error;
+  const bool drawn = painter_.end();
+  if (target_ == Target::kPrinter)
+    return drawn && printer_->printerState() != QPrinter::Error;
+  writer_.reset();
+  if (!drawn) {
+    Fail(QStringLiteral("The printout could not be finished."));
+    return false;
+  }
+  return DeliverJob();
 }
 
-int QtPrintDevice::DotsPerInchX() const { return printer_->logicalDpiX(); }
-int QtPrintDevice::DotsPerInchY() const { return printer_->logicalDpiY(); }
-int QtPrintDevice::PageHeight() const { return printer_->height(); }
+bool QtPrintDevice::DeliverJob() {
+  if (file_) {
+    const bool saved = file_->commit();
+    if (!saved)
+      Fail(file_->fileName() + QStringLiteral(": ") + file_->errorString());
+    file_.reset();
+    return saved;
+  }
+  if (!spool_) return false;
+  const bool written = spool_->flush() && spool_->error() == QFile::NoError;
+  if (!written) {
+    Fail(spool_->fileName() + QStringLiteral(": ") + spool_->errorString());
+    spool_.reset();
+    return false;
+  }
+  spool_->close();
+  reason_ = SubmitToQueue(printer_->printerName().toStdString(),
+                          spool_->fileName().toStdString(), document_name_,
+                          QueueOptionsOf(*printer_));
+  spool_.reset();
+  return reason_.empty();
+}
+
+void QtPrintDevice::Fail(const QString& reason) {
+  reason_ = reason.toStdString();
+}
+
+QPagedPaintDevice* QtPrintDevice::Pages() const {
+  if (writer_) return writer_.get();
+  return printer_;
+}
+
+int QtPrintDevice::DotsPerInchX() const { return Pages()->logicalDpiX(); }
+int QtPrintDevice::DotsPerInchY() const { return Pages()->logicalDpiY(); }
+int QtPrintDevice::PageHeight() const { return Pages()->height(); }
 
 std::optional<FontMetrics> QtPrintDevice::TextMetrics() const {
-  const QFontMetrics metrics(font_, printer_);
+  const QFontMetrics metrics(font_, Pages());
   if (metrics.height() <= 0) return std::nullopt;
   return FontMetrics{metrics.height(), std::max(0, metrics.leading())};
 }

@@ -1,6 +1,8 @@
 // The print system on Qt: QPrintDialog chooses the printer (a PDF file is
 // one of them), QPrintPreviewDialog shows the pages, and the progress
-// dialog of a job is a modeless dialog built from its resource.
+// dialog of a job is a modeless dialog built from its resource. One
+// printer setting serves the run: what the print dialog or the preview's
+// page setup chose is there the next time.
 #pragma once
 
 #include <functional>
@@ -10,6 +12,7 @@
 #include "platform/print_device.h"
 
 class QDialog;
+class QPrinter;
 
 namespace corvane {
 
@@ -26,7 +29,7 @@ class QtPrintSystem : public PrintSystem {
   QtPrintSystem& operator=(const QtPrintSystem&) = delete;
 
   std::optional<PrinterChoice> PrintDialog(Window* owner) override;
-  void PrintPreview(
+  bool PrintPreview(
       Window* owner, const std::string& title,
       const std::function<void(PrintDevice&)>& draw_pages) override;
   DialogContext* OpenModeless(Window* owner, const DialogResource& resource,
@@ -37,8 +40,10 @@ class QtPrintSystem : public PrintSystem {
 
  private:
   int Run(QDialog& dialog);
+  QPrinter& Printer();
 
   DialogRunner run_dialog_;
+  std::unique_ptr<QPrinter> printer_;
   std::map<DialogContext*, std::unique_ptr<QtDialogContext>> modeless_;
 };
 

@@ -61,7 +61,6 @@ QtUi::QtUi(int& argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral("%1.%2")
                                           .arg(CORVANE_VERSION_MAJOR)
                                           .arg(CORVANE_VERSION_MINOR));
-  QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setWindowIcon(CorvaneIcon());
   // Edit fields answer screen readers through an interface of their own.

@@ -55,6 +55,9 @@ class FakePrintSystem::Device : public PrintDevice {
   std::optional<FontMetrics> TextMetrics() const override {
     return system_.device_.metrics;
   }
+  std::string FailureReason() const override {
+    return system_.device_.failure_reason;
+  }
 
  private:
   // Page starts and ends ask the abort hook, as a spooler does; after a
@@ -82,8 +85,8 @@ FakePrintSystem::~FakePrintSystem() {
   InstallPrintSystem(nullptr);
 }
 
-void FakePrintSystem::NextPrintDialog(std::optional<int> copies) {
-  dialog_answers_.push_back(copies);
+void FakePrintSystem::NextPrintDialog(std::optional<int> copies, bool collate) {
+  dialog_answers_.push_back({copies, collate});
 }
 
 void FakePrintSystem::OnDispatch(std::function<void(TestDialog*)> script) {
@@ -97,22 +100,26 @@ std::optional<PrinterChoice> FakePrintSystem::PrintDialog(Window* owner) {
     FailScripted("print dialog opened without a queued answer");
     return std::nullopt;
   }
-  const std::optional<int> copies = dialog_answers_.front();
+  const DialogAnswer answer = dialog_answers_.front();
   dialog_answers_.erase(dialog_answers_.begin());
-  if (!copies) return std::nullopt;
+  if (!answer.copies) return std::nullopt;
   PrinterChoice choice;
   choice.device = std::make_unique<Device>(*this);
-  choice.copies = *copies;
+  choice.copies = *answer.copies;
+  choice.collate = answer.collate;
   return choice;
 }
 
-void FakePrintSystem::PrintPreview(
+bool FakePrintSystem::PrintPreview(
     Window* owner, const std::string& /*title*/,
     const std::function<void(PrintDevice&)>& draw_pages) {
   ++previews_;
   dialog_owner_ = owner;
-  Device device(*this);
-  draw_pages(device);
+  {
+    Device device(*this);
+    draw_pages(device);
+  }
+  return print_from_preview_;
 }
 
 DialogContext* FakePrintSystem::OpenModeless(Window* owner,

@@ -26,6 +26,8 @@ class FakePrintSystem : public PrintSystem {
     bool fail_abort_proc = false;
     bool fail_start_doc = false;
     bool fail_end_doc = false;
+    // What the device says when an operation failed.
+    std::string failure_reason;
   };
   struct Line {
     int x = 0;
@@ -50,9 +52,12 @@ class FakePrintSystem : public PrintSystem {
   FakePrintSystem(const FakePrintSystem&) = delete;
   FakePrintSystem& operator=(const FakePrintSystem&) = delete;
 
-  // The next print dialog chooses this printer with `copies`; nullopt
-  // cancels it. A print dialog without a queued answer fails the test.
-  void NextPrintDialog(std::optional<int> copies);
+  // The next print dialog chooses this printer with `copies`, collated or
+  // not; nullopt cancels it. A print dialog without a queued answer fails
+  // the test.
+  void NextPrintDialog(std::optional<int> copies, bool collate = true);
+  // Whether the operator presses Print in the previews (off at first).
+  void PrintFromPreview(bool on) { print_from_preview_ = on; }
   DeviceSettings& device() { return device_; }
   // Runs each time the program dispatches its pending messages, with the
   // progress dialog (null while none is open).
@@ -74,7 +79,7 @@ class FakePrintSystem : public PrintSystem {
 
   // --- PrintSystem ---
   std::optional<PrinterChoice> PrintDialog(Window* owner) override;
-  void PrintPreview(
+  bool PrintPreview(
       Window* owner, const std::string& title,
       const std::function<void(PrintDevice&)>& draw_pages) override;
   DialogContext* OpenModeless(Window* owner, const DialogResource& resource,
@@ -89,7 +94,12 @@ class FakePrintSystem : public PrintSystem {
 
   ScriptedUi& ui_;
   DeviceSettings device_;
-  std::vector<std::optional<int>> dialog_answers_;
+  struct DialogAnswer {
+    std::optional<int> copies;
+    bool collate = true;
+  };
+  std::vector<DialogAnswer> dialog_answers_;
+  bool print_from_preview_ = false;
   std::function<void(TestDialog*)> dispatch_script_;
   std::vector<std::string> calls_;
   std::vector<Page> pages_;

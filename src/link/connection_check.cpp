@@ -1,0 +1,444 @@
+#include "link/connection_check.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "link/line_tests.h"
+#include "link/port_devices.h"
+#include "link/port_holders.h"
+#include "link/udev_claims.h"
+#include "link/usb_serial_facts.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFtdiVendor = "0403";
+constexpr const char* kIgnoreRuleFile =
+    "/etc/udev/rules.d/70-corvane-radio-cable.rules";
+constexpr const char* kReplug = "then unplug the adapter and plug it in again";
+
+// The usb-serial drivers of the chips clone cables are built on.
+const char* SerialChipDriver(const std::string& vendor) {
+  if (vendor == "0403") return "ftdi_sio";
+  if (vendor == "067b") return "pl2303";
+  if (vendor == "1a86") return "ch341";
+  if (vendor == "10c4") return "cp210x";
+  return nullptr;
+}
+
+using Findings = std::vector<ConnectionFinding>;
+
+void Add(Findings& out, FindingState state, const char* subject,
+         const std::string& text) {
+  out.push_back(ConnectionFinding{state, subject, text});
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// "USB 0403:6001 "FT232R USB UART" (FTDI)".
+std::string UsbLabel(const UsbDeviceFacts& usb) {
+  std::string label = "USB " + usb.Id();
+  if (!usb.product_name.empty()) label += " " + Quoted(usb.product_name);
+  if (!usb.manufacturer.empty()) label += " (" + usb.manufacturer + ")";
+  return label;
+}
+
+std::string Resolved(const std::string& path) {
+  std::error_code error;
+  const fs::path real = fs::canonical(path, error);
+  return error ? path : real.string();
+}
+
+std::string FileName(const std::string& path) {
+  return fs::path(path).filename().string();
+}
+
+bool IsPseudoTerminal(const ConnectionRoots& roots, const std::string& real,
+                      const DeviceNode& node) {
+  const std::string pts = Resolved(roots.dev) + "/pts/";
+  return real.compare(0, pts.size(), pts) == 0 ||
+         (node.kind == NodeKind::kCharDevice && node.major >= 136 &&
+          node.major <= 143);
+}
+
+// The port a device stands for in the settings: " (COM2)", or nothing.
+std::string PortOf(const ConnectionCheckRequest& request,
+                   const std::string& device) {
+  const std::string real = Resolved(device);
+  for (const auto& entry : request.port_map)
+    if (!entry.second.empty() &&
+        (entry.second == device || Resolved(entry.second) == real))
+      return " (" + entry.first + ")";
+  return std::string();
+}
+
+std::string JoinedDevices(const ConnectionCheckRequest& request,
+                          const std::vector<std::string>& devices) {
+  std::string text;
+  for (const std::string& device : devices) {
+    if (!text.empty()) text += ", ";
+    text += device + PortOf(request, device);
+  }
+  return text;
+}
+
+std::string DescribeTty(const TtyFacts& tty) {
+  std::string text;
+  if (tty.is_usb) {
+    text = UsbLabel(tty.usb);
+  } else if (tty.has_device) {
+    text = "a built-in serial port";
+  } else {
+    return "nothing known to the system about the hardware behind it";
+  }
+  if (!tty.driver.empty()) text += ", driver " + tty.driver;
+  return text;
+}
+
+// The permission finding for a device that could not be opened because
+// of its access rights: its group, the account's and this login's groups.
+ConnectionFinding PermissionProblem(const std::string& device,
+                                    const DeviceNode& node,
+                                    AccountView& accounts) {
+  const std::string user = accounts.UserName();
+  std::string group = accounts.GroupName(node.gid);
+  if (group.empty()) group = std::to_string(node.gid);
+  const bool group_may = (node.mode & 060) == 060;
+  const std::vector<unsigned> account = accounts.AccountGroups();
+  const std::vector<unsigned> session = accounts.SessionGroups();
+  const bool in_account =
+      std::find(account.begin(), account.end(), node.gid) != account.end();
+  const bool in_session =
+      std::find(session.begin(), session.end(), node.gid) != session.end();
+
+  ConnectionFinding finding{FindingState::kProblem, "Permission", ""};
+  if (!group_may) {
+    finding.text = "You may not open " + device +
+                   " for reading and writing, and its "
+                   "group " +
+                   group +
+                   " may not either. A udev rule can give the group "
+                   "access: SUBSYSTEM==\"tty\", KERNEL==\"" +
+                   FileName(device) + "\", GROUP=\"dialout\", MODE=\"0660\".";
+  } else if (!in_account) {
+    finding.text = "You may not open " + device + ": it belongs to the group " +
+                   group + ", and your account " + user +
+                   " is not in it. Run: sudo usermod -aG " + group + " " +
+                   user + " -- then log out and in again.";
+  } else if (!in_session) {
+    finding.text = "Your account " + user + " is in the group " + group +
+                   ", which may open " + device +
+                   ", but this login started before you were added: log out "
+                   "and in again (or restart the computer).";
+  } else {
+    finding.text = "You may not open " + device + " although this login has " +
+                   "its group " + group +
+                   "; an access list or a security module refuses it. "
+                   "Ask the system's administrator.";
+  }
+  return finding;
+}
+
+void CheckPermission(Findings& out, const std::string& device,
+                     const DeviceNode& node, AccountView& accounts) {
+  const int error = node.open_error;
+  if (error == 0 || error == EBUSY) {
+    Add(out, FindingState::kFine, "Permission",
+        "You may open " + device + " for reading and writing.");
+  } else if (error == EACCES || error == EPERM) {
+    out.push_back(PermissionProblem(device, node, accounts));
+  } else {
+    Add(out, FindingState::kProblem, "Permission",
+        device + " cannot be opened: " + std::strerror(error) +
+            ". The device is there but does not answer; a built-in port "
+            "without hardware, or an adapter in trouble (plug it in again).");
+  }
+}
+
+void CheckHolders(Findings& out, const ConnectionSystem& system,
+                  const std::string& device, const std::string& real,
+                  const DeviceNode& node, bool driver_busy) {
+  const PortHolders scan =
+      FindPortHolders(system.roots, {device, real}, system.own_pid);
+  if (!scan.holders.empty()) {
+    std::string names;
+    for (const RunningProgram& holder : scan.holders) {
+      if (!names.empty()) names += ", ";
+      names += (holder.name.empty() ? "a program" : holder.name) +
+               " (process " + std::to_string(holder.pid) + ")";
+    }
+    Add(out, FindingState::kProblem, "In use",
+        device + " is held open by " + names +
+            ". Close that program (a terminal program, gpsd, another Corvane) "
+            "or end it, then try again.");
+    return;
+  }
+  const std::string unseen =
+      scan.hidden > 0
+          ? " The open files of " + std::to_string(scan.hidden) +
+                " processes of other users (root's among them) cannot be "
+                "looked at without root; a system service may hold it unseen."
+          : std::string();
+  if (node.open_error == EBUSY || driver_busy) {
+    Add(out, FindingState::kProblem, "In use",
+        device + " is held exclusively by another program." + unseen);
+    return;
+  }
+  Add(out, FindingState::kFine, "In use",
+      "No other program of yours has " + device + " open." + unseen);
+}
+
+// The rule of brltty that names `usb`, and how to switch off that one rule
+// while brltty keeps serving braille displays.
+void CheckBrltty(Findings& out, const BrlttyRules& rules,
+                 const std::vector<UsbDeviceFacts>& adapters) {
+  bool named = false;
+  for (const UsbDeviceFacts& usb : adapters) {
+    const std::vector<UdevRuleMatch> matches = BrlttyRuleMatches(rules, usb);
+    if (matches.empty()) continue;
+    named = true;
+    const UdevRuleMatch& rule = matches.front();
+    const std::string local = "/etc/udev/rules.d/" + FileName(rule.file);
+    // The packaged file stays as it is: a copy of the same name in /etc
+    // replaces it, with only this adapter's line made a comment.
+    std::string commands;
+    if (rule.file.find("/etc/udev/rules.d/") == std::string::npos)
+      commands = "sudo cp " + rule.file + " /etc/udev/rules.d/ && ";
+    commands += "sudo sed -i '" + std::to_string(rule.line) + "s/^/#/' " +
+                local + " && sudo udevadm control --reload";
+    const std::string where = rule.file + " (line " +
+                              std::to_string(rule.line) + ") names the " +
+                              UsbLabel(usb);
+    const std::string advice =
+        " Keep brltty (a braille display needs it) and stop only this rule: " +
+        commands + ", " + kReplug + ".";
+    if (usb.ClaimedByProgram())
+      Add(out, FindingState::kProblem, "brltty",
+          "brltty, the braille display service, has taken the adapter: its "
+          "rule in " +
+              where + ", so the adapter gets no serial device." + advice);
+    else
+      Add(out, FindingState::kWarning, "brltty",
+          "brltty may take the adapter when it is plugged in: its rule in " +
+              where + "." + advice);
+  }
+  if (named) return;
+  Add(out, FindingState::kFine, "brltty",
+      rules.installed
+          ? "brltty is installed; its rules name none of the USB adapters "
+            "plugged in."
+          : "brltty is not installed.");
+}
+
+void CheckModemManager(Findings& out, const ConnectionSystem& system,
+                       const std::string& device, const TtyFacts& tty,
+                       bool pseudo_terminal) {
+  std::vector<std::string> names;
+  for (const RunningProgram& program : RunningPrograms(system.roots))
+    names.push_back(program.name);
+  if (!ModemManagerPresent(system.roots, names)) {
+    Add(out, FindingState::kFine, "ModemManager",
+        "ModemManager is not installed.");
+    return;
+  }
+  if (pseudo_terminal) {
+    Add(out, FindingState::kFine, "ModemManager",
+        "ModemManager is installed; it leaves pseudo-terminals alone.");
+    return;
+  }
+  const auto properties = UdevProperties(system.roots, tty.numbers);
+  const auto ignore = properties.find("ID_MM_DEVICE_IGNORE");
+  if (ignore != properties.end() && ignore->second == "1") {
+    Add(out, FindingState::kFine, "ModemManager",
+        "ModemManager is installed and told to leave " + device + " alone.");
+    return;
+  }
+  const std::string rule = ModemManagerIgnoreRule(
+      tty.is_usb ? tty.usb.vendor : "", tty.is_usb ? tty.usb.product : "",
+      FileName(Resolved(device)));
+  Add(out, FindingState::kWarning, "ModemManager",
+      "ModemManager is installed and may probe " + device +
+          " for a modem, writing to it and holding it for a while. Tell it to "
+          "leave the adapter alone with this rule: echo '" +
+          rule + "' | sudo tee " + kIgnoreRuleFile + ", " + kReplug + ".");
+}
+
+// Faults of the USB adapters themselves: an FTDI chip whose product id was
+// rewritten to 0000, and serial adapters no driver has bound.
+void CheckAdapters(Findings& out, const std::vector<UsbDeviceFacts>& adapters) {
+  for (const UsbDeviceFacts& usb : adapters) {
+    if (usb.vendor == kFtdiVendor && usb.product == "0000") {
+      Add(out, FindingState::kProblem, "Adapter",
+          "The " + UsbLabel(usb) +
+              " is an FTDI chip whose product id reads 0000, as on "
+              "counterfeit chips that a driver update rewrote; the ftdi_sio "
+              "driver does not take it. For this boot: sudo modprobe "
+              "ftdi_sio && echo 0403 0000 | sudo tee "
+              "/sys/bus/usb-serial/drivers/ftdi_sio/new_id; for good, use "
+              "another cable.");
+      continue;
+    }
+    if (usb.AnyInterfaceBound() || usb.interface_classes.empty() ||
+        usb.device_class == "09")
+      continue;
+    const bool vendor_specific =
+        std::all_of(usb.interface_classes.begin(), usb.interface_classes.end(),
+                    [](const std::string& c) { return c == "ff"; });
+    if (const char* driver = SerialChipDriver(usb.vendor)) {
+      Add(out, FindingState::kProblem, "Adapter",
+          "The " + UsbLabel(usb) +
+              " is bound to no driver, so it has no serial device. Load its "
+              "driver: sudo modprobe " +
+              std::string(driver) + " && echo " + usb.vendor + " " +
+              usb.product + " | sudo tee /sys/bus/usb-serial/drivers/" +
+              driver + "/new_id.");
+    } else if (vendor_specific) {
+      Add(out, FindingState::kWarning, "Adapter",
+          "The " + UsbLabel(usb) +
+              " is bound to no driver. If it is the clone cable, its chip "
+              "(FTDI, PL2303, CH340 or CP210x) carries the maker's own id; "
+              "tell that chip's driver about it: echo " +
+              usb.vendor + " " + usb.product +
+              " | sudo tee /sys/bus/usb-serial/drivers/<driver>/new_id.");
+    }
+  }
+}
+
+void ListDevicesPresent(Findings& out, const ConnectionCheckRequest& request,
+                        const ConnectionSystem& system,
+                        const std::vector<std::string>& present,
+                        bool device_usable) {
+  if (present.empty()) {
+    Add(out, device_usable ? FindingState::kFine : FindingState::kWarning,
+        "Serial devices",
+        "No USB or built-in serial device is present. Plug the cable in "
+        "firmly; a USB adapter appears as /dev/ttyUSB0 or /dev/ttyACM0.");
+    return;
+  }
+  for (const std::string& device : present) {
+    std::string text =
+        device + PortOf(request, device) + ": " +
+        DescribeTty(ReadTtyFacts(system.roots, FileName(device)));
+    for (const std::string& name : ByIdNames(system.roots, device))
+      text += "; " + name;
+    Add(out, FindingState::kFine, "Serial device", text);
+  }
+}
+
+}  // namespace
+
+std::vector<ConnectionFinding> CheckConnection(
+    const ConnectionCheckRequest& request, ConnectionSystem& system) {
+  Findings out;
+  const ConnectionRoots& roots = system.roots;
+  const std::vector<std::string> present =
+      FindSerialDevices(roots.dev, roots.sys + "/class/tty");
+  const std::vector<UsbDeviceFacts> adapters = ReadUsbDevices(roots);
+  const BrlttyRules brltty = FindBrlttyRules(roots);
+  const std::string others =
+      present.empty()
+          ? std::string("No serial device is present.")
+          : "Serial devices present: " + JoinedDevices(request, present) + ".";
+
+  bool usable = false;
+  if (request.device.empty()) {
+    const std::string what =
+        request.port_name.empty()
+            ? std::string("No port is chosen.")
+            : "No device is assigned to " + request.port_name + ".";
+    Add(out, FindingState::kProblem, "Port",
+        what +
+            " Choose the cable's port in Radio > Com port setup, or name "
+            "its device in the [Ports] settings (COM1=/dev/ttyUSB0). " +
+            others);
+  } else {
+    const std::string& device = request.device;
+    const std::string real = Resolved(device);
+    const DeviceNode node = system.nodes->Probe(device);
+    std::string port_text =
+        request.port_name == device || request.port_name.empty()
+            ? device + " is named directly"
+            : request.port_name + " is " + device;
+    if (real != device) port_text += ", which leads to " + real;
+    const std::vector<std::string> by_id = ByIdNames(roots, device);
+    if (!by_id.empty()) port_text += "; stable name " + by_id.front();
+    Add(out, FindingState::kFine, "Port", port_text + ".");
+
+    const std::string place =
+        request.port_name.empty() || request.port_name == device
+            ? std::string("the port")
+            : request.port_name;
+    switch (node.kind) {
+      case NodeKind::kMissing:
+        Add(out, FindingState::kProblem, "Device",
+            device +
+                " does not exist: the adapter is not plugged in, not "
+                "recognised, or has another name now. " +
+                others);
+        break;
+      case NodeKind::kRegularFile:
+        Add(out, FindingState::kProblem, "Device",
+            device +
+                " is a regular file, not a serial device. Name the "
+                "cable's device (for example /dev/ttyUSB0) for " +
+                place + " in Radio > Com port setup or the [Ports] settings.");
+        break;
+      case NodeKind::kDirectory:
+        Add(out, FindingState::kProblem, "Device",
+            device +
+                " is a folder, not a serial device. Name the cable's "
+                "device (for example /dev/ttyUSB0) for " +
+                place + ".");
+        break;
+      case NodeKind::kOther:
+        Add(out, FindingState::kProblem, "Device",
+            device +
+                " is not a serial device. Name the cable's device (for "
+                "example /dev/ttyUSB0) for " +
+                place + ".");
+        break;
+      case NodeKind::kCharDevice:
+        usable = true;
+        break;
+    }
+
+    if (usable) {
+      const bool pty = IsPseudoTerminal(roots, real, node);
+      const TtyFacts tty = ReadTtyFacts(roots, FileName(real));
+      Add(out, FindingState::kFine, "Device",
+          pty ? device +
+                    " is a pseudo-terminal, with no adapter behind it "
+                    "(the simulated radio, for example)."
+              : device + " is " + DescribeTty(tty) + ".");
+      if (!tty.latency_timer.empty())
+        Add(out, FindingState::kFine, "Latency timer",
+            "The FTDI latency timer of " + device + " is " + tty.latency_timer +
+                " ms (shown only; the clone line's pace needs no change).");
+      CheckPermission(out, device, node, *system.accounts);
+
+      ConnectionFinding line{};
+      bool tried_line = false;
+      bool driver_busy = false;
+      if (system.serial != nullptr && node.open_error == 0) {
+        // The driver takes the device exclusively: a holder that the plain
+        // open let through shows here.
+        line = CheckLineSettings(*system.serial, device, &driver_busy);
+        tried_line = true;
+      }
+      CheckHolders(out, system, device, real, node, driver_busy);
+      if (tried_line && !driver_busy) out.push_back(line);
+      CheckModemManager(out, system, device, tty, pty);
+    }
+  }
+
+  CheckBrltty(out, brltty, adapters);
+  CheckAdapters(out, adapters);
+  ListDevicesPresent(out, request, system, present, usable);
+  return out;
+}
+
+}  // namespace corvane

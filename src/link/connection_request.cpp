@@ -1,0 +1,63 @@
+#include "link/connection_request.h"
+
+#include <unistd.h>
+
+#include <cctype>
+
+#include "link/connection_system.h"
+#include "link/port_devices.h"
+
+namespace corvane {
+namespace {
+
+std::string PortName(int number) { return "COM" + std::to_string(number); }
+
+void AddPortMap(ConnectionCheckRequest& request) {
+  for (int number = 1; number <= kLastPortNumber; ++number)
+    request.port_map.emplace_back(PortName(number), PortDevice(number));
+}
+
+}  // namespace
+
+ConnectionCheckRequest RequestForPortNumber(int number) {
+  ConnectionCheckRequest request;
+  if (number >= 1) {
+    request.port_name = PortName(number);
+    request.device = PortDevice(number);
+  }
+  AddPortMap(request);
+  return request;
+}
+
+ConnectionCheckRequest RequestForPortName(const std::string& name) {
+  if (name.size() >= 4 && name.size() <= 5) {
+    std::string prefix = name.substr(0, 3);
+    for (char& c : prefix) c = static_cast<char>(std::toupper(c));
+    const std::string digits = name.substr(3);
+    if (prefix == "COM" &&
+        digits.find_first_not_of("0123456789") == std::string::npos) {
+      const int number = std::stoi(digits);
+      if (number >= 1 && number <= kLastPortNumber)
+        return RequestForPortNumber(number);
+    }
+  }
+  ConnectionCheckRequest request;
+  request.port_name = name;
+  request.device = name;
+  AddPortMap(request);
+  return request;
+}
+
+std::vector<ConnectionFinding> CheckConnectionHere(
+    const ConnectionCheckRequest& request, SerialDriver* serial) {
+  SystemAccounts accounts;
+  SystemNodeProbe nodes;
+  ConnectionSystem system;
+  system.accounts = &accounts;
+  system.nodes = &nodes;
+  system.serial = serial;
+  system.own_pid = static_cast<int>(getpid());
+  return CheckConnection(request, system);
+}
+
+}  // namespace corvane
