@@ -199,6 +199,40 @@ TEST_F(MainWindowTest, DialogsCentreOverThePanelBelowTheMenu) {
                        corner.y() + panel->height() / 2 - outer.height() / 2));
 }
 
+// A resource that says so is centred by the backend once its procedure has
+// filled it (here with a text that widens the dialog), without the
+// procedure asking.
+TEST_F(MainWindowTest, AResourceThatSaysCentredIsCentredAtItsFinalSize) {
+  ShowWindow();
+  window_->frame()->move(120, 80);
+  Settle(5);
+  DialogResource resource = CentredResource();
+  resource.centred = true;
+  ControlResource text;
+  text.id = 101;
+  text.kind = ControlKind::kStatic;
+  text.cell = {1, 0};
+  resource.controls.push_back(text);
+  RecordingProc proc;
+  proc.on_init = [](QtDialogContext& dlg) {
+    dlg.SetItemText(101, std::string(60, 'W'));
+  };
+  QPoint at;
+  QSize outer;
+  RunScripted(
+      resource, proc,
+      [&](QtDialogContext& dlg) {
+        at = dlg.FormWidget()->pos();
+        outer = dlg.FormWidget()->frameGeometry().size();
+        dlg.End(0);
+      },
+      window_);
+  QWidget* panel = window_->panel_widget();
+  const QPoint corner = panel->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(at, QPoint(corner.x() + panel->width() / 2 - outer.width() / 2,
+                       corner.y() + panel->height() / 2 - outer.height() / 2));
+}
+
 TEST(MainWindowStartup, QuitsAfterTheFirstPaintWhenAskedTo) {
   qputenv("CORVANE_EXIT_AFTER_SHOW", "1");
   RecordingProc panel_proc;

@@ -56,6 +56,26 @@ TEST_F(RunDialogTest, DialogEndedByInitRunsNoScript) {
   EXPECT_EQ(ui_.dialogs_opened().size(), 1u);
 }
 
+TEST_F(RunDialogTest, AResourceThatSaysCentredIsCentredOnceInitialised) {
+  DialogResource centred = ProbeResource("DlgOuter");
+  centred.centred = true;
+  RecordingProc proc(&ui_);
+  std::vector<bool> in_init;
+  proc.on_init = [&in_init](DialogContext& d) {
+    in_init.push_back(static_cast<TestDialog&>(d).centred());
+  };
+  std::vector<bool> in_script;
+  for (int run = 0; run < 2; ++run)
+    ui_.OnDialog("DlgOuter", [&in_script](TestDialog& d) {
+      in_script.push_back(d.centred());
+      d.Click(kIdOk);
+    });
+  EXPECT_EQ(ui_.RunDialog(nullptr, centred, proc), 0);
+  EXPECT_EQ(ui_.RunDialog(nullptr, outer_, proc), 0);
+  EXPECT_EQ(in_init, (std::vector<bool>{false, false}));
+  EXPECT_EQ(in_script, (std::vector<bool>{true, false}));
+}
+
 TEST_F(RunDialogTest, MisusesFailTheTestAndEndWithMinusOne) {
   RecordingProc proc(&ui_);
   int result = 0;
