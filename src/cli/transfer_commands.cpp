@@ -15,7 +15,7 @@
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "link/clone_commands.h"
-#include "link/link_dialog.h"
+#include "link/link_dialog_proc.h"
 #include "link/port_devices.h"
 #include "link/send_dialog.h"
 #include "link/serial_port.h"

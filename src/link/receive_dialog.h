@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "link/clone_receiver.h"
-#include "link/link_dialog.h"
+#include "link/link_dialog_proc.h"
 #include "platform/message_box.h"
 #include "platform/outcome.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "link/clone_sender.h"
-#include "link/link_dialog.h"
+#include "link/link_dialog_proc.h"
 #include "platform/message_box.h"
 #include "platform/outcome.h"
 

@@ -12,7 +12,7 @@
 #include "app/app_settings.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
-#include "link/link_dialog.h"
+#include "link/link_dialog_proc.h"
 #include "link/receive_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_progress.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "link/link_dialog.h"
+#include "link/link_dialog_proc.h"
 #include "platform/testing/recording_canvas.h"
 #include "platform/testing/scripted_ui.h"
 

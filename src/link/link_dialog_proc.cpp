@@ -1,4 +1,4 @@
-#include "link/link_dialog.h"
+#include "link/link_dialog_proc.h"
 
 #include "link/serial_port.h"
 #include "link/transfer_progress.h"
