@@ -30,6 +30,10 @@ constexpr const char* kToolHelp =
     "  export-csv FILE -o CSV --side S\n"
     "                                a Side's channels as a CSV channel list\n"
     "  import-csv FILE CSV --side S  a CSV channel list into a Side\n"
+    "  check [--port PORT] [--listen SECONDS] [--echo]\n"
+    "                                why the radio may not be heard: the\n"
+    "                                port, its adapter, permission and the\n"
+    "                                programs that take serial ports\n"
     "\n"
     "S is left or right. PORT is a device path (/dev/ttyUSB0) or COM1 to\n"
     "COM9 as assigned in the [Ports] section of Corvane's settings.\n"
@@ -101,8 +105,27 @@ std::string CliHelp(CliCommand command) {
       text =
           "Usage: corvane-cli export-csv FILE -o CSV --side left|right\n\n"
           "Writes the programmed channels of one Side as a channel list in\n"
-          "the common CSV format of ham programming software.\n";
+          "the common CSV format of ham programming software; -o - writes\n"
+          "it to standard output.\n";
       break;
+    case CliCommand::kCheck:
+      text =
+          "Usage: corvane-cli check [--port PORT] [--listen SECONDS] "
+          "[--echo]\n\n"
+          "Looks for the reasons a radio is not heard on PORT (without\n"
+          "--port, the port chosen in Corvane's settings): the device and\n"
+          "the adapter behind it, permission, other programs holding it,\n"
+          "brltty and ModemManager, adapter faults and the clone line\n"
+          "settings. One line per finding, its state first (fine, warning,\n"
+          "problem), with advice. Nothing is written to the radio's memory.\n\n"
+          "  --port PORT        device path or COM1..COM9\n"
+          "  --listen SECONDS   then listen this long for the radio: put it\n"
+          "                     in clone \"Out\" mode and start sending\n"
+          "  --echo             then, with the radio off, send 16 bytes and\n"
+          "                     tell whether the cable echoes them\n\n"
+          "Exit status: 0 when no finding is a problem, 3 otherwise, 130 on\n"
+          "Ctrl-C.\n";
+      return text;
     case CliCommand::kImportCsv:
       text =
           "Usage: corvane-cli import-csv FILE CSV --side left|right "

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app_settings.h"
+#include "cli/check_command.h"
 #include "cli/cli_help.h"
 #include "cli/cli_options.h"
 #include "cli/document_commands.h"
@@ -63,12 +64,14 @@ int RunCli(const std::vector<std::string>& args) {
     case CliCommand::kList:
       return RunList(options, stdout);
     case CliCommand::kExportCsv:
-      return RunExportCsv(options);
+      return RunExportCsv(options, stdout);
     case CliCommand::kImportCsv:
       return RunImportCsv(options);
     case CliCommand::kGet:
     case CliCommand::kSend:
       return RunTransfer(options, ui);
+    case CliCommand::kCheck:
+      return RunCheck(options, ui, stdout);
     case CliCommand::kNone:
       break;
   }

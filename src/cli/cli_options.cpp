@@ -1,9 +1,12 @@
 #include "cli/cli_options.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 
+#include "cli/output_path.h"
+#include "link/port_devices.h"
 #include "model/channel_slots.h"
 
 namespace corvane {
@@ -20,6 +23,7 @@ constexpr CommandName kCommands[] = {
     {CliCommand::kSend, "send"},
     {CliCommand::kExportCsv, "export-csv"},
     {CliCommand::kImportCsv, "import-csv"},
+    {CliCommand::kCheck, "check"},
 };
 
 // Which options each subcommand takes, and how many files it names.
@@ -35,6 +39,7 @@ constexpr CommandShape kShapes[] = {
     {CliCommand::kSend, 1, false, true, true, false, false, true},
     {CliCommand::kExportCsv, 1, true, false, false, true, false, false},
     {CliCommand::kImportCsv, 2, true, false, false, true, true, false},
+    {CliCommand::kCheck, 0, false, true, false, false, false, false},
 };
 
 const CommandShape& ShapeOf(CliCommand command) {
@@ -53,7 +58,21 @@ std::optional<int> Number(const std::string& text, int low, int high) {
   return static_cast<int>(value);
 }
 
+// A value written as a COM port: "COM" in any letter case, then digits.
+bool LooksLikeComPort(const std::string& port) {
+  if (port.size() < 4) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (std::toupper(static_cast<unsigned char>(port[i])) != "COM"[i])
+      return false;
+  return port.find_first_not_of("0123456789", 3) == std::string::npos;
+}
+
 }  // namespace
+
+std::optional<int> ComPortNumber(const std::string& port) {
+  if (!LooksLikeComPort(port)) return std::nullopt;
+  return Number(port.substr(3), 1, kLastPortNumber);
+}
 
 std::string StartChannelRange() {
   return "from 1 to " + std::to_string(kChannelCountPlain - 1) + " (1 to " +
@@ -118,6 +137,13 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       if (!value(o.output)) return parse;
     } else if (any && shape.port && arg == "--port") {
       if (!value(o.port)) return parse;
+      // COM0 or COM10 is a wrong port number, not the name of a device.
+      if (LooksLikeComPort(o.port) && !ComPortNumber(o.port)) {
+        parse.error = "--port " + o.port + ": the ports are COM1 to COM" +
+                      std::to_string(kLastPortNumber) +
+                      ", or give a device path";
+        return parse;
+      }
     } else if (any && shape.template_choice && arg == "--template") {
       if (!value(o.template_file)) return parse;
     } else if (any && shape.template_choice && arg == "--no-template") {
@@ -163,6 +189,17 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
         return parse;
       }
       o.wait_seconds = *wait;
+    } else if (o.command == CliCommand::kCheck && arg == "--listen") {
+      if (!value(text)) return parse;
+      const std::optional<int> seconds = Number(text, 1, 3600);
+      if (!seconds) {
+        parse.error = "--listen takes a number of seconds from 1 to 3600";
+        return parse;
+      }
+      o.listen_seconds = *seconds;
+    } else if (o.command == CliCommand::kCheck && arg == "--echo") {
+      if (!flag()) return parse;
+      o.echo = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
       parse.error = any ? std::string("the ") + CliCommandName(o.command) +
                               " command has no option " + arg
@@ -194,13 +231,20 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
                        : ": a file is missing");
     return parse;
   }
-  if (shape.port && o.port.empty()) {
+  // The check looks at the port of the settings when none is named.
+  if (shape.port && o.port.empty() && o.command != CliCommand::kCheck) {
     parse.error = std::string("the ") + name + " command needs --port";
   } else if (shape.output && o.output.empty() &&
              o.command != CliCommand::kImportCsv) {
     parse.error = std::string("the ") + name + " command needs -o";
   } else if (o.command != CliCommand::kList && shape.side && !side_given) {
     parse.error = std::string("the ") + name + " command needs --side";
+  } else if (o.output == kStandardOutputPath &&
+             o.command != CliCommand::kExportCsv) {
+    // A radio file is binary: standard output takes the CSV text only.
+    parse.error = std::string("the ") + name +
+                  " command writes a radio file: -o - (standard output) is "
+                  "for export-csv only";
   } else if (!o.template_file.empty() && o.no_template) {
     parse.error = "--template and --no-template exclude each other";
   }

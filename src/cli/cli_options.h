@@ -18,6 +18,7 @@ enum class CliCommand {
   kSend,
   kExportCsv,
   kImportCsv,
+  kCheck,
 };
 
 struct CliOptions {
@@ -34,6 +35,8 @@ struct CliOptions {
   bool overwrite = false;          // --overwrite
   int retries = 0;                 // --retries
   int wait_seconds = 60;           // --wait, for the radio's first byte
+  int listen_seconds = 0;          // check --listen; 0: no listen test
+  bool echo = false;               // check --echo
 };
 
 struct CliParse {
@@ -48,6 +51,10 @@ CliParse ParseCliArguments(const std::vector<std::string>& args);
 // The channels --start takes, as its help and its refusal tell them
 // ("from 1 to 58 ...").
 std::string StartChannelRange();
+
+// The port number of a --port value that names a COMn ("COM3", "com3"):
+// COM1 to COM9 give 1 to 9. Nothing for any other value, a device path.
+std::optional<int> ComPortNumber(const std::string& port);
 
 // The name of a subcommand as typed ("export-csv").
 const char* CliCommandName(CliCommand command);

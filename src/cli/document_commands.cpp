@@ -1,11 +1,14 @@
 #include "cli/document_commands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "app/file_commands.h"
 #include "app/radio_files.h"
 #include "cli/exit_status.h"
+#include "cli/output_path.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
@@ -88,12 +91,20 @@ int RunList(const CliOptions& options, std::FILE* out) {
   return kExitDone;
 }
 
-int RunExportCsv(const CliOptions& options) {
+int RunExportCsv(const CliOptions& options, std::FILE* out) {
   if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
-  return WriteChannelListFile(nullptr, options.output,
-                              ExportSideCsv(CurrentDoc(), *options.side))
-             ? kExitDone
-             : kExitFileProblem;
+  const std::string csv = ExportSideCsv(CurrentDoc(), *options.side);
+  if (options.output == kStandardOutputPath) {
+    // "-o -": the list goes to standard output, for a pipe.
+    if (std::fwrite(csv.data(), 1, csv.size(), out) == csv.size() &&
+        std::fflush(out) == 0)
+      return kExitDone;
+    ShowError(WithReason("Error writing file:\n%s", "standard output",
+                         std::strerror(errno)));
+    return kExitFileProblem;
+  }
+  return WriteChannelListFile(nullptr, options.output, csv) ? kExitDone
+                                                            : kExitFileProblem;
 }
 
 int RunImportCsv(const CliOptions& options) {

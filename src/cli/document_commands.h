@@ -11,7 +11,8 @@ namespace corvane {
 
 int RunInfo(const CliOptions& options, std::FILE* out);
 int RunList(const CliOptions& options, std::FILE* out);
-int RunExportCsv(const CliOptions& options);
+// The list goes to the file -o names, or to `out` for "-o -".
+int RunExportCsv(const CliOptions& options, std::FILE* out);
 int RunImportCsv(const CliOptions& options);
 
 // Reads the radio file `path` into CurrentDoc as Open does (checked in

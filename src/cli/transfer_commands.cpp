@@ -3,14 +3,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <csignal>
+#include <optional>
 #include <string>
 
 #include "app/app_settings.h"
 #include "app/radio_files.h"
 #include "cli/document_commands.h"
 #include "cli/exit_status.h"
+#include "cli/output_path.h"
 #include "cli/progress_line.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
@@ -32,46 +33,26 @@ constexpr const char* kWriteDialog = "DlgWriteFT51";
 constexpr const char* kWriteDoneDialog = "DlgWriteFT51Done";
 constexpr long long kRedrawMs = 200;
 
-// COM1 to COM9 as typed ("COM3", "com3"): the number, else 0.
-int ComNumber(const std::string& port) {
-  if (port.size() != 4) return 0;
-  std::string prefix = port.substr(0, 3);
-  for (char& c : prefix) c = static_cast<char>(std::toupper(c));
-  if (prefix != "COM" || port[3] < '1' || port[3] > '9') return 0;
-  return port[3] - '0';
-}
-
-// Points the port setting at what --port names: a COMn of the [Ports]
-// settings, or a device path. A path that a COMn already names is that
-// port; any other stands in for COM1 for this run only.
+// Points the port at what --port names: a COMn of the [Ports] settings,
+// or a device path, which messages then name as it was given.
 void ChoosePort(const std::string& port) {
-  if (const int number = ComNumber(port)) {
-    AppSettings().Com = number;
+  if (const std::optional<int> number = ComPortNumber(port)) {
+    AppSettings().Com = *number;
+    UsePortDevicePath(std::string());
     return;
   }
-  SettingsStore& settings = TheUi().Settings();
-  for (int number = 1; number <= kLastPortNumber; ++number) {
-    const std::string key = "COM" + std::to_string(number);
-    if (settings.Read(kPortsSection, key, "") == port) {
-      AppSettings().Com = number;
-      return;
-    }
-  }
-  settings.Write(kPortsSection, "COM1", port);
   AppSettings().Com = 1;
+  UsePortDevicePath(port);
 }
 
-// The directory the output file goes to must exist and be writable, so
-// that nobody waits for a whole transfer to learn that.
-bool OutputPlaceUsable(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string(".")
-                          : slash == 0               ? std::string("/")
-                                                     : path.substr(0, slash);
-  return ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
+// What a signal left behind, said in one line before the exit.
+constexpr const char* kGetInterrupted = "interrupted; nothing was written";
+constexpr const char* kSendInterrupted =
+    "interrupted; the radio did not receive the whole image";
 
-int InterruptStatus(const TerminalUi& ui) {
+int InterruptStatus(TerminalUi& ui, const char* what_is_left) {
+  ui.EndStatus();
+  ui.Say(what_is_left);
   return ui.interrupted() == SIGTERM ? kExitTerminated : kExitInterrupted;
 }
 
@@ -127,15 +108,17 @@ class TransferWatch {
 
 // Opens the port named by --port; the exit status when that fails or a
 // signal came during the pause after opening, else kExitDone.
-int OpenNamedPort(const CliOptions& options, TerminalUi& ui) {
+int OpenNamedPort(const CliOptions& options, TerminalUi& ui,
+                  const char* what_is_left) {
   ChoosePort(options.port);
   const Outcome opened =
       Show(nullptr, TryOpenPort(nullptr, kCloneLineSettings));
   if (!opened)
-    return ui.interrupted() != 0 ? InterruptStatus(ui) : ExitStatusFor(opened);
+    return ui.interrupted() != 0 ? InterruptStatus(ui, what_is_left)
+                                 : ExitStatusFor(opened);
   if (ui.interrupted() != 0) {
     ClosePort();
-    return InterruptStatus(ui);
+    return InterruptStatus(ui, what_is_left);
   }
   return kExitDone;
 }
@@ -143,10 +126,14 @@ int OpenNamedPort(const CliOptions& options, TerminalUi& ui) {
 }  // namespace
 
 int RunGet(const CliOptions& options, TerminalUi& ui) {
-  if (!OutputPlaceUsable(options.output)) {
-    ui.MessageBox(nullptr,
-                  TextWithArgument("Cannot create file:\n%s", options.output),
-                  kProductName, Icon::kError, Buttons::kOk);
+  const std::string problem = OutputFileProblem(options.output);
+  if (!problem.empty()) {
+    Show(nullptr, Outcome::Failed(FailureKind::kFile,
+                                  {TextWithArgument("Cannot create file:\n%s",
+                                                    options.output),
+                                   {problem},
+                                   kProductName,
+                                   Icon::kError}));
     return kExitFileProblem;
   }
   // What the window's Get starts from: a new document.
@@ -158,19 +145,25 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
   driver.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
   ui.OnDialog(kReadDialog, driver);
 
-  const int opened = OpenNamedPort(options, ui);
+  const int opened = OpenNamedPort(options, ui, kGetInterrupted);
   if (opened != kExitDone) return opened;
   const Outcome received = ReceiveIntoCurrentDocument(nullptr);
   ClosePort();
   if (!received)
-    return ui.interrupted() != 0 ? InterruptStatus(ui)
+    return ui.interrupted() != 0 ? InterruptStatus(ui, kGetInterrupted)
                                  : ExitStatusFor(received);
 
   // Saved as Save As saves it, through a temporary file renamed over the
-  // target.
+  // target; the backup first, so that a file that cannot be written then
+  // does not lose the read.
   BuildChannelSummary(CurrentDoc());
-  if (!WriteRadioFile(nullptr, options.output)) return kExitFileProblem;
-  KeepTransferBackup(nullptr, CurrentDoc(), BackupKind::kRead);
+  const std::string backup =
+      KeepTransferBackup(nullptr, CurrentDoc(), BackupKind::kRead);
+  if (!WriteRadioFile(nullptr, options.output)) {
+    if (!backup.empty())
+      ui.Say("The radio's image was kept in " + backup + ".");
+    return kExitFileProblem;
+  }
   ui.Say("The radio's image was saved in " + options.output + ".");
   return kExitDone;
 }
@@ -202,12 +195,12 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
   done.on_open = [](TerminalDialog& dlg) { dlg.Click(kIdOk); };
   ui.OnDialog(kWriteDoneDialog, done);
 
-  const int opened = OpenNamedPort(options, ui);
+  const int opened = OpenNamedPort(options, ui, kSendInterrupted);
   if (opened != kExitDone) return opened;
   const Outcome sent = SendCurrentDocument(nullptr);
   ClosePort();
   if (sent) return kExitDone;
-  if (ui.interrupted() != 0) return InterruptStatus(ui);
+  if (ui.interrupted() != 0) return InterruptStatus(ui, kSendInterrupted);
   // The dialog's advice names its buttons; here the options do that job.
   if (sent.failure == FailureKind::kNoTemplate)
     ui.Say("Name one with --template FILE, or send without: --no-template.");

@@ -294,9 +294,9 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
 
   const int tone = ToneIndex(record);
   dlg.Select(kListTone, tone < kCtcssToneCount ? tone : 0);
-  const int tone_mode = ToneMode(record);
-  dlg.SetChecked(kCheckTxEncode, tone_mode == 1 || tone_mode == 2);
-  dlg.SetChecked(kCheckRxDecode, tone_mode == 2);
+  const ToneMode tone_mode = ToneModeOf(record);
+  dlg.SetChecked(kCheckTxEncode, EncodesTone(tone_mode));
+  dlg.SetChecked(kCheckRxDecode, DecodesTone(tone_mode));
 
   CheckShiftMode(dlg, mode);
   CheckPageMode(dlg, PageMode(record));
@@ -523,9 +523,8 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
 
   const int tone = dlg.Selection(kListTone);
   if (tone >= 0 && tone < kCtcssToneCount) SetToneIndex(work.data(), tone);
-  SetToneMode(work.data(), dlg.IsChecked(kCheckRxDecode)   ? 2
-                           : dlg.IsChecked(kCheckTxEncode) ? 1
-                                                           : 0);
+  SetToneMode(work.data(), ToneModeFor(dlg.IsChecked(kCheckTxEncode),
+                                       dlg.IsChecked(kCheckRxDecode)));
   SetPowerChoice(work.data(), dlg.Selection(kListPower));
   SetAmReceive(work.data(), dlg.IsChecked(kCheckAmReceive));
   const int step = dlg.Selection(kListStep);

@@ -126,7 +126,7 @@ std::string MemoryListLine(const RadioDoc& doc, Side side, int channel) {
   line += '\t';
   line += Mark(kPageMarks, PageMode(record));
   line += '\t';
-  line += Mark(kToneMarks, ToneMode(record));
+  line += Mark(kToneMarks, static_cast<int>(ToneModeOf(record)));
   line += '\t';
   line += SkipScan(record) ? "S" : "";
   line += '\t';
@@ -142,7 +142,8 @@ std::string MemoryListLineName(const RadioDoc& doc, Side side, int channel) {
   name += ", " + FormatFrequency(RxFrequency(record));
   for (const char* word :
        {Mark(kShiftWords, ShiftMode(record)),
-        Mark(kPageWords, PageMode(record)), Mark(kToneWords, ToneMode(record)),
+        Mark(kPageWords, PageMode(record)),
+        Mark(kToneWords, static_cast<int>(ToneModeOf(record))),
         SkipScan(record) ? "skip" : ""})
     if (*word != '\0') name += std::string(", ") + word;
   if (IsAlphaMode(doc) && HasAlphaTag(record)) {

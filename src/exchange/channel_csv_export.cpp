@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "document/visible_text.h"
 #include "exchange/channel_csv_format.h"
 #include "exchange/csv_text.h"
 #include "model/channel_record.h"
@@ -9,9 +10,6 @@
 
 namespace corvane {
 namespace {
-
-constexpr int kToneModeEncode = 1;
-constexpr int kToneModeEncodeDecode = 2;
 
 const char* DuplexText(int shift_mode) {
   switch (shift_mode) {
@@ -26,12 +24,15 @@ const char* DuplexText(int shift_mode) {
   }
 }
 
-// Up to the entry's NUL, never past the entry.
+// Up to the entry's NUL, never past the entry, as the window shows it: a
+// name or comment that a file brought in as other bytes than UTF-8 (an
+// older import, another program) is written as well-formed UTF-8, so that
+// every reader of the list can read it.
 std::string EntryText(const char* entry, int size) {
   if (entry == nullptr) return std::string();
   int length = 0;
   while (length < size && entry[length] != '\0') ++length;
-  return std::string(entry, static_cast<std::size_t>(length));
+  return VisibleText(std::string(entry, static_cast<std::size_t>(length)));
 }
 
 std::vector<std::string> ChannelFields(const RadioDoc& doc, Side side,
@@ -45,16 +46,16 @@ std::vector<std::string> ChannelFields(const RadioDoc& doc, Side side,
       tone_valid ? CtcssToneTable[tone_index] : kCsvUnusedTone;
   // A tone mode the radio does not produce, or a tone outside the table,
   // is no tone, as the editor shows it.
-  const int tone_mode = tone_valid ? ToneMode(record) : 0;
+  const ToneMode tone_mode = tone_valid ? ToneModeOf(record) : ToneMode::kNone;
 
   // The stored tone of a channel without tone goes in rToneFreq, so that
   // it comes back on import; a reader takes it as unused.
   std::string tone_text;
   std::uint16_t r_tone = tone;
   std::uint16_t c_tone = kCsvUnusedTone;
-  if (tone_mode == kToneModeEncode) {
+  if (tone_mode == ToneMode::kEncode) {
     tone_text = "Tone";
-  } else if (tone_mode == kToneModeEncodeDecode) {
+  } else if (tone_mode == ToneMode::kEncodeDecode) {
     tone_text = "TSQL";
     r_tone = kCsvUnusedTone;
     c_tone = tone;

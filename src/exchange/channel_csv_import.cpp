@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "exchange/channel_csv_format.h"
+#include "exchange/csv_encoding.h"
 #include "exchange/csv_text.h"
 #include "model/channel_slots.h"
 #include "model/display_text.h"
@@ -15,9 +17,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kToneModeNone = 0;
-constexpr int kToneModeEncode = 1;
-constexpr int kToneModeEncodeDecode = 2;
 constexpr std::size_t kNameMaxBytes = kAlphaTextSize - 1;
 constexpr std::size_t kCommentMaxBytes = kChannelCommentSize - 1;
 
@@ -70,13 +69,23 @@ const BandDefault& FactoryDefault(int band) {
   return factory.band[band];
 }
 
-// The columns of the header line, by lower-case name.
+// The columns the rows are read from.
+constexpr const char* kReadColumns[] = {
+    "Frequency", "Duplex", "Offset", "Mode", "Tone", "rToneFreq",
+    "cToneFreq", "TStep",  "Power",  "Skip", "Name", "Comment"};
+
+// The columns of the header line, by lower-case name. A name given twice
+// is read from its first column.
 class Columns {
  public:
   explicit Columns(const std::vector<std::string>& header) {
     for (std::size_t i = 0; i < header.size(); ++i) {
       const std::string name = Lower(Trimmed(header[i]));
-      if (!name.empty() && index_.count(name) == 0) index_[name] = i;
+      if (name.empty()) continue;
+      if (index_.count(name) == 0)
+        index_[name] = i;
+      else
+        repeated_.insert(name);
     }
   }
   bool Has(const char* name) const { return index_.count(Lower(name)) != 0; }
@@ -87,9 +96,24 @@ class Columns {
     if (found == index_.end() || found->second >= row.fields.size()) return {};
     return Trimmed(row.fields[found->second]);
   }
+  // A note for every column the rows are read from that the header names
+  // more than once.
+  void NoteRepeated(const CsvRecord& header,
+                    std::vector<CsvRowNote>& notes) const {
+    for (const char* column : kReadColumns) {
+      const std::string name = Lower(column);
+      if (repeated_.count(name) == 0) continue;
+      const std::size_t first = index_.at(name);
+      notes.push_back({header.line, true,
+                       "the column " + Quoted(Trimmed(header.fields[first])) +
+                           " is named more than once: the first, column " +
+                           std::to_string(first + 1) + ", is read"});
+    }
+  }
 
  private:
   std::map<std::string, std::size_t> index_;
+  std::set<std::string> repeated_;
 };
 
 bool IsEmptyRow(const CsvRecord& row) {
@@ -101,9 +125,13 @@ bool IsEmptyRow(const CsvRecord& row) {
 // Reads one row; notes go to `notes`, a refusal ends the row.
 class RowReader {
  public:
-  RowReader(const Columns& columns, const CsvRecord& row,
+  // With `decimal_comma`, "145,500" is a number as "145.500" is.
+  RowReader(const Columns& columns, const CsvRecord& row, bool decimal_comma,
             std::vector<CsvRowNote>& notes)
-      : columns_(columns), row_(row), notes_(notes) {}
+      : columns_(columns),
+        row_(row),
+        decimal_comma_(decimal_comma),
+        notes_(notes) {}
 
   std::optional<CsvChannel> Read() {
     if (row_.unclosed_quote) return Refuse("a quoted field is not closed");
@@ -131,6 +159,15 @@ class RowReader {
     return columns_.Field(row_, name);
   }
 
+  std::optional<CsvNumber> Decimal(std::string_view text, int decimals) const {
+    if (!decimal_comma_ || text.find(',') == std::string_view::npos)
+      return ParseCsvDecimal(text, decimals);
+    std::string point(text);
+    for (char& c : point)
+      if (c == ',') c = '.';
+    return ParseCsvDecimal(point, decimals);
+  }
+
   std::nullopt_t Refuse(const std::string& reason) {
     notes_.push_back({row_.line, false, reason});
     return std::nullopt;
@@ -148,7 +185,7 @@ class RowReader {
       Refuse(std::string("no ") + what);
       return std::nullopt;
     }
-    const std::optional<CsvNumber> number = ParseCsvDecimal(text, 5);
+    const std::optional<CsvNumber> number = Decimal(text, 5);
     if (!number) {
       Refuse(std::string(what) + " " + Quoted(text) + " is not a number");
       return std::nullopt;
@@ -185,7 +222,7 @@ class RowReader {
     if (duplex.empty()) {
       // A simplex channel keeps the repeater shift the editor proposes; a
       // usable offset of the row is kept as that shift.
-      const std::optional<CsvNumber> number = ParseCsvDecimal(offset_text, 5);
+      const std::optional<CsvNumber> number = Decimal(offset_text, 5);
       if (number && number->scaled > 0 && number->scaled <= kLargestRecordValue)
         offset = RoundToGrid(static_cast<std::int32_t>(number->scaled));
     } else if (duplex == "+" || duplex == "-") {
@@ -249,7 +286,7 @@ class RowReader {
   std::optional<int> TableTone(const char* column) {
     const std::string_view text =
         columns_.Has(column) ? Field(column) : std::string_view("88.5");
-    const std::optional<CsvNumber> number = ParseCsvDecimal(text, 2);
+    const std::optional<CsvNumber> number = Decimal(text, 2);
     if (!number) {
       Note("imported without tone: tone " + Quoted(text) + " is not a number");
       return std::nullopt;
@@ -267,13 +304,12 @@ class RowReader {
 
   void ReadTone() {
     std::uint8_t* record = channel_.record.data();
-    SetToneMode(record, kToneModeNone);
+    SetToneMode(record, ToneMode::kNone);
     const std::string tone = Lower(Field("Tone"));
     if (tone.empty()) {
       // The tone kept for a channel without tone, when it is one the radio
       // has; silently the default otherwise.
-      const std::optional<CsvNumber> number =
-          ParseCsvDecimal(Field("rToneFreq"), 2);
+      const std::optional<CsvNumber> number = Decimal(Field("rToneFreq"), 2);
       if (number && number->exact && number->scaled % 10 == 0 &&
           number->scaled < 100000) {
         const int index =
@@ -282,13 +318,13 @@ class RowReader {
       }
       return;
     }
-    int mode = kToneModeNone;
+    ToneMode mode = ToneMode::kNone;
     const char* column = nullptr;
     if (tone == "tone") {
-      mode = kToneModeEncode;
+      mode = ToneMode::kEncode;
       column = "rToneFreq";
     } else if (tone == "tsql") {
-      mode = kToneModeEncodeDecode;
+      mode = ToneMode::kEncodeDecode;
       column = "cToneFreq";
     } else if (tone == "dtcs" || tone == "dtcs-r" || tone == "tsql-r" ||
                tone == "cross") {
@@ -312,7 +348,7 @@ class RowReader {
     SetStepIndex(record, fallback);
     const std::string_view text = Field("TStep");
     if (text.empty()) return;
-    const std::optional<CsvNumber> number = ParseCsvDecimal(text, 2);
+    const std::optional<CsvNumber> number = Decimal(text, 2);
     if (!number) {
       Note("step " + Quoted(text) +
            " is not a number: " + kStepTexts[fallback] + " taken");
@@ -331,7 +367,7 @@ class RowReader {
   }
 
   // Power as a choice name of the radio, a level word, or watts.
-  static std::optional<int> PowerChoiceOf(std::string_view text) {
+  std::optional<int> PowerChoiceOf(std::string_view text) const {
     std::string key;
     for (char c : Lower(text))
       if (c != ' ') key += c;
@@ -344,7 +380,7 @@ class RowReader {
     if (key == "low") return 1;
     if (key == "mid" || key == "medium") return 3;
     if (!key.empty() && key.back() == 'w') key.pop_back();
-    const std::optional<CsvNumber> watts = ParseCsvDecimal(key, 2);
+    const std::optional<CsvNumber> watts = Decimal(key, 2);
     if (!watts) return std::nullopt;
     const std::int64_t centiwatts = watts->scaled;
     if (centiwatts >= 400) return kPowerChoiceHigh;
@@ -381,6 +417,7 @@ class RowReader {
 
   const Columns& columns_;
   const CsvRecord& row_;
+  const bool decimal_comma_;
   std::vector<CsvRowNote>& notes_;
   std::vector<CsvRowNote> changes_;
   CsvChannel channel_;
@@ -389,22 +426,37 @@ class RowReader {
 
 }  // namespace
 
-CsvChannelList ParseChannelCsv(std::string_view text) {
+CsvChannelList ParseChannelCsv(std::string_view bytes) {
   CsvChannelList list;
-  const std::vector<CsvRecord> records = ReadCsvRecords(text);
+  const CsvDecodedText decoded = DecodeCsvBytes(bytes);
+  if (decoded.encoding == CsvEncoding::kWindows1252)
+    list.notes.push_back({0, true,
+                          "The file is not UTF-8: it is read as "
+                          "Windows-1252 (Western European)."});
+  // The separator is the one with which the first line names the
+  // Frequency column.
+  std::vector<CsvRecord> records;
+  char separator = ',';
+  for (char candidate : {',', ';', '\t'}) {
+    std::vector<CsvRecord> read = ReadCsvRecords(decoded.text, candidate);
+    if (!read.empty() && Columns(read.front().fields).Has("Frequency")) {
+      records = std::move(read);
+      separator = candidate;
+      break;
+    }
+  }
   if (records.empty()) {
     list.failure = CsvReadFailure::kNoHeader;
     return list;
   }
   const Columns columns(records.front().fields);
-  if (!columns.Has("Frequency")) {
-    list.failure = CsvReadFailure::kNoHeader;
-    return list;
-  }
+  columns.NoteRepeated(records.front(), list.notes);
+  // Where the comma separates no fields it may be the decimal mark.
+  const bool decimal_comma = separator != ',';
   for (std::size_t i = 1; i < records.size(); ++i) {
     if (IsEmptyRow(records[i])) continue;
     std::optional<CsvChannel> channel =
-        RowReader(columns, records[i], list.notes).Read();
+        RowReader(columns, records[i], decimal_comma, list.notes).Read();
     if (channel) list.channels.push_back(std::move(*channel));
   }
   if (list.channels.empty()) list.failure = CsvReadFailure::kNoUsableRow;
@@ -412,6 +464,7 @@ CsvChannelList ParseChannelCsv(std::string_view text) {
 }
 
 std::string DescribeNote(const CsvRowNote& note) {
+  if (note.line == 0) return note.reason;
   return "Line " + std::to_string(note.line) +
          (note.imported ? ": " : ": not imported: ") + note.reason;
 }

@@ -25,7 +25,8 @@ struct CsvChannel {
   std::string comment;  // for the ChannelComment entry
 };
 
-// A row that was refused, or imported with a change.
+// A row that was refused, or imported with a change; or, at line 0, how
+// the file as a whole was read.
 struct CsvRowNote {
   int line = 0;
   bool imported = false;  // false: the row is not imported
@@ -44,10 +45,16 @@ struct CsvChannelList {
   std::vector<CsvRowNote> notes;     // in line order
 };
 
-// Parses `text` with the band limits in force (BandLimits()).
-CsvChannelList ParseChannelCsv(std::string_view text);
+// Parses the bytes of a list file with the band limits in force
+// (BandLimits()). The file may be UTF-8, UTF-16 with its byte-order mark
+// or Windows-1252 (csv_encoding.h); its fields may be separated by commas,
+// semicolons or tabs, whichever makes the first line name the Frequency
+// column. Where the comma separates no fields, it is also taken as the
+// decimal mark.
+CsvChannelList ParseChannelCsv(std::string_view bytes);
 
-// "Line 12: not imported: ..." or "Line 12: ..." for an imported row.
+// "Line 12: not imported: ..." or "Line 12: ..." for an imported row; the
+// reason alone for the file as a whole.
 std::string DescribeNote(const CsvRowNote& note);
 
 }  // namespace corvane

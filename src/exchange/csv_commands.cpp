@@ -3,6 +3,7 @@
 // by channel_csv_export and channel_csv_import.
 #include "exchange/csv_commands.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -164,10 +165,14 @@ std::optional<CsvChannelList> ReadChannelListFile(Window* owner,
 void ShowImportNotes(Window* owner, const std::string& title,
                      const std::vector<CsvRowNote>& notes) {
   if (notes.empty()) return;
-  TheUi().MessageBox(owner,
-                     "Not every line of " + title +
-                         " was imported as it stands:\n\n" +
-                         NoteLines(notes, kMaxNoteLines),
+  // A note on the whole file (its encoding) says nothing against a line.
+  const bool about_lines =
+      std::any_of(notes.begin(), notes.end(),
+                  [](const CsvRowNote& note) { return note.line != 0; });
+  const std::string heading =
+      about_lines ? "Not every line of " + title + " was imported as it stands:"
+                  : "Every line of " + title + " was imported:";
+  TheUi().MessageBox(owner, heading + "\n\n" + NoteLines(notes, kMaxNoteLines),
                      kProductName, Icon::kInformation, Buttons::kOk);
 }
 

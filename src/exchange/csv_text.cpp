@@ -37,7 +37,7 @@ std::string CsvLine(const std::vector<std::string>& fields) {
   return line;
 }
 
-std::vector<CsvRecord> ReadCsvRecords(std::string_view text) {
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text, char separator) {
   if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
     text.remove_prefix(kUtf8ByteOrderMark.size());
 
@@ -89,7 +89,7 @@ std::vector<CsvRecord> ReadCsvRecords(std::string_view text) {
       continue;
     }
     any_char = true;
-    if (c == ',') {
+    if (c == separator) {
       record.fields.push_back(std::move(field));
       field.clear();
     } else if (c == '"' && field.empty()) {

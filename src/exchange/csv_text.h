@@ -21,7 +21,11 @@ struct CsvRecord {
   bool unclosed_quote = false;  // a quoted field ran to the end of the file
 };
 
-// Every record of `text` in file order; blank lines are left out.
-std::vector<CsvRecord> ReadCsvRecords(std::string_view text);
+// Every record of `text` in file order; blank lines are left out. Fields
+// are separated by `separator` (a spreadsheet set to a language whose
+// decimal mark is the comma writes ';'; "Unicode text" is separated by
+// tabs).
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text,
+                                      char separator = ',');
 
 }  // namespace corvane

@@ -12,6 +12,14 @@ constexpr int kStartOfTransferBytes = 2;
 
 }  // namespace
 
+std::string ReceiveStoppedMessage(bool hung_up, int count) {
+  if (count <= 0)
+    return hung_up ? kReceiveHangUpMessage : kReceiveReadErrorMessage;
+  return std::string(hung_up ? kReceiveHangUpText : kReceiveReadErrorText) +
+         "\nThe image was not received completely: " + std::to_string(count) +
+         " of " + std::to_string(kCloneImageSize + 1) + " bytes.";
+}
+
 std::uint8_t CloneChecksum(const std::uint8_t* image) {
   unsigned sum = 0;
   for (int i = 0; i < kCloneImageSize; ++i) sum += image[i];
@@ -66,13 +74,12 @@ LinkStep CloneReceiver::Tick() {
 
 LinkStep CloneReceiver::ReadFailed(bool hung_up) {
   if (state_ != State::kListening) return LinkStep::None();
-  return Stop(LinkStep::Failed(hung_up ? kReceiveHangUpMessage
-                                       : kReceiveReadErrorMessage));
+  return Stop(LinkStep::Failed(ReceiveStoppedMessage(hung_up, count_)));
 }
 
 LinkStep CloneReceiver::HangUp() {
   if (state_ != State::kListening) return LinkStep::None();
-  return Stop(LinkStep::Failed(kReceiveHangUpMessage));
+  return Stop(LinkStep::Failed(ReceiveStoppedMessage(true, count_)));
 }
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "document/radio_doc.h"
 #include "link/link_step.h"
@@ -25,14 +26,26 @@ inline constexpr const char* kReceiveChecksumMessage =
     "Receive Checksum Failed";
 inline constexpr const char* kBadReceiveDataMessage = "Bad Receive Data";
 // The port went away during a receive: no radio can arrive any more. The
-// Get command has already replaced the document by a new one, so these say
-// what did not happen rather than that nothing changed.
+// first line says what happened to the port, the second what arrived.
+inline constexpr const char* kReceiveHangUpText =
+    "The serial port stopped responding (the cable may have been "
+    "unplugged).";
+inline constexpr const char* kReceiveReadErrorText =
+    "The serial port could not be read (the adapter may have been "
+    "removed).";
+// The whole messages when not a byte had arrived.
 inline constexpr const char* kReceiveHangUpMessage =
     "The serial port stopped responding (the cable may have been "
     "unplugged).\nNothing was received from the radio.";
 inline constexpr const char* kReceiveReadErrorMessage =
     "The serial port could not be read (the adapter may have been "
     "removed).\nNothing was received from the radio.";
+
+// The message of a receive that the port ended after `count` image bytes:
+// what happened to the port, then that nothing arrived or how much did
+// ("The image was not received completely: 1000 of 3870 bytes.", the
+// image and its checksum byte).
+std::string ReceiveStoppedMessage(bool hung_up, int count);
 
 // The sum of the 3869 image bytes, modulo 256.
 std::uint8_t CloneChecksum(const std::uint8_t* image);

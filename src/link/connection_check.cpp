@@ -325,7 +325,7 @@ void ListDevicesPresent(Findings& out, const ConnectionCheckRequest& request,
         DescribeTty(ReadTtyFacts(system.roots, FileName(device)));
     for (const std::string& name : ByIdNames(system.roots, device))
       text += "; " + name;
-    Add(out, FindingState::kFine, "Serial device", text);
+    Add(out, FindingState::kFine, "Serial device", text + ".");
   }
 }
 

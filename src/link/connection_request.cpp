@@ -6,15 +6,20 @@
 
 #include "link/connection_system.h"
 #include "link/port_devices.h"
+#include "platform/ui.h"
 
 namespace corvane {
 namespace {
 
 std::string PortName(int number) { return "COM" + std::to_string(number); }
 
+// The ports the settings give a device; ports without a key are left out,
+// so that the check writes no default assignment of its own.
 void AddPortMap(ConnectionCheckRequest& request) {
+  SettingsStore& settings = TheUi().Settings();
   for (int number = 1; number <= kLastPortNumber; ++number)
-    request.port_map.emplace_back(PortName(number), PortDevice(number));
+    if (settings.Contains(kPortsSection, PortName(number)))
+      request.port_map.emplace_back(PortName(number), PortDevice(number));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ constexpr int kTransmitQueue = 512;
 constexpr int kPollMs = 50;
 constexpr int kQuietAfterBytesMs = 1500;
 constexpr int kEchoWaitMs = 500;
+// What the radio sends in clone "Out" mode: the image and a checksum byte.
+constexpr long kCloneStreamSize = 3869 + 1;
 // The clone line carries one byte in 11 bits at 9600 baud.
 constexpr int kLineBytesPerSecond = 9600 / 11;
 
@@ -171,14 +173,28 @@ ConnectionFinding ListenTest(SerialDriver& serial, const std::string& device,
     text += " (the clone line carries about " +
             std::to_string(kLineBytesPerSecond) + ")";
   }
-  if (error_reports == 0) {
-    text += ", without line errors. The radio is heard.";
+  if (error_reports > 0) {
+    text += ", with " + Plural(error_reports, "line error", "line errors") +
+            " (" + ErrorKinds(error_bits) +
+            "). One at the start is the radio's power-on glitch; more point to "
+            "a loose plug or a weak cable.";
+    return Finding(FindingState::kWarning, "Listen test", text);
+  }
+  text += ", without line errors";
+  if (bytes == kCloneStreamSize) {
+    text += ": an image and its checksum. The radio is heard.";
     return Finding(FindingState::kFine, "Listen test", text);
   }
-  text += ", with " + Plural(error_reports, "line error", "line errors") +
-          " (" + ErrorKinds(error_bits) +
-          "). One at the start is the radio's power-on glitch; more point to a "
-          "loose plug or a weak cable.";
+  if (bytes > kCloneStreamSize) {
+    text += ", " + Plural(bytes - kCloneStreamSize, "byte", "bytes") +
+            " more than an image and its checksum: a glitch when the radio "
+            "was switched on, or noise on the line. The radio is heard; the "
+            "checksum of a Get catches such damage.";
+    return Finding(FindingState::kWarning, "Listen test", text);
+  }
+  text += ", fewer than the " + std::to_string(kCloneStreamSize) +
+          " bytes of an image and its checksum: the radio stopped early or "
+          "bytes were lost. The radio is heard; check the plug.";
   return Finding(FindingState::kWarning, "Listen test", text);
 }
 

@@ -1,5 +1,8 @@
 #include "link/serial_port.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <string>
 
 #include "app/app_settings.h"
@@ -22,6 +25,8 @@ struct PortState {
   int handle = -1;
   std::string device;  // the device that is open
   std::string mode;    // the line settings applied to it
+  // A device named by its path instead of a COMn, for this run.
+  std::string given_device;
 };
 
 PortState& Port() {
@@ -55,12 +60,35 @@ void TakePort(int handle, const std::string& device, const std::string& mode) {
   TheSerialDriver().Configure(handle, mode);
 }
 
+// Opens the device the operator named by its path; messages name the port
+// by that path.
+Outcome OpenGivenDevice(Window* owner, const std::string& device,
+                        const std::string& settings) {
+  const auto failed = [&device](const std::string& what) {
+    return Outcome::Failed(
+        FailureKind::kPort,
+        {device + ": " + what, {}, kDefaultErrorCaption, Icon::kError});
+  };
+  struct stat info {};
+  if (::stat(device.c_str(), &info) != 0 && errno == ENOENT)
+    return failed("No such device.");
+  std::string reason;
+  const int result = TheSerialDriver().Open(device, kReceiveQueueSize,
+                                            kTransmitQueueSize, &reason);
+  if (result < 0) return failed(OpenFailureReason(result)).Because(reason);
+  TakePort(result, device, settings);
+  TheUi().ModalDelay(owner, kOpenDelayMs);
+  return Outcome::Ok();
+}
+
 }  // namespace
 
 Outcome TryOpenPort(Window* owner, const std::string& settings) {
   if (Port().open) ClosePort();
   const int number = AppSettings().Com;
   if (number == 0) return Outcome::Failed(FailureKind::kPort, {});
+  if (!Port().given_device.empty())
+    return OpenGivenDevice(owner, Port().given_device, settings);
 
   const std::string device = PortDevice(number);
   int result = kSerialNoDevice;
@@ -109,6 +137,8 @@ bool IsPortOpen() {
   if (port.open && TheSerialDriver().IsHungUp(port.handle)) ClosePort();
   return port.open;
 }
+
+void UsePortDevicePath(const std::string& path) { Port().given_device = path; }
 
 int PortHandle() { return Port().open ? Port().handle : -1; }
 

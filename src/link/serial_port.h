@@ -20,6 +20,11 @@ Outcome TryOpenPort(Window* owner, const std::string& settings);
 Outcome OpenPort(Window* owner, const std::string& settings);
 void ClosePort();
 bool IsPortOpen();
+// For this run, the port is the device at `path` instead of a COMn of the
+// settings (corvane-cli --port /dev/ttyUSB0): opened whatever "Com" says
+// (while it is not 0), and named in messages by that path. An empty path
+// goes back to the COMn of the settings.
+void UsePortDevicePath(const std::string& path);
 int PortHandle();  // -1 while closed
 bool SetupPort(Window* owner, const std::string& settings);
 

@@ -91,11 +91,11 @@ void SetOffsetOrTx(std::uint8_t* record, std::int32_t value) {
   PackBcd(record + kOffsetOrTxByte, value, kFrequencyDigits);
 }
 
-int ToneMode(const std::uint8_t* record) {
-  return GetField(record[kModeByte], kToneModeMask);
+ToneMode ToneModeOf(const std::uint8_t* record) {
+  return static_cast<ToneMode>(GetField(record[kModeByte], kToneModeMask));
 }
-void SetToneMode(std::uint8_t* record, int value) {
-  SetField(record[kModeByte], kToneModeMask, value);
+void SetToneMode(std::uint8_t* record, ToneMode mode) {
+  SetField(record[kModeByte], kToneModeMask, static_cast<int>(mode));
 }
 bool HasAlphaTag(const std::uint8_t* record) {
   return GetBit(record[kModeByte], kHasAlphaTagMask);

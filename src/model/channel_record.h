@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "document/radio_doc.h"
+#include "model/tone_mode.h"
 
 namespace corvane {
 
@@ -21,8 +22,8 @@ std::int32_t RxFrequency(const std::uint8_t* record);
 void SetRxFrequency(std::uint8_t* record, std::int32_t value);
 std::int32_t OffsetOrTx(const std::uint8_t* record);
 void SetOffsetOrTx(std::uint8_t* record, std::int32_t value);
-int ToneMode(const std::uint8_t* record);  // byte 8 bits 0-1
-void SetToneMode(std::uint8_t* record, int value);
+ToneMode ToneModeOf(const std::uint8_t* record);  // byte 8 bits 0-1
+void SetToneMode(std::uint8_t* record, ToneMode mode);
 bool HasAlphaTag(const std::uint8_t* record);  // byte 8 bit 2
 void SetHasAlphaTag(std::uint8_t* record, bool on);
 bool AmReceive(const std::uint8_t* record);  // byte 8 bit 3

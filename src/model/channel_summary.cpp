@@ -10,18 +10,14 @@
 namespace corvane {
 namespace {
 
-inline constexpr int kToneModeEncode = 1;
-inline constexpr int kToneModeEncodeDecode = 2;
 // Stored for a tone index outside the CTCSS table.
 inline constexpr std::uint16_t kInvalidToneTenths = 1000;
 
 void FillSummary(std::uint8_t* summary, const std::uint8_t* record) {
   std::uint8_t flags = kSummaryProgrammed;
-  const int tone_mode = ToneMode(record);
-  if (tone_mode == kToneModeEncode || tone_mode == kToneModeEncodeDecode) {
-    flags |= kSummaryToneEncode;
-  }
-  if (tone_mode == kToneModeEncodeDecode) flags |= kSummaryToneDecode;
+  const ToneMode tone_mode = ToneModeOf(record);
+  if (EncodesTone(tone_mode)) flags |= kSummaryToneEncode;
+  if (DecodesTone(tone_mode)) flags |= kSummaryToneDecode;
   SetBit(flags, kSummarySkip, SkipScan(record));
   SetField(flags, kSummaryShiftMask, ShiftMode(record));
   summary[kSummaryFlagsOffset] = flags;

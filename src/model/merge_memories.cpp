@@ -25,8 +25,6 @@ constexpr std::int64_t kHamUhfHigh = 45000000;
 // on UHF.
 constexpr std::int32_t kVhfDefaultOffset = 60000;
 constexpr std::int32_t kUhfDefaultOffset = 500000;
-constexpr int kToneEncode = 1;
-constexpr int kToneEncodeDecode = 2;
 // Entries of a source of this radio type: 1-60 the Left bank, 61-120 the
 // Right bank, each from ChannelIndex 0.
 constexpr int kEntriesPerSide = 60;
@@ -104,10 +102,8 @@ void RebuildRecord(std::uint8_t* record, const SourceEntry& summary,
   const int tone = ToneIndexOf(ReadLe16(summary.bytes + kSummaryToneOffset));
   if (tone >= 0) {
     SetToneIndex(record, tone);
-    if (GetBit(flags, kSummaryToneDecode))
-      SetToneMode(record, kToneEncodeDecode);
-    else if (GetBit(flags, kSummaryToneEncode))
-      SetToneMode(record, kToneEncode);
+    SetToneMode(record, ToneModeFor(GetBit(flags, kSummaryToneEncode),
+                                    GetBit(flags, kSummaryToneDecode)));
   }
   SetSkipScan(record, GetBit(flags, kSummarySkip));
 }

@@ -45,17 +45,17 @@ std::string TransmitText(const std::uint8_t* record) {
 }
 
 std::string ToneText(const std::uint8_t* record) {
-  const int mode = ToneMode(record);
   const int index = ToneIndex(record);
-  if ((mode != 1 && mode != 2) || index >= kCtcssToneCount) return "     ";
+  if (!EncodesTone(ToneModeOf(record)) || index >= kCtcssToneCount)
+    return "     ";
   const int tenths = CtcssToneTable[index];
   char text[32];
   std::snprintf(text, sizeof text, "%3d.%01d", tenths / 10, tenths % 10);
   return text;
 }
 
-const char* ToneModeText(int mode) {
-  return mode == 2 ? "ED" : mode == 1 ? "E " : "  ";
+const char* ToneModeText(ToneMode mode) {
+  return DecodesTone(mode) ? "ED" : EncodesTone(mode) ? "E " : "  ";
 }
 
 const char* PageModeText(int mode) {
@@ -101,8 +101,9 @@ std::string FormatPrintLine(const RadioDoc& doc, Side side, int channel) {
                 ChannelLabel(doc, side, channel).c_str(), rx.c_str(),
                 rx.size() == 7 ? " " : "", OffsetMark(ShiftMode(record)),
                 TransmitText(record).c_str(), ToneText(record).c_str(),
-                ToneModeText(ToneMode(record)), PageModeText(PageMode(record)),
-                SkipScan(record) ? 'S' : ' ', name.c_str());
+                ToneModeText(ToneModeOf(record)),
+                PageModeText(PageMode(record)), SkipScan(record) ? 'S' : ' ',
+                name.c_str());
   return head + comment;
 }
 

@@ -276,10 +276,12 @@ TEST_F(CliTransferTest, PortThatCannotBeOpenedEndsWithThePortStatus) {
   const CliResult cli =
       Cli({"get", "--port", Path("no-such-device"), "-o", Path("out.rdf")});
   EXPECT_EQ(cli.status, 3);
-  EXPECT_NE(
-      cli.err.find("COM1: Unsupported device.\n  " + Path("no-such-device")),
-      std::string::npos)
+  // Named as it was given, and called missing rather than unsupported.
+  EXPECT_NE(cli.err.find("corvane-cli: " + Path("no-such-device") +
+                         ": No such device.\n"),
+            std::string::npos)
       << cli.err;
+  EXPECT_EQ(cli.err.find("COM1"), std::string::npos) << cli.err;
   EXPECT_FALSE(Exists("out.rdf"));
 }
 
@@ -309,6 +311,12 @@ TEST_F(CliTransferTest, CtrlCDuringAGetWritesNothingAndEndsWith130) {
   EXPECT_EQ(result.status, 130) << result.err;
   EXPECT_FALSE(Exists("out.rdf"));
   EXPECT_TRUE(Backups().empty());
+  // One line says what the interrupt left, as the last line.
+  const std::string line = "corvane-cli: interrupted; nothing was written\n";
+  ASSERT_GE(result.err.size(), line.size()) << result.err;
+  EXPECT_EQ(result.err.substr(result.err.size() - line.size()), line)
+      << result.err;
+  EXPECT_EQ(result.err.find(line), result.err.rfind(line));
 }
 
 TEST_F(CliTransferTest, CtrlCDuringASendStopsTheStream) {
@@ -327,6 +335,84 @@ TEST_F(CliTransferTest, CtrlCDuringASendStopsTheStream) {
   EXPECT_GT(delivered, 0);
   EXPECT_LT(delivered, kCloneImageSize + 1);
   EXPECT_TRUE(Backups().empty());
+  const std::string line =
+      "corvane-cli: interrupted; the radio did not receive the whole image\n";
+  ASSERT_GE(result.err.size(), line.size()) << result.err;
+  EXPECT_EQ(result.err.substr(result.err.size() - line.size()), line)
+      << result.err;
+  EXPECT_EQ(result.err.find(line), result.err.rfind(line));
+}
+
+// A target that cannot take the file is refused before the port is opened,
+// so that nobody waits for the whole read to learn it: the port named here
+// does not exist, and it is never tried.
+TEST_F(CliTransferTest, GetOntoAPathThatCannotTakeAFileFailsAtOnce) {
+  std::filesystem::create_directories(Path("folder"));
+  WriteFile(Path("plain-file"), NamedRadio().data(), 1);
+  const struct {
+    std::string target;
+    std::string reason;
+  } cases[] = {
+      {Path("folder"), "Is a directory"},
+      {Path("missing/out.rdf"), "No such file or directory"},
+      {Path("plain-file/out.rdf"), "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const CliResult cli =
+        Cli({"get", "--port", Path("no-such-device"), "-o", c.target});
+    EXPECT_EQ(cli.status, 2) << cli.err;
+    EXPECT_NE(cli.err.find("corvane-cli: Cannot create file:\n  " + c.target +
+                           "\n  " + c.reason + "\n"),
+              std::string::npos)
+        << cli.err;
+    EXPECT_EQ(cli.err.find("No such device"), std::string::npos) << cli.err;
+    EXPECT_TRUE(Backups().empty());
+  }
+}
+
+// The output folder goes away while the radio sends: the read is kept as
+// a backup before the output file is tried, and the tool says where.
+TEST_F(CliTransferTest, AReadThatCannotBeSavedIsKeptAsABackup) {
+  std::filesystem::create_directories(Path("gone"));
+  const std::string device =
+      RadioSending(NamedRadio(), {"--start-delay", kRadioStarts});
+  CliProcess cli({"get", "--port", device, "-o", Path("gone/out.rdf")}, dir_);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  std::filesystem::remove_all(Path("gone"));
+  const CliResult result = cli.Wait(kCliTimeoutMs);
+  EXPECT_EQ(result.status, 2) << result.err;
+  const std::vector<std::string> backups = Backups();
+  ASSERT_EQ(backups.size(), 1u) << result.err;
+  RadioDoc kept;
+  ASSERT_TRUE(ReadRdfFile(kept, backups[0]).ok());
+  EXPECT_EQ(ImageOf(kept), ImageOf(NamedRadio()));
+  EXPECT_NE(result.err.find("Cannot create file:\n  " + Path("gone/out.rdf")),
+            std::string::npos)
+      << result.err;
+  EXPECT_NE(
+      result.err.find("The radio's image was kept in " + backups[0] + "."),
+      std::string::npos)
+      << result.err;
+}
+
+TEST_F(CliTransferTest, ADevicePathIsNamedAsGiven) {
+  const CliResult cli =
+      Cli({"get", "--port", "/dev/null", "-o", Path("out.rdf")});
+  EXPECT_EQ(cli.status, 3) << cli.err;
+  EXPECT_NE(cli.err.find("corvane-cli: /dev/null: Unsupported device.\n  "
+                         "not a serial device"),
+            std::string::npos)
+      << cli.err;
+  EXPECT_EQ(cli.err.find("COM1"), std::string::npos) << cli.err;
+  // A COMn keeps its name, with its device below it.
+  WriteSettings("[Ports]\nCOM4=" + Path("no-such-device") + "\n");
+  const CliResult com = Cli({"get", "--port", "COM4", "-o", Path("out.rdf")});
+  EXPECT_EQ(com.status, 3) << com.err;
+  EXPECT_NE(com.err.find("corvane-cli: COM4: Unsupported device.\n  " +
+                         Path("no-such-device")),
+            std::string::npos)
+      << com.err;
 }
 
 }  // namespace

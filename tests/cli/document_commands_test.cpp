@@ -9,6 +9,7 @@
 
 #include "cli_process.h"
 #include "document/rdf_file.h"
+#include "document/visible_text.h"
 #include "editors/memory_list_dialog.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/csv_placement.h"
@@ -149,6 +150,17 @@ TEST_F(CliDocumentTest, ExportThatCannotBeWrittenLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-dir")));
 }
 
+// "-o -" is standard output, as Unix tools have it: the list goes to a
+// pipe, and no file named "-" appears.
+TEST_F(CliDocumentTest, ExportToADashWritesToStandardOutput) {
+  const std::string path = Save(SampleDocument(), "sample.rdf");
+  const CliResult cli = Cli({"export-csv", path, "-o", "-", "--side", "right"});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(cli.out, ReadFixture("export_right.csv"));
+  EXPECT_FALSE(std::filesystem::exists(Path("-")));
+  EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
 TEST_F(CliDocumentTest, ImportPlacesTheRowsAsTheMergeDoesAndReportsRows) {
   RadioDoc fresh;
   InitRadioDoc(fresh);
@@ -200,6 +212,31 @@ TEST_F(CliDocumentTest, ImportThatCannotFitChangesNothing) {
             std::string::npos)
       << cli.err;
   EXPECT_EQ(ReadFile(path), before);
+}
+
+TEST_F(CliDocumentTest, AWindows1252ListComesBackOutAsUtf8) {
+  RadioDoc fresh;
+  InitRadioDoc(fresh);
+  const std::string path = Save(fresh, "fresh.rdf");
+  const CliResult imported =
+      Cli({"import-csv", path, FixturePath("import_windows1252.csv"), "--side",
+           "left", "--overwrite"});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_NE(imported.err.find("Every line of import_windows1252.csv was "
+                              "imported:\n  \n  The file is not UTF-8: it is "
+                              "read as Windows-1252 (Western European)."),
+            std::string::npos)
+      << imported.err;
+  const CliResult exported =
+      Cli({"export-csv", path, "-o", Path("out.csv"), "--side", "left"});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  const std::string out = ReadFile(Path("out.csv"));
+  EXPECT_TRUE(IsWellFormedUtf8(out));
+  EXPECT_NE(out.find(",CAF\xC3\x89,"), std::string::npos) << out;
+  EXPECT_NE(out.find(",Gr\xC3\xBC\xC3\x9F"
+                     "e aus K\xC3\xB6ln,"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(CliDocumentTest, StartChannelsAreTheOnesTheHelpGives) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli_process.h"
 
@@ -62,6 +63,39 @@ TEST_F(CliUsageTest, WrongLineIsExplainedWithStatus1) {
   EXPECT_EQ(nothing.status, 1);
   EXPECT_EQ(nothing.err,
             "corvane-cli: no command given\nTry 'corvane-cli --help'.\n");
+}
+
+// COM0 and COM10 are wrong port numbers, not device paths to try; and a
+// radio file never goes to standard output.
+TEST_F(CliUsageTest, WrongPortNumbersAndOutputToAPipeAreLineErrors) {
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{"get", "--port", "COM0", "-o", "x.rdf"},
+       "corvane-cli: --port COM0: the ports are COM1 to COM9, or give a device "
+       "path\nTry 'corvane-cli get --help'.\n"},
+      {{"send", "x.rdf", "--port=com10"},
+       "corvane-cli: --port com10: the ports are COM1 to COM9, or give a "
+       "device path\nTry 'corvane-cli send --help'.\n"},
+      {{"get", "--port", "COM1", "-o", "-"},
+       "corvane-cli: the get command writes a radio file: -o - (standard "
+       "output) is for export-csv only\nTry 'corvane-cli get --help'.\n"},
+      {{"import-csv", "x.rdf", "y.csv", "--side", "left", "-o", "-"},
+       "corvane-cli: the import-csv command writes a radio file: -o - "
+       "(standard output) is for export-csv only\nTry 'corvane-cli "
+       "import-csv --help'.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[2]);
+    const CliResult cli = RunCli(c.args, dir_);
+    EXPECT_EQ(cli.status, 1);
+    EXPECT_EQ(cli.err, c.error);
+    EXPECT_TRUE(cli.out.empty());
+  }
+  // Nothing was created for the refused command lines.
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/x.rdf"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/-"));
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ Record ShowableRecord(std::mt19937& rng) {
   SetShiftMode(r.data(), mode);
   SetOffsetOrTx(r.data(), f);
   SetToneIndex(r.data(), static_cast<int>(rng() % kCtcssToneCount));
-  SetToneMode(r.data(), static_cast<int>(rng() % 3));
+  SetToneMode(r.data(), static_cast<ToneMode>(rng() % 3));
   SetStepIndex(r.data(), static_cast<int>(rng() % kStepCount));
   SetPageMode(r.data(), static_cast<int>(rng() % kPageModeCount));
   return r;

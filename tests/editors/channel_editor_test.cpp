@@ -310,7 +310,8 @@ TEST_F(ChannelEditorTest, DecodeImpliesEncodeAndDroppingEncodeDropsDecode) {
     EXPECT_TRUE(d.IsChecked(113));
     d.Click(1);
   });
-  EXPECT_EQ(ToneMode(RecordOf(ScratchDoc(), kL, 2).data()), 2);
+  EXPECT_EQ(ToneModeOf(RecordOf(ScratchDoc(), kL, 2).data()),
+            ToneMode::kEncodeDecode);
 
   Edit(kL, 2, [](TestDialog& d) {
     EXPECT_TRUE(d.IsChecked(112));
@@ -319,7 +320,7 @@ TEST_F(ChannelEditorTest, DecodeImpliesEncodeAndDroppingEncodeDropsDecode) {
     EXPECT_FALSE(d.IsChecked(112));
     d.Click(1);
   });
-  EXPECT_EQ(ToneMode(RecordOf(ScratchDoc(), kL, 2).data()), 0);
+  EXPECT_EQ(ToneModeOf(RecordOf(ScratchDoc(), kL, 2).data()), ToneMode::kNone);
 }
 
 TEST_F(ChannelEditorTest, HighPowerKeepsTheLowPowerLevel) {
@@ -563,7 +564,7 @@ Record WithFields(std::int32_t rx, std::int32_t f, int mode, int tone_mode,
   SetRxFrequency(r.data(), rx);
   SetOffsetOrTx(r.data(), f);
   SetShiftMode(r.data(), mode);
-  SetToneMode(r.data(), tone_mode);
+  SetToneMode(r.data(), static_cast<ToneMode>(tone_mode));
   SetToneIndex(r.data(), tone);
   SetStepIndex(r.data(), step);
   SetPageMode(r.data(), page);
@@ -617,7 +618,7 @@ TEST_F(ChannelEditorTest, OkStoresValuesTheRadioDoesNotUseAsShown) {
           WithFields(14652000, 60000, 0, 3, 45, 7, 5, 0x01));
   EXPECT_EQ(Edit(kL, 2, [](TestDialog& d) { d.Click(1); }), 1);
   const Record r = RecordOf(ScratchDoc(), kL, 2);
-  EXPECT_EQ(ToneMode(r.data()), 0);
+  EXPECT_EQ(ToneModeOf(r.data()), ToneMode::kNone);
   EXPECT_EQ(ToneIndex(r.data()), 0);
   EXPECT_EQ(StepIndex(r.data()), 6);
   EXPECT_EQ(PageMode(r.data()), 0);
@@ -644,7 +645,7 @@ TEST_F(ChannelEditorTest, SavingAnEditedRecordKeepsEveryCarriedBit) {
   EXPECT_EQ(CarriedBits(after.data()), CarriedBits(before.data()));
   EXPECT_EQ(RxFrequency(after.data()), 14700000);
   EXPECT_EQ(ShiftMode(after.data()), kShiftPlus);
-  EXPECT_EQ(ToneMode(after.data()), 2);
+  EXPECT_EQ(ToneModeOf(after.data()), ToneMode::kEncodeDecode);
   EXPECT_EQ(ToneIndex(after.data()), 20);
   EXPECT_EQ(PageMode(after.data()), 1);
   EXPECT_EQ(StepIndex(after.data()), 5);

@@ -90,7 +90,7 @@ TEST_F(MemoryListTest, LineShowsShiftPageToneSkipAndTag) {
     Record r = CarriedBitsRecord();
     SetShiftMode(r.data(), c.shift);
     SetPageMode(r.data(), c.page);
-    SetToneMode(r.data(), c.tone_mode);
+    SetToneMode(r.data(), static_cast<ToneMode>(c.tone_mode));
     SetSkipScan(r.data(), c.skip);
     SetHasAlphaTag(r.data(), c.tag_bit);
     Program(doc, kL, 1, 14652000, r);

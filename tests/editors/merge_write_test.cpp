@@ -184,7 +184,7 @@ TEST_P(RebuildTest, ABankOfAnotherTypeIsRebuiltFromItsSummary) {
   EXPECT_EQ(ShiftMode(r), c.shift_mode);
   EXPECT_EQ(OffsetOrTx(r), c.offset);
   EXPECT_EQ(ToneIndex(r), c.tone_index);
-  EXPECT_EQ(ToneMode(r), c.tone_mode);
+  EXPECT_EQ(ToneModeOf(r), static_cast<ToneMode>(c.tone_mode));
   EXPECT_EQ(SplinterFlag(r), c.splinter);
   EXPECT_EQ(SkipScan(r), c.skip);
   EXPECT_EQ(IsChannelSkipped(CurrentDoc(), kL, 2), c.skip);

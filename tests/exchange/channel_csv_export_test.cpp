@@ -72,13 +72,13 @@ TEST(ExportSideCsv, AnInvalidToneIndexOrToneModeIsNoTone) {
   RadioDoc doc;
   InitRadioDoc(doc);
   std::uint8_t* record = ChannelRecordAt(doc, Side::kLeft, 1);
-  SetToneMode(record, 1);
+  SetToneMode(record, ToneMode::kEncode);
   SetToneIndex(record, 45);
   EXPECT_NE(
       ExportSideCsv(doc, Side::kLeft).find("145.000000,,0.600000,,88.5,88.5,"),
       std::string::npos);
   SetToneIndex(record, 12);
-  SetToneMode(record, 3);
+  SetToneMode(record, static_cast<ToneMode>(3));
   EXPECT_NE(
       ExportSideCsv(doc, Side::kLeft).find("145.000000,,0.600000,,100.0,88.5,"),
       std::string::npos);

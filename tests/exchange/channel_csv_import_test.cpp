@@ -57,7 +57,7 @@ TEST_F(CsvImportTest, MixedFileOfAnotherProgram) {
   EXPECT_EQ(RxFrequency(call), 14550000);
   EXPECT_EQ(ShiftMode(call), kShiftSimplex);
   EXPECT_EQ(OffsetOrTx(call), 60000);
-  EXPECT_EQ(ToneMode(call), 0);
+  EXPECT_EQ(ToneModeOf(call), ToneMode::kNone);
   EXPECT_EQ(StepIndex(call), 2);
   EXPECT_EQ(PowerChoice(call), kPowerChoiceHigh);
   EXPECT_FALSE(SkipScan(call));
@@ -69,7 +69,7 @@ TEST_F(CsvImportTest, MixedFileOfAnotherProgram) {
   EXPECT_EQ(RxFrequency(rpt), 43995000);
   EXPECT_EQ(ShiftMode(rpt), kShiftMinus);
   EXPECT_EQ(OffsetOrTx(rpt), 940000);
-  EXPECT_EQ(ToneMode(rpt), 2);
+  EXPECT_EQ(ToneModeOf(rpt), ToneMode::kEncodeDecode);
   EXPECT_EQ(ToneIndex(rpt), 0);
   EXPECT_EQ(StepIndex(rpt), 0);
   EXPECT_EQ(PowerChoice(rpt), 1);
@@ -77,7 +77,7 @@ TEST_F(CsvImportTest, MixedFileOfAnotherProgram) {
   // Line 4: DTCS is dropped, the channel stays.
   const std::uint8_t* dmr = list.channels[2].record.data();
   EXPECT_EQ(list.channels[2].line, 4);
-  EXPECT_EQ(ToneMode(dmr), 0);
+  EXPECT_EQ(ToneModeOf(dmr), ToneMode::kNone);
   EXPECT_EQ(RxFrequency(dmr), 14575000);
 
   // Line 7: split to 435.8 MHz, encode 67.0 from rToneFreq, skipped.
@@ -87,7 +87,7 @@ TEST_F(CsvImportTest, MixedFileOfAnotherProgram) {
   EXPECT_EQ(ShiftMode(iss), kShiftSeparateTx);
   EXPECT_EQ(OffsetOrTx(iss), 43580000);
   EXPECT_EQ(TransmitFrequency(iss), 43580000);
-  EXPECT_EQ(ToneMode(iss), 1);
+  EXPECT_EQ(ToneModeOf(iss), ToneMode::kEncode);
   EXPECT_EQ(ToneIndex(iss), 0);
   EXPECT_EQ(StepIndex(iss), 0);
   EXPECT_EQ(PowerChoice(iss), 3);
@@ -278,7 +278,7 @@ TEST_F(CsvImportTest, MissingOptionalColumnsTakeTheirDefaults) {
   EXPECT_EQ(ShiftMode(uhf), kShiftSimplex);
   EXPECT_EQ(OffsetOrTx(uhf), 500000);
   EXPECT_EQ(StepIndex(uhf), 5);
-  EXPECT_EQ(ToneMode(uhf), 0);
+  EXPECT_EQ(ToneModeOf(uhf), ToneMode::kNone);
   EXPECT_EQ(PowerChoice(uhf), kPowerChoiceHigh);
   EXPECT_FALSE(AmReceive(uhf));
   const std::uint8_t* vhf = list.channels[1].record.data();

@@ -10,6 +10,7 @@
 #include "document/document_history.h"
 #include "document/file_state.h"
 #include "document/radio_doc.h"
+#include "document/visible_text.h"
 #include "editors/merge_dialog.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/channel_csv_import.h"
@@ -254,6 +255,46 @@ TEST_F(ImportCsvCommandTest, FromTheMenuTheImportIsOneUndoStep) {
   EXPECT_EQ(DocumentHistory().UndoCount(), 1u);
   EXPECT_EQ(DocumentHistory().UndoName(), "Import CSV");
   EXPECT_EQ(DocumentHistory().Undo(), before);
+}
+
+TEST_F(ImportCsvCommandTest, AWindows1252ListIsStoredAndExportedAsUtf8) {
+  ui_.NextOpenFile(FixturePath("import_windows1252.csv"));
+  MergeInto(Side::kLeft, 1, true);
+  ImportCsvCommand();
+  const RadioDoc& doc = CurrentDoc();
+  EXPECT_STREQ(AlphaTextAt(doc, ChannelIndex(Side::kLeft, 1)), "CAF\xC3\x89");
+  EXPECT_STREQ(ChannelCommentAt(doc, ChannelIndex(Side::kLeft, 1)),
+               "Gr\xC3\xBC\xC3\x9F"
+               "e aus K\xC3\xB6ln");
+  // Every line as it stands: the one note is on the file's encoding.
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  EXPECT_EQ(ui_.messages()[0].text,
+            "Every line of import_windows1252.csv was imported:\n\n"
+            "The file is not UTF-8: it is read as Windows-1252 (Western "
+            "European).");
+
+  const std::string exported = ExportSideCsv(doc, Side::kLeft);
+  EXPECT_TRUE(IsWellFormedUtf8(exported));
+  EXPECT_NE(exported.find(",CAF\xC3\x89,145.500000,"), std::string::npos);
+  EXPECT_NE(exported.find("\xE2\x80\x9ERelais\xE2\x80\x9C \xE2\x80\x93 5 "
+                          "\xE2\x82\xAC"),
+            std::string::npos);
+}
+
+TEST_F(ImportCsvCommandTest, TextsStoredAsOtherBytesAreExportedAsUtf8) {
+  // A comment as an older import or another program stored it: Latin-1
+  // bytes, and a control character.
+  RadioDoc doc;
+  InitRadioDoc(doc);
+  const int index = ChannelIndex(Side::kLeft, 1);
+  SetChannelProgrammed(doc, Side::kLeft, 1, true);
+  SetAlphaText(doc, index, "CAF\xC9");
+  SetChannelComment(doc, index, "K\xF6ln\x01");
+  const std::string exported = ExportSideCsv(doc, Side::kLeft);
+  EXPECT_TRUE(IsWellFormedUtf8(exported));
+  EXPECT_NE(exported.find(",CAF\xC3\x89,"), std::string::npos) << exported;
+  EXPECT_NE(exported.find(",K\xC3\xB6ln\xEF\xBF\xBD,"), std::string::npos)
+      << exported;
 }
 
 TEST_F(ImportCsvCommandTest, AListThatDoesNotFitIsToldWithItsCounts) {

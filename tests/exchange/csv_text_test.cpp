@@ -92,6 +92,18 @@ TEST(ReadCsvRecords, AnUnclosedQuoteRunsToTheEndAndIsMarked) {
   EXPECT_EQ(records[1].fields, (Fields{"1", "open\n2,3\n"}));
 }
 
+TEST(ReadCsvRecords, OtherSeparatorsLeaveCommasInTheField) {
+  const std::vector<CsvRecord> semicolons =
+      ReadCsvRecords("a;\"b;c\";1,5\r\nx\ty;z\r\n", ';');
+  ASSERT_EQ(semicolons.size(), 2u);
+  EXPECT_EQ(semicolons[0].fields,
+            (std::vector<std::string>{"a", "b;c", "1,5"}));
+  EXPECT_EQ(semicolons[1].fields, (std::vector<std::string>{"x\ty", "z"}));
+  const std::vector<CsvRecord> tabs = ReadCsvRecords("a\tb,c\t\r\n", '\t');
+  ASSERT_EQ(tabs.size(), 1u);
+  EXPECT_EQ(tabs[0].fields, (std::vector<std::string>{"a", "b,c", ""}));
+}
+
 TEST(ReadCsvRecords, EmptyTextHasNoRecord) {
   EXPECT_TRUE(ReadCsvRecords("").empty());
   EXPECT_TRUE(ReadCsvRecords("\xEF\xBB\xBF").empty());

@@ -53,7 +53,7 @@ RadioDoc SampleDocument() {
     SetRxFrequency(record, c.rx);
     SetShiftMode(record, c.shift);
     SetOffsetOrTx(record, c.offset_or_tx);
-    SetToneMode(record, c.tone_mode);
+    SetToneMode(record, static_cast<ToneMode>(c.tone_mode));
     SetToneIndex(record, c.tone_index);
     SetAmReceive(record, c.am);
     SetStepIndex(record, c.step);

@@ -147,14 +147,22 @@ TEST(CloneReceiverTest, AReadErrorOrAHangUpFailsWithTheReason) {
     LinkStep (*act)(CloneReceiver&);
     const char* message;
   };
+  // 500 bytes had come: the message says so, instead of claiming that
+  // nothing was received.
   const Case cases[] = {
       {"ReadFailedHungUp",
        [](CloneReceiver& rx) { return rx.ReadFailed(true); },
-       kReceiveHangUpMessage},
+       "The serial port stopped responding (the cable may have been "
+       "unplugged).\nThe image was not received completely: 500 of 3870 "
+       "bytes."},
       {"ReadFailed", [](CloneReceiver& rx) { return rx.ReadFailed(false); },
-       kReceiveReadErrorMessage},
+       "The serial port could not be read (the adapter may have been "
+       "removed).\nThe image was not received completely: 500 of 3870 "
+       "bytes."},
       {"HangUp", [](CloneReceiver& rx) { return rx.HangUp(); },
-       kReceiveHangUpMessage},
+       "The serial port stopped responding (the cable may have been "
+       "unplugged).\nThe image was not received completely: 500 of 3870 "
+       "bytes."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,6 +176,19 @@ TEST(CloneReceiverTest, AReadErrorOrAHangUpFailsWithTheReason) {
     EXPECT_EQ(rx.Wanted(), 0);
     EXPECT_EQ(c.act(rx).kind, Kind::kNone);  // said once
   }
+}
+
+TEST(CloneReceiverTest, APortLostBeforeAnyByteSaysNothingWasReceived) {
+  CloneReceiver hung_up;
+  EXPECT_EQ(hung_up.HangUp().message, kReceiveHangUpMessage);
+  CloneReceiver unreadable;
+  EXPECT_EQ(unreadable.ReadFailed(false).message, kReceiveReadErrorMessage);
+  // The whole image without its checksum byte is one byte short.
+  const Bytes stream = CloneStream(PatternImage(3));
+  CloneReceiver almost;
+  almost.Received(stream.data(), kCloneImageSize);
+  EXPECT_NE(almost.HangUp().message.find(": 3869 of 3870 bytes."),
+            std::string::npos);
 }
 
 TEST(CloneReceiverTest, NothingMoreIsTakenOnceDone) {

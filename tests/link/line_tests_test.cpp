@@ -51,7 +51,9 @@ TEST(ListenTest, HearsTheRadioWithCountAndRate) {
   EXPECT_EQ(finding.state, FindingState::kFine) << finding.text;
   EXPECT_THAT(finding.text, HasSubstr("Heard 3870 bytes in 4.3 s, 889 bytes a "
                                       "second (the clone line carries about "
-                                      "872), without line errors."));
+                                      "872), without line errors: an image "
+                                      "and its checksum. The radio is "
+                                      "heard."));
   // It stopped listening soon after the radio did, not after 30 s.
   EXPECT_LT(host.NowMs(), 7000);
   EXPECT_TRUE(serial.written().empty());  // the listen test writes nothing
@@ -73,6 +75,29 @@ TEST(ListenTest, ReportsLineErrors) {
   EXPECT_EQ(finding.state, FindingState::kWarning);
   EXPECT_THAT(finding.text, HasSubstr("Heard 68 bytes"));
   EXPECT_THAT(finding.text, HasSubstr("with 1 line error (framing)"));
+}
+
+TEST(ListenTest, MoreOrFewerBytesThanAnImageAreAWarning) {
+  for (const long count : {3871L, 2000L}) {
+    ScriptedSerialDriver serial;
+    ScriptedHost host;
+    long fed = 0;
+    host.on_wait = [&](long long) {
+      if (fed >= count) return;
+      const long n = std::min(44L, count - fed);
+      serial.Feed(
+          ScriptedSerialDriver::ByteList(static_cast<std::size_t>(n), 1));
+      fed += n;
+    };
+    const ConnectionFinding finding = ListenTest(serial, kDevice, 30, host);
+    EXPECT_EQ(finding.state, FindingState::kWarning) << count;
+    EXPECT_THAT(finding.text,
+                HasSubstr(count > 3870 ? "1 byte more than an image and its "
+                                         "checksum: a glitch"
+                                       : "fewer than the 3870 bytes of an "
+                                         "image"))
+        << count;
+  }
 }
 
 TEST(ListenTest, SilenceIsAProblemWithTheThingsToCheck) {

@@ -274,8 +274,15 @@ TEST_F(CloneReceiveTest, APortThatGoesAwayEndsTheReceiveWithTheReason) {
     bool notified;  // the driver reports the hang-up, or only reads fail
     const char* message;
   };
-  const Case cases[] = {{true, kReceiveHangUpMessage},
-                        {false, kReceiveReadErrorMessage}};
+  const Case cases[] = {
+      {true,
+       "The serial port stopped responding (the cable may have been "
+       "unplugged).\nThe image was not received completely: 1000 of 3870 "
+       "bytes."},
+      {false,
+       "The serial port could not be read (the adapter may have been "
+       "removed).\nThe image was not received completely: 1000 of 3870 "
+       "bytes."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     ui_.Answer(Answer::kOk);
@@ -293,10 +300,9 @@ TEST_F(CloneReceiveTest, APortThatGoesAwayEndsTheReceiveWithTheReason) {
     ASSERT_EQ(ui_.messages().size(), before + 1);
     const ScriptedUi::MessageRecord& m = ui_.messages().back();
     EXPECT_EQ(m.text, c.message);
-    // The Get command has replaced the document already: the box does not
+    // Part of the image had come: the box says how much, and does not
     // claim that nothing changed.
-    EXPECT_NE(m.text.find("\nNothing was received from the radio."),
-              std::string::npos);
+    EXPECT_EQ(m.text.find("Nothing was received"), std::string::npos);
     EXPECT_EQ(m.text.find("No data was changed"), std::string::npos);
     EXPECT_EQ(m.caption, "Communications Error");
     EXPECT_EQ(m.buttons, Buttons::kOk);

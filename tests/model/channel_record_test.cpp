@@ -106,7 +106,11 @@ std::vector<FieldCase> Fields() {
             [set](std::uint8_t* r, int v) { set(r, v != 0); }));
   };
   std::vector<FieldCase> fields = {
-      {"ToneMode", 8, 0x03, ToneMode, SetToneMode},
+      {"ToneMode", 8, 0x03,
+       [](const std::uint8_t* r) { return static_cast<int>(ToneModeOf(r)); },
+       [](std::uint8_t* r, int v) {
+         SetToneMode(r, static_cast<ToneMode>(v));
+       }},
       {"ShiftMode", 8, 0x30, ShiftMode, SetShiftMode},
       {"ToneIndex", 9, 0x3F, ToneIndex, SetToneIndex},
       {"StepIndex", 10, 0x07, StepIndex, SetStepIndex},
@@ -172,7 +176,7 @@ TEST(ChannelRecordFields, DefaultRecordsReadAsTheRadioHoldsThem) {
     EXPECT_EQ(RxFrequency(r), e.rx);
     EXPECT_EQ(OffsetOrTx(r), e.offset);
     EXPECT_EQ(ShiftMode(r), kShiftSimplex);
-    EXPECT_EQ(ToneMode(r), 0);
+    EXPECT_EQ(ToneModeOf(r), ToneMode::kNone);
     EXPECT_EQ(ToneIndex(r), 8);
     EXPECT_EQ(CtcssToneTable[ToneIndex(r)], 885);
     EXPECT_EQ(StepIndex(r), e.step);

@@ -113,7 +113,7 @@ TEST(ChannelSummary, ToneFlagsAndSkip) {
         Case{3, false, 0x01}, Case{0, true, 0x09}, Case{2, true, 0x0F}}) {
     RadioDoc doc = NewDoc();
     std::uint8_t* record = ChannelRecordAt(doc, Side::kRight, 1);
-    SetToneMode(record, c.tone_mode);
+    SetToneMode(record, static_cast<ToneMode>(c.tone_mode));
     SetSkipScan(record, c.skip);
     // Bits the summary does not describe must not leak into the flags.
     SetHasAlphaTag(record, true);

@@ -147,8 +147,14 @@ TEST_F(CloneTransferE2eTest, ReceiveCutByTheCableIsReported) {
   GetDataCommand();
   ASSERT_EQ(ui_.messages().size(), 1u);
   const std::string text = ui_.messages()[0].text;
-  EXPECT_TRUE(text == kReceiveHangUpMessage || text == kReceiveReadErrorMessage)
+  EXPECT_TRUE(text.rfind(kReceiveHangUpText, 0) == 0 ||
+              text.rfind(kReceiveReadErrorText, 0) == 0)
       << text;
+  // 1500 bytes came before the cable went: the box says how many.
+  EXPECT_NE(text.find("\nThe image was not received completely: "),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" of 3870 bytes."), std::string::npos) << text;
   EXPECT_EQ(ui_.messages()[0].caption, "Communications Error");
   EXPECT_EQ(CurrentDoc(), fresh);
   EXPECT_FALSE(Files().ModifiedFlag);

@@ -51,7 +51,7 @@ inline void FillBothSides(RadioDoc& doc) {
                        "Comment of channel " + std::to_string(ch) + " here");
       SetShiftMode(r, ch % 4);
       SetOffsetOrTx(r, ch % 4 == 3 ? 14752000 : 60000);
-      SetToneMode(r, ch % 3);
+      SetToneMode(r, static_cast<ToneMode>(ch % 3));
       SetToneIndex(r, ch % kCtcssToneCount);
       SetPageMode(r, ch % 5);
       SetSkipScan(r, ch % 2 == 0);

@@ -149,31 +149,31 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"tone 88.5 encode and decode",
                   [](std::uint8_t* r) {
                     SetToneIndex(r, ToneIndexOf(k885));
-                    SetToneMode(r, 2);
+                    SetToneMode(r, ToneMode::kEncodeDecode);
                   },
                   17, "  88.5ED"},
         FieldCase{"tone 88.5 encode",
                   [](std::uint8_t* r) {
                     SetToneIndex(r, ToneIndexOf(k885));
-                    SetToneMode(r, 1);
+                    SetToneMode(r, ToneMode::kEncode);
                   },
                   17, "  88.5E "},
         FieldCase{"tone 88.5 off",
                   [](std::uint8_t* r) {
                     SetToneIndex(r, ToneIndexOf(k885));
-                    SetToneMode(r, 0);
+                    SetToneMode(r, ToneMode::kNone);
                   },
                   17, "        "},
         FieldCase{"tone 250.3",
                   [](std::uint8_t* r) {
                     SetToneIndex(r, kCtcssToneCount - 1);
-                    SetToneMode(r, 1);
+                    SetToneMode(r, ToneMode::kEncode);
                   },
                   18, "250.3E "},
         FieldCase{"tone index outside the table",
                   [](std::uint8_t* r) {
                     SetToneIndex(r, kCtcssToneCount);
-                    SetToneMode(r, 2);
+                    SetToneMode(r, ToneMode::kEncodeDecode);
                   },
                   18, "     ED"},
         FieldCase{"page", [](std::uint8_t* r) { SetPageMode(r, 1); }, 26, "P "},
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrintTextTest, ToneTableEntriesPrintInTenths) {
   std::uint8_t* r = ProgramPlain(doc, kL, 1, 14652000);
-  SetToneMode(r, 1);
+  SetToneMode(r, ToneMode::kEncode);
   for (int index = 0; index < kCtcssToneCount; ++index) {
     SetToneIndex(r, index);
     const int tenths = CtcssToneTable[index];
@@ -249,7 +249,7 @@ TEST_F(PrintTextTest, EveryColumnStartsUnderItsHeaderTitle) {
   std::uint8_t* r = ProgramPlain(doc, kL, 3, 14652000, "Comment");
   SetShiftMode(r, kShiftSeparateTx);
   SetOffsetOrTx(r, 14752000);
-  SetToneMode(r, 2);
+  SetToneMode(r, ToneMode::kEncodeDecode);
   SetToneIndex(r, kCtcssToneCount - 1);
   SetPageMode(r, 2);
   SetSkipScan(r, true);

@@ -56,7 +56,7 @@ TEST_F(MemoryListColumnsTest, HeadingWordsStartWhereTheColumnsStart) {
   SetRxFrequency(record, 14652000);
   SetShiftMode(record, kShiftMinus);
   SetPageMode(record, 1);
-  SetToneMode(record, 2);
+  SetToneMode(record, ToneMode::kEncodeDecode);
   SetSkipScan(record, true);
   SetHasAlphaTag(record, true);
   WriteAlphaTag(CurrentDoc(), Side::kLeft, 1, "WX1ABC");

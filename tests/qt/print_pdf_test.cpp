@@ -99,7 +99,7 @@ class PrintPdfTest : public ::testing::Test {
     std::uint8_t* r =
         ProgramPlain(CurrentDoc(), Side::kLeft, 1, 14500000, "Home repeater");
     SetShiftMode(r, kShiftMinus);
-    SetToneMode(r, 2);
+    SetToneMode(r, ToneMode::kEncodeDecode);
     SetToneIndex(r, 8);
     r = ProgramPlain(CurrentDoc(), Side::kLeft, 2, 14652000);
     SetShiftMode(r, kShiftSeparateTx);

@@ -18,9 +18,11 @@ const char kUsage[] =
     "Usage:\n"
     "  corvane-radio-sim out IMAGE [--start-delay MS] [--stop-after N]\n"
     "                    [--bad-checksum] [--glitch] [--hangup-after N]\n"
-    "                    [--link PATH]\n"
+    "                    [--fast] [--echo] [--link PATH]\n"
     "  corvane-radio-sim in OUT.img [--log LOG] [--hangup-after N]\n"
-    "                    [--link PATH]\n"
+    "                    [--stall-after N [--stall-ms MS]] [--corrupt-at N]\n"
+    "                    [--echo] [--link PATH]\n"
+    "  corvane-radio-sim off [--echo] [--link PATH]\n"
     "\n"
     "Plays an FT-51 in clone mode on a pseudo-terminal. The first line on\n"
     "standard output is the device to use as the serial port (for example\n"
@@ -53,6 +55,8 @@ const char kUsage[] =
     "the\n"
     "                    image and the checksum catches it\n"
     "  --hangup-after N  close the cable end after N bytes (the cable pulled)\n"
+    "  --fast            send ten times faster than the line's pace (0.44 s\n"
+    "                    for the image), for long runs of tests\n"
     "\n"
     "in OUT.img The radio's clone \"In\" mode: receive 3869 image bytes and\n"
     "           the checksum, save the image to OUT.img, print \"checksum "
@@ -61,7 +65,19 @@ const char kUsage[] =
     "  --log LOG         write one line per read of the cable: its time in ms\n"
     "                    since the first byte, its size and its offset\n"
     "  --hangup-after N  close the cable end after receiving N bytes\n"
+    "  --stall-after N   stop taking bytes after N of them, for --stall-ms\n"
+    "                    milliseconds (default 1000), then go on\n"
+    "  --corrupt-at N    damage byte N of the stream (0 is the first) as it\n"
+    "                    arrives, so that the checksum comes out bad\n"
     "\n"
+    "off        The radio switched off: the cable alone, which sends nothing.\n"
+    "           Runs, for one program after another, until it is stopped\n"
+    "           (Ctrl-C).\n"
+    "\n"
+    "  --echo            a single-wire cable, whose transmit and receive "
+    "lines\n"
+    "                    are joined: every byte the program writes comes back\n"
+    "                    to it (in every mode)\n"
     "  --link PATH       also make PATH a symbolic link to the device, for a\n"
     "                    [Ports] entry that stays the same from run to run\n"
     "\n"
@@ -93,24 +109,43 @@ int Main(int argc, char** argv) {
       std::fputs(kUsage, stdout);
       return kExitOk;
     }
-  if (args.size() < 2) return UsageError("a mode and a file are needed");
+  if (args.empty()) return UsageError("a mode is needed");
   const std::string mode = args[0];
-  if (mode != "out" && mode != "in")
-    return UsageError("the mode is \"out\" or \"in\", not \"" + mode + "\"");
+  if (mode != "out" && mode != "in" && mode != "off")
+    return UsageError("the mode is \"out\", \"in\" or \"off\", not \"" + mode +
+                      "\"");
+  const std::size_t first_option = mode == "off" ? 1 : 2;
+  if (args.size() < first_option)
+    return UsageError("the " + mode + " mode needs a file");
 
   SendOptions send;
   ReceiveOptions receive;
-  send.image_path = receive.image_path = args[1];
-  for (std::size_t i = 2; i < args.size(); ++i) {
+  CableOptions cable;
+  if (mode != "off") send.image_path = receive.image_path = args[1];
+  for (std::size_t i = first_option; i < args.size(); ++i) {
     const std::string& option = args[i];
     const char* value = i + 1 < args.size() ? args[i + 1].c_str() : nullptr;
     long* count = nullptr;
     std::string* text = nullptr;
     bool known = true;
-    if (option == "--hangup-after") {
-      count = mode == "out" ? &send.hangup_after : &receive.hangup_after;
+    if (option == "--echo") {
+      send.echo = receive.echo = cable.echo = true;
     } else if (option == "--link") {
-      text = mode == "out" ? &send.link_path : &receive.link_path;
+      text = mode == "out"  ? &send.link_path
+             : mode == "in" ? &receive.link_path
+                            : &cable.link_path;
+    } else if (mode == "off") {
+      known = false;
+    } else if (option == "--hangup-after") {
+      count = mode == "out" ? &send.hangup_after : &receive.hangup_after;
+    } else if (mode == "out" && option == "--fast") {
+      send.fast = true;
+    } else if (mode == "in" && option == "--stall-after") {
+      count = &receive.stall_after;
+    } else if (mode == "in" && option == "--stall-ms") {
+      count = &receive.stall_ms;
+    } else if (mode == "in" && option == "--corrupt-at") {
+      count = &receive.corrupt_at;
     } else if (mode == "out" && option == "--stop-after") {
       count = &send.stop_after;
     } else if (mode == "out" && option == "--start-delay") {
@@ -138,6 +173,7 @@ int Main(int argc, char** argv) {
   }
 
   InstallStopHandlers();
+  if (mode == "off") return RunCable(cable);
   return mode == "out" ? RunSend(send) : RunReceive(receive);
 }
 

@@ -107,11 +107,10 @@ bool PtyLink::WaitForClose(int timeout_ms) const {
   while (!StopRequested()) {
     if (!DeviceOpen()) return true;
     if (timeout_ms >= 0 && waited >= timeout_ms) return false;
-    // Drain whatever the program sends meanwhile, so that it never blocks.
-    unsigned char sink[256];
-    while (read(master_, sink, sizeof sink) > 0) {
-    }
-    poll(nullptr, 0, kPollStepMs);
+    // Take whatever the program sends meanwhile, so that it never blocks.
+    TakeWritten();
+    pollfd input{master_, POLLIN, 0};
+    poll(&input, 1, kPollStepMs);
     waited += kPollStepMs;
   }
   return false;
@@ -131,6 +130,16 @@ bool PtyLink::WriteAll(const unsigned char* bytes, std::size_t n) const {
     poll(&room, 1, kPollStepMs);
   }
   return true;
+}
+
+bool PtyLink::TakeWritten() const {
+  unsigned char buffer[256];
+  for (;;) {
+    const ssize_t got = read(master_, buffer, sizeof buffer);
+    if (got <= 0) break;
+    if (echo_ && !WriteAll(buffer, static_cast<std::size_t>(got))) return false;
+  }
+  return DeviceOpen();
 }
 
 void PtyLink::Close() {

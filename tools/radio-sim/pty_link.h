@@ -38,17 +38,27 @@ class PtyLink {
   // Waits until a program opens the device side (true) or a stop is asked.
   bool WaitForOpen() const;
   // Waits until the device side is closed or `timeout_ms` passed (-1: no
-  // limit); true when it was closed.
+  // limit); true when it was closed. What the program writes meanwhile is
+  // taken (and echoed with echo on).
   bool WaitForClose(int timeout_ms) const;
 
   // Writes all of `bytes`, waiting while the other side's queue is full.
   // False when the device side was closed or a stop was asked.
   bool WriteAll(const unsigned char* bytes, std::size_t n) const;
 
+  // With echo on, every byte the program writes comes back to it, as on a
+  // cable whose transmit and receive lines are joined.
+  void set_echo(bool echo) { echo_ = echo; }
+  bool echo() const { return echo_; }
+  // Reads what the program wrote meanwhile: sends it back with echo on,
+  // else drops it. False when the device side was closed.
+  bool TakeWritten() const;
+
   // Closes the master end: the device side hangs up (the cable is pulled).
   void Close();
 
  private:
+  bool echo_ = false;
   int master_ = -1;
   std::string device_;
   std::string link_path_;

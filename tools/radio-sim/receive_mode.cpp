@@ -50,6 +50,7 @@ bool WriteLog(const std::string& path, const std::vector<ReadRecord>& reads) {
 
 int RunReceive(const ReceiveOptions& options) {
   PtyLink link;
+  link.set_echo(options.echo);
   std::string error;
   if (!link.Create(options.link_path, &error)) {
     std::fprintf(stderr, "corvane-radio-sim: %s\n", error.c_str());
@@ -64,6 +65,7 @@ int RunReceive(const ReceiveOptions& options) {
                      static_cast<std::size_t>(options.hangup_after))
           : kStreamSize;
   Bytes stream;
+  bool stalled = false;
   std::vector<ReadRecord> reads;
   std::int64_t first_byte_ns = 0;
 
@@ -77,10 +79,34 @@ int RunReceive(const ReceiveOptions& options) {
       WriteLog(options.log_path, reads);
       return kExitIncomplete;
     }
+    if (!stalled && options.stall_after >= 0 &&
+        stream.size() >= static_cast<std::size_t>(options.stall_after)) {
+      // The radio stops taking bytes for a while; the program's writes wait
+      // in the cable meanwhile.
+      stalled = true;
+      std::fprintf(stderr, "Stalling for %ld ms after %zu bytes.\n",
+                   options.stall_ms, stream.size());
+      poll(nullptr, 0, static_cast<int>(options.stall_ms));
+    }
     std::uint8_t buffer[512];
-    const std::size_t want = std::min(sizeof buffer, limit - stream.size());
+    std::size_t want = std::min(sizeof buffer, limit - stream.size());
+    if (!stalled && options.stall_after >= 0)
+      want = std::min(
+          want, static_cast<std::size_t>(options.stall_after) - stream.size());
     const ssize_t got = read(link.master(), buffer, want);
     if (got > 0) {
+      if (link.echo() &&
+          !link.WriteAll(buffer, static_cast<std::size_t>(got))) {
+        std::fprintf(stderr, "The device was closed after %zu bytes.\n",
+                     stream.size() + static_cast<std::size_t>(got));
+        WriteLog(options.log_path, reads);
+        return kExitIncomplete;
+      }
+      if (options.corrupt_at >= 0 &&
+          static_cast<std::size_t>(options.corrupt_at) >= stream.size() &&
+          static_cast<std::size_t>(options.corrupt_at) <
+              stream.size() + static_cast<std::size_t>(got))
+        buffer[options.corrupt_at - static_cast<long>(stream.size())] ^= 0x01;
       const std::int64_t now = MonotonicNs();
       if (stream.empty()) first_byte_ns = now;
       reads.push_back({static_cast<double>(now - first_byte_ns) / 1e6,

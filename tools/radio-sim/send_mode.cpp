@@ -27,8 +27,9 @@ Trigger WaitForStart(const PtyLink& link, long delay_ms, bool* input_ended) {
     std::int64_t end = MonotonicNs() + std::max(delay_ms, 0L) * 1000000;
     while (MonotonicNs() < end) {
       if (StopRequested()) return Trigger::kStop;
-      if (!link.DeviceOpen()) return Trigger::kDeviceClosed;
-      poll(nullptr, 0, kPollStepMs);
+      if (!link.TakeWritten()) return Trigger::kDeviceClosed;
+      pollfd written{link.master(), POLLIN, 0};
+      poll(&written, 1, kPollStepMs);
     }
     return Trigger::kStart;
   }
@@ -36,9 +37,10 @@ Trigger WaitForStart(const PtyLink& link, long delay_ms, bool* input_ended) {
                "Press Enter to start sending (the radio's Up Arrow key).\n");
   for (;;) {
     if (StopRequested()) return Trigger::kStop;
-    if (!link.DeviceOpen()) return Trigger::kDeviceClosed;
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, kPollStepMs) <= 0) continue;
+    if (!link.TakeWritten()) return Trigger::kDeviceClosed;
+    pollfd input[2] = {{STDIN_FILENO, POLLIN, 0}, {link.master(), POLLIN, 0}};
+    if (poll(input, 2, kPollStepMs) <= 0 || (input[0].revents & POLLIN) == 0)
+      continue;
     char buffer[256];
     const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
     if (got <= 0) {
@@ -52,14 +54,16 @@ Trigger WaitForStart(const PtyLink& link, long delay_ms, bool* input_ended) {
 
 enum class SendResult { kDone, kDeviceClosed, kStop };
 
-// Sends bytes [0, count) of `stream` at 9600 baud, 8N2.
+// Sends bytes [0, count) of `stream` at 9600 baud, 8N2 (or ten times that
+// with `fast`), taking what the program writes meanwhile.
 SendResult SendPaced(const PtyLink& link, const Bytes& stream,
-                     std::int64_t count) {
-  LinePacer pacer;
+                     std::int64_t count, bool fast) {
+  LinePacer pacer(fast ? 96000 : 9600);
   pacer.Start();
   std::int64_t sent = 0;
   while (sent < count) {
     if (StopRequested()) return SendResult::kStop;
+    if (!link.TakeWritten()) return SendResult::kDeviceClosed;
     const std::int64_t due = std::min(pacer.DueNow(), count);
     if (due > sent) {
       if (!link.WriteAll(stream.data() + sent,
@@ -90,6 +94,7 @@ int RunSend(const SendOptions& options) {
   stream.push_back(checksum);
 
   PtyLink link;
+  link.set_echo(options.echo);
   if (!link.Create(options.link_path, &error)) {
     std::fprintf(stderr, "corvane-radio-sim: %s\n", error.c_str());
     return kExitUsage;
@@ -122,7 +127,7 @@ int RunSend(const SendOptions& options) {
     }
     std::fprintf(stderr, "Sending the image, checksum 0x%02X%s.\n", checksum,
                  options.bad_checksum ? " (wrong on purpose)" : "");
-    const SendResult result = SendPaced(link, stream, count);
+    const SendResult result = SendPaced(link, stream, count, options.fast);
     if (result == SendResult::kStop) return kExitOk;
     if (result == SendResult::kDeviceClosed) {
       std::fprintf(stderr, "The device was closed during the transfer.\n");
