@@ -80,15 +80,15 @@ void Redo() { RedoCommand(); }
 void GetData() { GetDataCommand(); }
 void SendData() { SendDataCommand(); }
 void PortSetup() { SetupPort(MainOwner(), kCloneLineSettings); }
-void VfoLeftA() { EditVfoOrCall(Side::kLeft, kSelectorVfoA); }
-void VfoLeftB() { EditVfoOrCall(Side::kLeft, kSelectorVfoB); }
-void VfoRightA() { EditVfoOrCall(Side::kRight, kSelectorVfoA); }
-void VfoRightB() { EditVfoOrCall(Side::kRight, kSelectorVfoB); }
+void VfoLeftA() { EditVfoOrCall(Side::kLeft, RecordSelector::VfoA()); }
+void VfoLeftB() { EditVfoOrCall(Side::kLeft, RecordSelector::VfoB()); }
+void VfoRightA() { EditVfoOrCall(Side::kRight, RecordSelector::VfoA()); }
+void VfoRightB() { EditVfoOrCall(Side::kRight, RecordSelector::VfoB()); }
 void LeftBank() { ShowMemoryList(Side::kLeft); }
 void RightBank() { ShowMemoryList(Side::kRight); }
 void Merge() { MergeFromFileCommand(); }
-void CallLeft() { EditVfoOrCall(Side::kLeft, kSelectorCall); }
-void CallRight() { EditVfoOrCall(Side::kRight, kSelectorCall); }
+void CallLeft() { EditVfoOrCall(Side::kLeft, RecordSelector::Call()); }
+void CallRight() { EditVfoOrCall(Side::kRight, RecordSelector::Call()); }
 void Print() { PrintCommand(); }
 void PrintPreview() { PrintPreviewCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }

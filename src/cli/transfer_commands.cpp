@@ -23,7 +23,6 @@
 #include "link/transfer_backups.h"
 #include "link/transfer_progress.h"
 #include "model/channel_summary.h"
-#include "model/new_document.h"
 
 namespace corvane {
 namespace {
@@ -136,9 +135,6 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
                                    Icon::kError}));
     return kExitFileProblem;
   }
-  // What the window's Get starts from: a new document.
-  InitRadioDoc(CurrentDoc());
-
   TransferWatch watch(ui, options.wait_seconds * 1000);
   TerminalUi::DialogDriver driver;
   driver.on_open = [&](TerminalDialog&) { watch.Opened(); };
@@ -147,11 +143,12 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
 
   const int opened = OpenNamedPort(options, ui, kGetInterrupted);
   if (opened != kExitDone) return opened;
-  const Outcome received = ReceiveIntoCurrentDocument(nullptr);
+  const Outcome received = ReceiveNewDocument(nullptr);
   ClosePort();
   if (!received)
     return ui.interrupted() != 0 ? InterruptStatus(ui, kGetInterrupted)
                                  : ExitStatusFor(received);
+  CurrentDoc() = ScratchDoc();
 
   // Saved as Save As saves it, through a temporary file renamed over the
   // target; the backup first, so that a file that cannot be written then

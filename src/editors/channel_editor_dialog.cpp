@@ -226,20 +226,20 @@ const DialogResource& DlgEditVfo() {
   return resource;
 }
 
-DLGPROCEDITMEMORY::DLGPROCEDITMEMORY(Side side, int selector)
+DLGPROCEDITMEMORY::DLGPROCEDITMEMORY(Side side, RecordSelector selector)
     : side_(side), selector_(selector) {}
 
 std::string DLGPROCEDITMEMORY::Title() const {
   char title[64];
   if (IsMemory()) {
-    std::snprintf(title, sizeof title, "Edit %s Memory Channel %s",
-                  SideName(side_),
-                  ChannelLabel(ScratchDoc(), side_, selector_).c_str());
-  } else if (selector_ == kSelectorCall) {
+    std::snprintf(
+        title, sizeof title, "Edit %s Memory Channel %s", SideName(side_),
+        ChannelLabel(ScratchDoc(), side_, selector_.channel()).c_str());
+  } else if (selector_.IsCall()) {
     std::snprintf(title, sizeof title, "Edit %s Call Channel", SideName(side_));
   } else {
     std::snprintf(title, sizeof title, "Edit %s VFO %s", SideName(side_),
-                  selector_ == kSelectorVfoA ? "A" : "B");
+                  selector_.IsVfoA() ? "A" : "B");
   }
   return title;
 }
@@ -252,7 +252,8 @@ void DLGPROCEDITMEMORY::OnInit(DialogContext& dlg) {
     return;
   }
   dlg.SetTitle(Title());
-  if (!IsMemory() || IsChannelProgrammed(ScratchDoc(), side_, selector_))
+  if (!IsMemory() ||
+      IsChannelProgrammed(ScratchDoc(), side_, selector_.channel()))
     ShowRecord(dlg, record);
   else
     ShowFreeChannel(dlg);
@@ -307,7 +308,7 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
 
   if (IsMemory()) {
     dlg.SetChecked(kCheckSkipScan, SkipScan(record));
-    const int index = ChannelIndex(side_, selector_);
+    const int index = ChannelIndex(side_, selector_.channel());
     // The tag only means something in A/N mode; otherwise the typed name is
     // the channel's name even when the record still has its tag bit set. The
     // name as typed is shown as long as the radio shows it, even with letters
@@ -317,10 +318,11 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
         EntryText(AlphaTextAt(ScratchDoc(), index), kAlphaTextSize);
     const bool radio_name =
         HasAlphaTag(record) && IsAlphaMode(ScratchDoc()) &&
-        !AlphaTagShows(ScratchDoc(), side_, selector_, typed);
+        !AlphaTagShows(ScratchDoc(), side_, selector_.channel(), typed);
     texts_shown_ = true;
     opened_alpha_ = TrimTrailingSpaces(
-        radio_name ? ReadAlphaTag(ScratchDoc(), side_, selector_) : typed);
+        radio_name ? ReadAlphaTag(ScratchDoc(), side_, selector_.channel())
+                   : typed);
     ShowText(dlg, kEditAlpha, opened_alpha_, shown_alpha_);
     ShowText(
         dlg, kEditComment,
@@ -479,8 +481,8 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
     // An empty receive field is how a memory channel is freed; a text that
     // is no frequency is refused like one outside the bands.
     if (IsMemory() && typed_rx && rx == 0) {
-      if (IsChannelProgrammed(doc, side_, selector_)) {
-        ClearChannel(doc, side_, selector_);
+      if (IsChannelProgrammed(doc, side_, selector_.channel())) {
+        ClearChannel(doc, side_, selector_.channel());
         changed = true;
       }
       dlg.End(changed ? 1 : 0);
@@ -507,11 +509,12 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
 
   if (IsMemory()) {
     const bool skip = dlg.IsChecked(kCheckSkipScan);
-    if (!IsChannelProgrammed(doc, side_, selector_) || skip != SkipScan(stored))
+    if (!IsChannelProgrammed(doc, side_, selector_.channel()) ||
+        skip != SkipScan(stored))
       changed = true;
-    SetChannelProgrammed(doc, side_, selector_, true);
+    SetChannelProgrammed(doc, side_, selector_.channel(), true);
     SetSkipScan(work.data(), skip);
-    SetChannelSkipped(doc, side_, selector_, skip);
+    SetChannelSkipped(doc, side_, selector_.channel(), skip);
   }
 
   SetRxFrequency(work.data(), rx);
@@ -556,7 +559,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
 bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
                                           std::uint8_t* work) {
   RadioDoc& doc = ScratchDoc();
-  const int index = ChannelIndex(side_, selector_);
+  const int index = ChannelIndex(side_, selector_.channel());
   bool changed = false;
 
   SetHasAlphaTag(work, false);
@@ -584,10 +587,10 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
   }
   if (IsAlphaMode(doc)) {
     SetHasAlphaTag(work, !alpha.empty());
-    std::uint8_t* tag = AlphaTagAt(doc, side_, selector_);
+    std::uint8_t* tag = AlphaTagAt(doc, side_, selector_.channel());
     std::array<std::uint8_t, 8> before{};
     if (tag != nullptr) std::memcpy(before.data(), tag, before.size());
-    WriteAlphaTag(doc, side_, selector_, alpha.c_str());
+    WriteAlphaTag(doc, side_, selector_.channel(), alpha.c_str());
     // The radio shows the tag, so a new tag is a change of the channel.
     if (tag != nullptr && std::memcmp(before.data(), tag, before.size()) != 0)
       changed = true;
@@ -606,9 +609,9 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
 
 int EditMemoryChannel(Window* owner, Side side, int channel) {
   // Only channels of the bank: no dialog flashes up for anything else.
-  if (channel < 1 || EditRecordAt(ScratchDoc(), side, channel) == nullptr)
-    return -1;
-  DLGPROCEDITMEMORY proc(side, channel);
+  const RecordSelector selector = RecordSelector::Channel(channel);
+  if (EditRecordAt(ScratchDoc(), side, selector) == nullptr) return -1;
+  DLGPROCEDITMEMORY proc(side, selector);
   return TheUi().RunDialog(owner, DlgEditMemory(), proc);
 }
 
@@ -616,8 +619,8 @@ int EditMemoryChannel(Side side, int channel) {
   return EditMemoryChannel(MainOwner(), side, channel);
 }
 
-int EditVfoOrCall(Side side, int selector) {
-  if (selector < kSelectorVfoB || selector > kSelectorCall) return -1;
+int EditVfoOrCall(Side side, RecordSelector selector) {
+  if (!selector.IsVfoOrCall()) return -1;
   int result = -1;
   // ScratchEdit commits on 0; this editor also reports 1 for a change.
   ScratchEdit(

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/record_selector.h"
 #include "model/side.h"
 #include "platform/dialog.h"
 
@@ -48,14 +49,14 @@ const DialogResource& DlgEditVfo();
 
 class DLGPROCEDITMEMORY : public DialogProc {
  public:
-  // `selector`: 1..N a memory channel, 0 the call channel, -1 VFO A, -2 VFO B.
-  DLGPROCEDITMEMORY(Side side, int selector);
+  // A memory channel, the call channel or a VFO of `side`.
+  DLGPROCEDITMEMORY(Side side, RecordSelector selector);
 
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
 
  private:
-  bool IsMemory() const { return selector_ > 0; }
+  bool IsMemory() const { return selector_.IsChannel(); }
   std::string Title() const;
   void ShowRecord(DialogContext& dlg, const std::uint8_t* record);
   void ShowFreeChannel(DialogContext& dlg);
@@ -71,7 +72,7 @@ class DLGPROCEDITMEMORY : public DialogProc {
   void ShowError(DialogContext& dlg, const char* text, int focus);
 
   Side side_;
-  int selector_;
+  RecordSelector selector_;
   // The name the alpha field was filled from, and what the alpha and comment
   // fields showed when the dialog opened with a programmed channel: OK
   // leaves a field that still shows it as it was.
@@ -85,8 +86,8 @@ class DLGPROCEDITMEMORY : public DialogProc {
 int EditMemoryChannel(Window* owner, Side side, int channel);
 // The same over the main window: 1 changed, 0 unchanged, -1 cancelled.
 int EditMemoryChannel(Side side, int channel);
-// VFO or call channel editor on a working copy of CurrentDoc: selector 0
-// call channel, -1 VFO A, -2 VFO B.
-int EditVfoOrCall(Side side, int selector);
+// VFO or call channel editor on a working copy of CurrentDoc; -1 for a
+// selector that names neither.
+int EditVfoOrCall(Side side, RecordSelector selector);
 
 }  // namespace corvane

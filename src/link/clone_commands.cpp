@@ -10,6 +10,7 @@
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "model/channel_slots.h"
+#include "model/new_document.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 
@@ -30,12 +31,16 @@ bool PortReady(Window* owner) {
 void GetDataCommand() {
   Window* owner = MainOwner();
   if (!PromptSaveChanges(owner)) return;
-  NewDocument();
+  // The open document, its file and its history stay as they are until the
+  // radio's image has arrived whole: a Get that is cancelled or fails
+  // changes nothing. The dialog has told the operator why.
   if (!PortReady(owner)) return;
-  // The dialog has told the operator why a receive did not go through.
-  if (!Show(owner, ReceiveIntoCurrentDocument(owner))) return;
+  if (!Show(owner, ReceiveNewDocument(owner))) return;
 
+  // Only now the new document begins, and the radio's image fills it.
+  NewDocument();
   RadioDoc& doc = CurrentDoc();
+  doc = ScratchDoc();
   Files().ModifiedFlag = true;
   // The received image is one undo step from the new document.
   RecordChange(kReceiveStepName);
@@ -55,12 +60,10 @@ void SendDataCommand() {
   if (PortReady(owner)) Show(owner, SendCurrentDocument(owner));
 }
 
-Outcome ReceiveIntoCurrentDocument(Window* owner) {
-  ScratchDoc() = CurrentDoc();
+Outcome ReceiveNewDocument(Window* owner) {
+  InitRadioDoc(ScratchDoc());
   Outcome received = ReceiveImage(owner, ScratchDoc().Image());
-  if (!received) return received;
-  CurrentDoc() = ScratchDoc();
-  TakeNamesFromAlphaTags(CurrentDoc());
+  if (received) TakeNamesFromAlphaTags(ScratchDoc());
   return received;
 }
 

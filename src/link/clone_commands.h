@@ -14,12 +14,12 @@ inline constexpr const char* kReceivedStatus =
 void GetDataCommand();   // "&Get data from..." (105)
 void SendDataCommand();  // "&Send data to..." (106)
 
-// Receives the radio's image over the open port into a copy of CurrentDoc
-// and, when it arrived whole with a matching checksum, makes the copy
-// CurrentDoc with every channel's name taken from its AlphaTag. On failure
-// or cancel CurrentDoc is untouched and the outcome says why (the dialog
-// has shown it).
-Outcome ReceiveIntoCurrentDocument(Window* owner);
+// Receives the radio's image over the open port into ScratchDoc, made a
+// new document first, with every channel's name taken from its AlphaTag
+// once the image arrived whole with a matching checksum. CurrentDoc is not
+// touched; on failure or cancel the outcome says why (the dialog has shown
+// it).
+Outcome ReceiveNewDocument(Window* owner);
 // Sends a copy of CurrentDoc over the open port, combined with the
 // template when it is used; ScratchDoc then holds the image as it went
 // out. A send that went through is kept as a backup. Ok when every byte

@@ -199,21 +199,16 @@ int ChannelIndex(Side side, int channel) {
   return channel + kChannelsPerSideIndex * SideIndex(side);
 }
 
-std::uint8_t* EditRecordAt(RadioDoc& doc, Side side, int selector) {
+std::uint8_t* EditRecordAt(RadioDoc& doc, Side side, RecordSelector selector) {
   if (!IsValidSide(side)) return nullptr;
-  switch (selector) {
-    case kSelectorCall:
-      return ImageAt(doc, RecordOffset(side, 0));
-    case kSelectorVfoA:
-      return ImageAt(doc, VfoEntryOffset(side, false));
-    case kSelectorVfoB:
-      return ImageAt(doc, VfoEntryOffset(side, true));
-    default:
-      return ChannelRecordAt(doc, side, selector);
-  }
+  if (selector.IsCall()) return ImageAt(doc, RecordOffset(side, 0));
+  if (selector.IsVfoA()) return ImageAt(doc, VfoEntryOffset(side, false));
+  if (selector.IsVfoB()) return ImageAt(doc, VfoEntryOffset(side, true));
+  return ChannelRecordAt(doc, side, selector.channel());
 }
 
-const std::uint8_t* EditRecordAt(const RadioDoc& doc, Side side, int selector) {
+const std::uint8_t* EditRecordAt(const RadioDoc& doc, Side side,
+                                 RecordSelector selector) {
   // The same lookup as the mutable form; nothing is written through it.
   return EditRecordAt(const_cast<RadioDoc&>(doc), side, selector);
 }

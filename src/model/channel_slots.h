@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/radio_doc.h"
+#include "model/record_selector.h"
 #include "model/side.h"
 
 namespace corvane {
@@ -14,11 +15,6 @@ inline constexpr int kChannelCountAlpha = 39;  // A/N mode on
 inline constexpr int kChannelCountPlain = 59;  // A/N mode off
 inline constexpr int kMaxChannelCount = 59;
 inline constexpr int kChannelsPerSideIndex = 60;  // ChannelIndex stride
-
-// Record selectors: 1..N a memory channel, these for the others.
-inline constexpr int kSelectorCall = 0;
-inline constexpr int kSelectorVfoA = -1;
-inline constexpr int kSelectorVfoB = -2;
 
 // SideMode bits (image 0x9E5 + 2 x side) and the VfoSelect bit.
 inline constexpr std::uint8_t kSideModeCallChannel = 0x01;
@@ -52,8 +48,10 @@ void WriteAlphaTag(RadioDoc& doc, Side side, int channel, const char* text);
 bool AlphaTagShows(const RadioDoc& doc, Side side, int channel,
                    const std::string& text);
 int ChannelIndex(Side side, int channel);
-std::uint8_t* EditRecordAt(RadioDoc& doc, Side side, int selector);
-const std::uint8_t* EditRecordAt(const RadioDoc& doc, Side side, int selector);
+// The record the selector names in `doc`; null when it names none.
+std::uint8_t* EditRecordAt(RadioDoc& doc, Side side, RecordSelector selector);
+const std::uint8_t* EditRecordAt(const RadioDoc& doc, Side side,
+                                 RecordSelector selector);
 void SwapChannels(RadioDoc& doc, Side side, int a, int b);
 void CopyChannel(RadioDoc& doc, Side side, int destination, int source);
 void ClearChannel(RadioDoc& doc, Side side, int channel);

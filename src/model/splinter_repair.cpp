@@ -29,8 +29,13 @@ bool RepairSplinterFlags(RadioDoc& doc) {
   const int count = ChannelCount(doc);
   for (Side side : {Side::kLeft, Side::kRight}) {
     // VFO B, VFO A and the call channel always; memory channels when used.
-    for (int selector = kSelectorVfoB; selector <= count; ++selector) {
-      if (selector >= 1 && !IsChannelProgrammed(doc, side, selector)) continue;
+    for (int number = RecordSelector::VfoB().number(); number <= count;
+         ++number) {
+      const RecordSelector selector = RecordSelector::FromNumber(number);
+      if (selector.IsChannel() &&
+          !IsChannelProgrammed(doc, side, selector.channel())) {
+        continue;
+      }
       std::uint8_t* record = EditRecordAt(doc, side, selector);
       if (record != nullptr && RepairRecord(record)) changed = true;
     }

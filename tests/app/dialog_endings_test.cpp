@@ -35,7 +35,8 @@ const std::map<std::string, std::function<void()>>& Openers() {
   static const std::map<std::string, std::function<void()>> openers = {
       {"DlgAbout", [] { ShowAboutBox(); }},
       {"DlgEditMemory", [] { EditMemoryChannel(nullptr, Side::kLeft, 1); }},
-      {"DlgEditVfo", [] { EditVfoOrCall(Side::kLeft, -1); }},
+      {"DlgEditVfo",
+       [] { EditVfoOrCall(Side::kLeft, RecordSelector::VfoA()); }},
       {"DlgListMemory", [] { ShowMemoryList(Side::kLeft); }},
       {"DlgCopyMany",
        [] {

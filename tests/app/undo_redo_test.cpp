@@ -4,6 +4,7 @@
 // modified state following the file on disk.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -386,6 +387,83 @@ TEST_F(UndoReceiveTest, AReceivedImageIsUndoneToTheNewDocument) {
   window->Command(kCmdRedo);
   EXPECT_EQ(CurrentDoc(), received);
   EXPECT_TRUE(Files().ModifiedFlag);
+}
+
+// A Get that does not succeed changes nothing: stopped at the save
+// question, in Setup Port, in Read FT-51, or failed in the receive, it
+// leaves the document, its file name and path, the modified state, the
+// caption and Undo exactly as they were.
+TEST_F(UndoReceiveTest, AGetThatDoesNotSucceedKeepsTheOpenDocument) {
+  ScratchDir dir;
+  const std::string path = dir.File("club.rdf");
+  WriteRadioFileAt(path, "club");
+  const linktest::Bytes bad_sum = [] {
+    linktest::Bytes stream = linktest::CloneStream(linktest::PatternImage(6));
+    stream.back() ^= 0xFF;
+    return stream;
+  }();
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"Cancel at the save question", [&] { ui.Answer(Answer::kCancel); }},
+      {"No, then Cancel in Setup Port",
+       [&] {
+         ui.Answer(Answer::kNo);
+         ClosePort();
+         ui.OnDialog("DlgSetupPort", [](TestDialog& d) { d.Click(kIdCancel); });
+       }},
+      {"No, then Cancel in Read FT-51",
+       [&] {
+         ui.Answer(Answer::kNo);
+         ui.OnDialog("DlgReadFT51", [&](TestDialog& d) {
+           RadioSends(d, linktest::Slice(linktest::PatternImage(), 0, 400));
+           d.Click(kIdCancel);
+         });
+       }},
+      {"No, then a receive that fails",
+       [&] {
+         ui.Answer(Answer::kNo);
+         ui.Answer(Answer::kCancel);  // "Receive Checksum Failed"
+         ui.OnDialog("DlgReadFT51",
+                     [&](TestDialog& d) { RadioSends(d, bad_sum); });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!IsPortOpen()) {
+      ASSERT_TRUE(OpenPort(nullptr, kCloneLineSettings));
+    }
+    if (Files().ModifiedFlag) ui.Answer(Answer::kNo);  // the last case's edit
+    ui.NextOpenFile(path);
+    window->Command(kCmdOpen);
+    EditLeftChannel(2, "146.520");
+    const RadioDoc edited = CurrentDoc();
+    const FileState files = Files();
+    const std::string title = window->Title();
+    ASSERT_TRUE(files.ModifiedFlag);
+    ASSERT_EQ(files.FileTitle, "club.rdf");
+    ASSERT_TRUE(UndoOffered());
+    const std::string undo = UndoItem();
+
+    c.arrange();
+    window->Command(kCmdGetData);
+
+    EXPECT_EQ(CurrentDoc(), edited);
+    EXPECT_EQ(Files().FileTitle, files.FileTitle);
+    EXPECT_EQ(Files().FilePath, files.FilePath);
+    EXPECT_EQ(Files().FilePath, path);
+    EXPECT_TRUE(Files().ModifiedFlag);
+    EXPECT_FALSE(Files().UntitledFlag);
+    EXPECT_EQ(window->Title(), title);
+    EXPECT_EQ(UndoItem(), undo);
+    window->Command(kCmdUndo);  // the edit is still the step to take back
+    EXPECT_FALSE(SameDocumentContent(CurrentDoc(), edited));
+    EXPECT_FALSE(Files().ModifiedFlag);  // back to the file as opened
+    window->Command(kCmdRedo);
+    EXPECT_EQ(CurrentDoc(), edited);
+  }
 }
 
 }  // namespace

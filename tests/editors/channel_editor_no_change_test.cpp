@@ -51,9 +51,11 @@ class ChannelEditorNoChangeTest : public ChannelEditingTest {
         EXPECT_EQ(EditMemoryChannel(side, ch), 0);
         ASSERT_TRUE(ScratchDoc() == before);
       }
-      for (int selector : {kSelectorCall, kSelectorVfoA, kSelectorVfoB}) {
+      for (RecordSelector selector :
+           {RecordSelector::Call(), RecordSelector::VfoA(),
+            RecordSelector::VfoB()}) {
         SCOPED_TRACE(std::string(SideName(side)) + " record " +
-                     std::to_string(selector));
+                     std::to_string(selector.number()));
         ui.OnDialog(kEditVfo, [](TestDialog& d) { d.Click(1); });
         EXPECT_EQ(EditVfoOrCall(side, selector), 0);
         ASSERT_TRUE(CurrentDoc() == before);
@@ -208,7 +210,9 @@ TEST_F(ChannelEditorNoChangeTest, RandomShowableRecordsSurviveOk) {
         SetHasAlphaTag(r, alpha_mode && !IsBlankText(name));
         WriteAlphaTag(doc, side, ch, name.c_str());
       }
-      for (int selector : {kSelectorCall, kSelectorVfoA, kSelectorVfoB}) {
+      for (RecordSelector selector :
+           {RecordSelector::Call(), RecordSelector::VfoA(),
+            RecordSelector::VfoB()}) {
         const Record base = ShowableRecord(rng);
         std::memcpy(EditRecordAt(doc, side, selector), base.data(),
                     base.size());

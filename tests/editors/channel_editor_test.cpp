@@ -296,7 +296,7 @@ TEST_F(ChannelEditorTest, VfoRefusesAnEmptyReceiveField) {
     EXPECT_EQ(d.focus(), 105);
     d.Click(2);
   });
-  EXPECT_EQ(EditVfoOrCall(kL, kSelectorVfoA), -1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::VfoA()), -1);
   EXPECT_EQ(ui.message_texts(),
             std::vector<std::string>{"A valid receive frequency is required"});
   EXPECT_TRUE(CurrentDoc() == before);
@@ -605,9 +605,9 @@ TEST_F(ChannelEditorTest, OpeningShowsTheRecordFieldByField) {
       EXPECT_EQ(d.focus(), 105);
       d.Click(2);
     });
-    std::memcpy(EditRecordAt(CurrentDoc(), kL, kSelectorVfoB), c.record.data(),
-                c.record.size());
-    EXPECT_EQ(EditVfoOrCall(kL, kSelectorVfoB), -1);
+    std::memcpy(EditRecordAt(CurrentDoc(), kL, RecordSelector::VfoB()),
+                c.record.data(), c.record.size());
+    EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::VfoB()), -1);
   }
 }
 
@@ -657,33 +657,33 @@ TEST_F(ChannelEditorTest, SavingAnEditedRecordKeepsEveryCarriedBit) {
 
 struct TitleCase {
   Side side;
-  int selector;
+  RecordSelector selector;
   bool alpha_mode;
   const char* title;
 };
 
 TEST_F(ChannelEditorTest, TitlesNameTheSideAndTheRecord) {
   const TitleCase cases[] = {
-      {kR, kSelectorVfoB, true, "Edit Right VFO B"},
-      {kL, kSelectorVfoA, true, "Edit Left VFO A"},
-      {kL, kSelectorCall, true, "Edit Left Call Channel"},
-      {kL, 57, false, "Edit Left Memory Channel U1"},
-      {kR, 5, true, "Edit Right Memory Channel 5"},
-      {kR, 39, true, "Edit Right Memory Channel U2"},
+      {kR, RecordSelector::VfoB(), true, "Edit Right VFO B"},
+      {kL, RecordSelector::VfoA(), true, "Edit Left VFO A"},
+      {kL, RecordSelector::Call(), true, "Edit Left Call Channel"},
+      {kL, RecordSelector::Channel(57), false, "Edit Left Memory Channel U1"},
+      {kR, RecordSelector::Channel(5), true, "Edit Right Memory Channel 5"},
+      {kR, RecordSelector::Channel(39), true, "Edit Right Memory Channel U2"},
   };
   for (const TitleCase& c : cases) {
     SCOPED_TRACE(c.title);
     SetUp();
     testsupport::SetAlphaMode(CurrentDoc(), c.alpha_mode);
     ScratchDoc() = CurrentDoc();
-    const bool memory = c.selector > 0;
+    const bool memory = c.selector.IsChannel();
     ui.OnDialog(memory ? kEditMemory : kEditVfo, [&](TestDialog& d) {
       EXPECT_EQ(d.Title(), c.title);
       d.Click(998);
       d.Click(2);
     });
     if (memory)
-      EditMemoryChannel(c.side, c.selector);
+      EditMemoryChannel(c.side, c.selector.channel());
     else
       EditVfoOrCall(c.side, c.selector);
     ASSERT_FALSE(ui.help_requests().empty());
@@ -696,8 +696,8 @@ TEST_F(ChannelEditorTest, ChannelOutsideTheBankOpensNoDialog) {
   // No script: a dialog that opened would fail the test.
   EXPECT_EQ(EditMemoryChannel(kL, 0), -1);
   EXPECT_EQ(EditMemoryChannel(kL, 40), -1);  // A/N mode: 39 channels
-  EXPECT_EQ(EditVfoOrCall(kL, 1), -1);
-  EXPECT_EQ(EditVfoOrCall(kL, -3), -1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::Channel(1)), -1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::FromNumber(-3)), -1);
   EXPECT_TRUE(ui.dialogs_opened().empty());
 }
 
@@ -707,9 +707,9 @@ TEST_F(ChannelEditorTest, VfoEditCommitsWithTheOperatingChannelRebuilt) {
     d.Type(105, "144.390");
     d.Click(1);
   });
-  EXPECT_EQ(EditVfoOrCall(kL, kSelectorVfoA), 1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::VfoA()), 1);
   EXPECT_TRUE(Files().ModifiedFlag);
-  const Record vfo = RecordOf(CurrentDoc(), kL, kSelectorVfoA);
+  const Record vfo = RecordOf(CurrentDoc(), kL, RecordSelector::VfoA());
   EXPECT_EQ(RxFrequency(vfo.data()), 14439000);
   // The Left Side operates on VFO A: its operating copy follows the edit.
   EXPECT_EQ(0, std::memcmp(CurrentDoc().Image() + kOperatingChannelOffset,
@@ -719,23 +719,23 @@ TEST_F(ChannelEditorTest, VfoEditCommitsWithTheOperatingChannelRebuilt) {
 TEST_F(ChannelEditorTest, VfoEditWithoutChangeOrCancelledLeavesTheDocument) {
   const RadioDoc before = CurrentDoc();
   ui.OnDialog(kEditVfo, [](TestDialog& d) { d.Click(1); });
-  EXPECT_EQ(EditVfoOrCall(kR, kSelectorCall), 0);
+  EXPECT_EQ(EditVfoOrCall(kR, RecordSelector::Call()), 0);
   ui.OnDialog(kEditVfo, [](TestDialog& d) {
     d.Type(105, "440.000");
     d.PressEscape();
   });
-  EXPECT_EQ(EditVfoOrCall(kR, kSelectorCall), -1);
+  EXPECT_EQ(EditVfoOrCall(kR, RecordSelector::Call()), -1);
   ui.OnDialog(kEditVfo, [](TestDialog& d) {
     d.Type(105, "440.000");
     d.PressClose();
   });
-  EXPECT_EQ(EditVfoOrCall(kR, kSelectorCall), -1);
+  EXPECT_EQ(EditVfoOrCall(kR, RecordSelector::Call()), -1);
   EXPECT_TRUE(CurrentDoc() == before);
   EXPECT_FALSE(Files().ModifiedFlag);
 }
 
 TEST_F(ChannelEditorTest, CallChannelEditKeepsItsCarriedBits) {
-  std::memcpy(EditRecordAt(CurrentDoc(), kR, kSelectorCall),
+  std::memcpy(EditRecordAt(CurrentDoc(), kR, RecordSelector::Call()),
               CarriedBitsRecord().data(), kChannelRecordSize);
   ui.OnDialog(kEditVfo, [](TestDialog& d) {
     d.Type(105, "445.500");
@@ -743,8 +743,8 @@ TEST_F(ChannelEditorTest, CallChannelEditKeepsItsCarriedBits) {
     d.Choose(121, 2);
     d.Click(1);
   });
-  EXPECT_EQ(EditVfoOrCall(kR, kSelectorCall), 1);
-  const Record call = RecordOf(CurrentDoc(), kR, kSelectorCall);
+  EXPECT_EQ(EditVfoOrCall(kR, RecordSelector::Call()), 1);
+  const Record call = RecordOf(CurrentDoc(), kR, RecordSelector::Call());
   EXPECT_EQ(RxFrequency(call.data()), 44550000);
   EXPECT_EQ(OffsetOrTx(call.data()), 500000);
   EXPECT_EQ(CarriedBits(call.data()), CarriedBits(CarriedBitsRecord().data()));
@@ -771,7 +771,7 @@ TEST_F(ChannelEditorTest, EveryTextFieldOpensWithItsLimit) {
       EXPECT_EQ(d.limit(field.id), field.limit) << field.id;
     d.Click(2);
   });
-  EXPECT_EQ(EditVfoOrCall(kL, kSelectorVfoA), -1);
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::VfoA()), -1);
 }
 
 }  // namespace

@@ -73,11 +73,15 @@ inline Record CarriedBits(const std::uint8_t* r) {
   return carried;
 }
 
-inline Record RecordOf(const RadioDoc& doc, Side side, int selector) {
+inline Record RecordOf(const RadioDoc& doc, Side side,
+                       RecordSelector selector) {
   Record r{};
   const std::uint8_t* p = EditRecordAt(doc, side, selector);
   if (p != nullptr) std::memcpy(r.data(), p, r.size());
   return r;
+}
+inline Record RecordOf(const RadioDoc& doc, Side side, int channel) {
+  return RecordOf(doc, side, RecordSelector::Channel(channel));
 }
 
 inline void SetAlphaMode(RadioDoc& doc, bool on) {

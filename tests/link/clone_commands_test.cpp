@@ -120,9 +120,7 @@ TEST_F(CloneCommandsTest, CancelInTheSavePromptChangesNothing) {
   EXPECT_TRUE(ui_.dialogs_opened().empty());
 }
 
-TEST_F(CloneCommandsTest, FailedOrCancelledReceiveLeavesANewDocument) {
-  RadioDoc fresh;
-  InitRadioDoc(fresh);
+TEST_F(CloneCommandsTest, FailedOrCancelledReceiveKeepsTheDocument) {
   struct Case {
     bool port_open;  // else the port setup is shown and cancelled
   };
@@ -130,8 +128,11 @@ TEST_F(CloneCommandsTest, FailedOrCancelledReceiveLeavesANewDocument) {
     SCOPED_TRACE(c.port_open);
     const Bytes image = PatternImage(22);
     std::copy(image.begin(), image.end(), CurrentDoc().Image());
+    Files().FileTitle = "CLUB.RDF";
+    Files().FilePath = "/radios/CLUB.RDF";
     Files().ModifiedFlag = false;
     Files().UntitledFlag = false;
+    const RadioDoc before = CurrentDoc();
     if (c.port_open) {
       ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
         RadioSends(d, linktest::Slice(PatternImage(), 0, 400));
@@ -142,9 +143,11 @@ TEST_F(CloneCommandsTest, FailedOrCancelledReceiveLeavesANewDocument) {
       ui_.OnDialog("DlgSetupPort", [](TestDialog& d) { d.Click(kIdCancel); });
     }
     GetDataCommand();
-    EXPECT_EQ(CurrentDoc(), fresh);
+    EXPECT_EQ(CurrentDoc(), before);
+    EXPECT_EQ(Files().FileTitle, "CLUB.RDF");
+    EXPECT_EQ(Files().FilePath, "/radios/CLUB.RDF");
     EXPECT_FALSE(Files().ModifiedFlag);
-    EXPECT_TRUE(Files().UntitledFlag);
+    EXPECT_FALSE(Files().UntitledFlag);
   }
 }
 

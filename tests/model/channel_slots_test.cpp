@@ -40,12 +40,15 @@ TEST_P(ChannelSlotTest, NumberSlotLabelAndRecordAgree) {
     if (c.slot == 0) {
       EXPECT_EQ(record, nullptr);
       // 0, -1 and -2 select the call channel and the VFOs instead.
-      if (c.channel > 0 || c.channel < kSelectorVfoB) {
-        EXPECT_EQ(EditRecordAt(doc, side, c.channel), nullptr);
+      if (c.channel > 0 || c.channel < RecordSelector::VfoB().number()) {
+        EXPECT_EQ(
+            EditRecordAt(doc, side, RecordSelector::FromNumber(c.channel)),
+            nullptr);
       }
     } else {
       EXPECT_EQ(record, doc.data() + DocRecordOffset(side, c.slot));
-      EXPECT_EQ(EditRecordAt(doc, side, c.channel), record);
+      EXPECT_EQ(EditRecordAt(doc, side, RecordSelector::Channel(c.channel)),
+                record);
     }
   }
 }
@@ -126,8 +129,9 @@ TEST(ChannelSlots, InvalidChannelsAndSidesAreNeutral) {
     CopyChannel(doc, c.side, 2, c.channel);
     EXPECT_EQ(FirstDifference(doc, before), -1);
   }
-  EXPECT_EQ(EditRecordAt(doc, kBadSide, kSelectorVfoA), nullptr);
-  EXPECT_EQ(EditRecordAt(doc, Side::kLeft, -3), nullptr);
+  EXPECT_EQ(EditRecordAt(doc, kBadSide, RecordSelector::VfoA()), nullptr);
+  EXPECT_EQ(EditRecordAt(doc, Side::kLeft, RecordSelector::FromNumber(-3)),
+            nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -300,25 +304,27 @@ TEST(EditRecordAt, NamesCallChannelVfosAndChannelsOfTheGivenDocument) {
   RadioDoc other = NewDoc();
   struct Case {
     Side side;
-    int selector;
+    RecordSelector selector;
     int doc_offset;
   };
   for (const Case& c : {
-           Case{Side::kLeft, kSelectorCall, DocImage(0x027)},
-           Case{Side::kRight, kSelectorCall, DocImage(0x407)},
-           Case{Side::kLeft, kSelectorVfoA, DocImage(0x827)},
-           Case{Side::kLeft, kSelectorVfoB, DocImage(0x83F)},
-           Case{Side::kRight, kSelectorVfoA, DocImage(0x857)},
-           Case{Side::kRight, kSelectorVfoB, DocImage(0x86F)},
-           Case{Side::kRight, 39, DocRecordOffset(Side::kRight, 4)},
+           Case{Side::kLeft, RecordSelector::Call(), DocImage(0x027)},
+           Case{Side::kRight, RecordSelector::Call(), DocImage(0x407)},
+           Case{Side::kLeft, RecordSelector::VfoA(), DocImage(0x827)},
+           Case{Side::kLeft, RecordSelector::VfoB(), DocImage(0x83F)},
+           Case{Side::kRight, RecordSelector::VfoA(), DocImage(0x857)},
+           Case{Side::kRight, RecordSelector::VfoB(), DocImage(0x86F)},
+           Case{Side::kRight, RecordSelector::Channel(39),
+                DocRecordOffset(Side::kRight, 4)},
        }) {
     EXPECT_EQ(EditRecordAt(doc, c.side, c.selector), doc.data() + c.doc_offset)
-        << SideIndex(c.side) << "/" << c.selector;
+        << SideIndex(c.side) << "/" << c.selector.number();
     EXPECT_EQ(
         EditRecordAt(static_cast<const RadioDoc&>(other), c.side, c.selector),
         other.data() + c.doc_offset);
   }
-  EXPECT_EQ(EditRecordAt(doc, Side::kLeft, 40), nullptr);
+  EXPECT_EQ(EditRecordAt(doc, Side::kLeft, RecordSelector::Channel(40)),
+            nullptr);
 }
 
 TEST(DocumentTexts, EntriesByChannelIndex) {

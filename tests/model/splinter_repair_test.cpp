@@ -30,15 +30,15 @@ constexpr RepairCase kRepairCases[] = {
 // Every record the repair looks at on a Side of an A/N-mode document.
 struct Target {
   const char* name;
-  int selector;
+  RecordSelector selector;
 };
 constexpr Target kTargets[] = {
-    {"VFO B", kSelectorVfoB},
-    {"VFO A", kSelectorVfoA},
-    {"call channel", kSelectorCall},
-    {"channel 1", 1},
-    {"channel 35", 35},
-    {"U2", 39},
+    {"VFO B", RecordSelector::VfoB()},
+    {"VFO A", RecordSelector::VfoA()},
+    {"call channel", RecordSelector::Call()},
+    {"channel 1", RecordSelector::Channel(1)},
+    {"channel 35", RecordSelector::Channel(35)},
+    {"U2", RecordSelector::Channel(39)},
 };
 
 TEST(RepairSplinterFlags, CorrectsOnlyTheFlagOfEachRecordInUse) {
@@ -49,8 +49,8 @@ TEST(RepairSplinterFlags, CorrectsOnlyTheFlagOfEachRecordInUse) {
                      << SideName(side) << " " << target.name << " rx " << c.rx
                      << " flag " << c.flag_before);
         RadioDoc doc = NewDoc();
-        if (target.selector >= 1) {
-          SetChannelProgrammed(doc, side, target.selector, true);
+        if (target.selector.IsChannel()) {
+          SetChannelProgrammed(doc, side, target.selector.channel(), true);
         }
         std::uint8_t* record = EditRecordAt(doc, side, target.selector);
         SetRxFrequency(record, c.rx);
@@ -101,7 +101,9 @@ TEST(RepairSplinterFlags, ChangesOnlyTheDocumentItIsGiven) {
   ReferenceDoc() = NewDoc();
   RadioDoc doc = NewDoc();
   for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int selector : {kSelectorVfoB, kSelectorVfoA, kSelectorCall}) {
+    for (RecordSelector selector :
+         {RecordSelector::VfoB(), RecordSelector::VfoA(),
+          RecordSelector::Call()}) {
       SetRxFrequency(EditRecordAt(doc, side, selector), 14651250);
       SetRxFrequency(EditRecordAt(CurrentDoc(), side, selector), 14651250);
     }
@@ -112,9 +114,11 @@ TEST(RepairSplinterFlags, ChangesOnlyTheDocumentItIsGiven) {
 
   EXPECT_TRUE(RepairSplinterFlags(doc));
   for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int selector : {kSelectorVfoB, kSelectorVfoA, kSelectorCall}) {
+    for (RecordSelector selector :
+         {RecordSelector::VfoB(), RecordSelector::VfoA(),
+          RecordSelector::Call()}) {
       EXPECT_EQ(SplinterFlag(EditRecordAt(doc, side, selector)), 3)
-          << SideName(side) << " " << selector;
+          << SideName(side) << " " << selector.number();
     }
   }
   EXPECT_EQ(FirstDifference(CurrentDoc(), current), -1);
