@@ -14,6 +14,7 @@
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "exchange/csv_commands.h"
+#include "link/check_connection_dialog.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
@@ -115,6 +116,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdSendData, false, SendData},
     {kCmdPortSetup, false, PortSetup},
     {kCmdOpenBackup, false, OpenBackup},
+    {kCmdCheckConnection, false, CheckConnectionCommand},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
     {kCmdMerge, true, Merge},

@@ -6,6 +6,7 @@
 #include "editors/main_panel.h"
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
+#include "link/check_connection_dialog.h"
 #include "link/receive_dialog.h"
 #include "link/send_dialog.h"
 #include "link/send_done_dialog.h"
@@ -20,10 +21,12 @@ namespace corvane {
 
 std::vector<const DialogResource*> AllDialogResources() {
   return {
-      &DlgMain(),       &DlgAbout(),         &DlgEditMemory(), &DlgEditVfo(),
-      &DlgListMemory(), &DlgCopyMany(),      &DlgSetupPort(),  &DlgReadFT51(),
-      &DlgWriteFT51(),  &DlgWriteFT51Done(), &DlgPageCodes(),  &DlgTxMsg(),
-      &DlgPrinting(),   &DlgPageOptions(),   &DlgAutoDial(),   &DlgMergeMem(),
+      &DlgMain(),          &DlgAbout(),           &DlgEditMemory(),
+      &DlgEditVfo(),       &DlgListMemory(),      &DlgCopyMany(),
+      &DlgSetupPort(),     &DlgReadFT51(),        &DlgWriteFT51(),
+      &DlgWriteFT51Done(), &DlgPageCodes(),       &DlgTxMsg(),
+      &DlgPrinting(),      &DlgPageOptions(),     &DlgAutoDial(),
+      &DlgMergeMem(),      &DlgCheckConnection(),
   };
 }
 

@@ -1,36 +1,32 @@
 #include "app/radio_files.h"
 
-#include "document/rdf_file.h"
 #include "document/visible_text.h"
-#include "platform/ui.h"
 
 namespace corvane {
-namespace {
 
-bool Shown(Window* owner, const RdfResult& result) {
-  if (result.ok()) return true;
-  TheUi().MessageBox(owner, result.message, kProductName, Icon::kError,
-                     Buttons::kOk);
-  return false;
+Outcome RadioFileOutcome(const RdfResult& result) {
+  if (result.ok()) return Outcome::Ok();
+  return Outcome::Failed(FailureKind::kFile,
+                         {result.message, {}, kProductName, Icon::kError});
 }
 
-}  // namespace
-
-bool LoadRadioFile(Window* owner, RadioDoc& target, const std::string& path) {
-  return Shown(owner, ReadRdfFile(target, path));
-}
-
-bool LoadTemplateFile(Window* owner, RadioDoc& target,
+Outcome LoadRadioFile(Window* owner, RadioDoc& target,
                       const std::string& path) {
-  RdfResult result = ReadRdfFile(target, path);
+  return Show(owner, RadioFileOutcome(ReadRdfFile(target, path)));
+}
+
+Outcome LoadTemplateFile(Window* owner, RadioDoc& target,
+                         const std::string& path) {
+  const RdfResult result = ReadRdfFile(target, path);
+  Outcome loaded = RadioFileOutcome(result);
   if (result.failure == RdfFailure::kInvalidHeader ||
       result.failure == RdfFailure::kInvalidFormat)
-    result.message += "\nTemplate file:\n" + VisibleText(path);
-  return Shown(owner, result);
+    loaded.Because("Template file:\n" + VisibleText(path));
+  return Show(owner, loaded);
 }
 
-bool WriteRadioFile(Window* owner, const std::string& path) {
-  return Shown(owner, WriteRdfFile(CurrentDoc(), path));
+Outcome WriteRadioFile(Window* owner, const std::string& path) {
+  return Show(owner, RadioFileOutcome(WriteRdfFile(CurrentDoc(), path)));
 }
 
 }  // namespace corvane

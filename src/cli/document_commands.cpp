@@ -57,16 +57,18 @@ void ShowError(const std::string& text) {
 
 }  // namespace
 
-bool OpenRadioFile(const std::string& path) {
-  if (!LoadRadioFile(nullptr, ScratchDoc(), path)) return false;
+Outcome OpenRadioFile(const std::string& path) {
+  const Outcome loaded = LoadRadioFile(nullptr, ScratchDoc(), path);
+  if (!loaded) return loaded;
   CurrentDoc() = ScratchDoc();
   RepairOpenedDocument(nullptr);
-  return true;
+  return loaded;
 }
 
 int RunInfo(const CliOptions& options, std::FILE* out) {
   // The checks and messages of Open; the file itself is never changed.
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   const RadioDoc& doc = CurrentDoc();
   const int channels = ChannelCount(doc);
   std::fprintf(out, "Radio: %s\n",
@@ -80,7 +82,8 @@ int RunInfo(const CliOptions& options, std::FILE* out) {
 }
 
 int RunList(const CliOptions& options, std::FILE* out) {
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   if (options.side) {
     ListSide(CurrentDoc(), *options.side, false, out);
   } else {
@@ -92,7 +95,8 @@ int RunList(const CliOptions& options, std::FILE* out) {
 }
 
 int RunExportCsv(const CliOptions& options, std::FILE* out) {
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   const std::string csv = ExportSideCsv(CurrentDoc(), *options.side);
   if (options.output == kStandardOutputPath) {
     // "-o -": the list goes to standard output, for a pipe.
@@ -109,7 +113,8 @@ int RunExportCsv(const CliOptions& options, std::FILE* out) {
 
 int RunImportCsv(const CliOptions& options) {
   const std::string& csv = options.files[1];
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   const std::optional<CsvChannelList> list = ReadChannelListFile(nullptr, csv);
   if (!list) return kExitFileProblem;
 
@@ -130,7 +135,7 @@ int RunImportCsv(const CliOptions& options) {
   const std::string& target =
       options.output.empty() ? options.files[0] : options.output;
   BuildChannelSummary(CurrentDoc());
-  return WriteRadioFile(nullptr, target) ? kExitDone : kExitFileProblem;
+  return ExitStatusFor(WriteRadioFile(nullptr, target));
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/cli_options.h"
+#include "platform/outcome.h"
 
 namespace corvane {
 
@@ -16,7 +17,7 @@ int RunExportCsv(const CliOptions& options, std::FILE* out);
 int RunImportCsv(const CliOptions& options);
 
 // Reads the radio file `path` into CurrentDoc as Open does (checked in
-// ScratchDoc first, then the repair Open makes); false after the message.
-bool OpenRadioFile(const std::string& path);
+// ScratchDoc first, then the repair Open makes); a failure has been shown.
+Outcome OpenRadioFile(const std::string& path);
 
 }  // namespace corvane

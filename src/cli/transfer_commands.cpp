@@ -156,17 +156,19 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
   BuildChannelSummary(CurrentDoc());
   const std::string backup =
       KeepTransferBackup(nullptr, CurrentDoc(), BackupKind::kRead);
-  if (!WriteRadioFile(nullptr, options.output)) {
+  if (const Outcome written = WriteRadioFile(nullptr, options.output);
+      !written) {
     if (!backup.empty())
       ui.Say("The radio's image was kept in " + backup + ".");
-    return kExitFileProblem;
+    return ExitStatusFor(written);
   }
   ui.Say("The radio's image was saved in " + options.output + ".");
   return kExitDone;
 }
 
 int RunSend(const CliOptions& options, TerminalUi& ui) {
-  if (!OpenRadioFile(options.files[0])) return kExitFileProblem;
+  if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+    return ExitStatusFor(opened);
   // The template for this send only: the settings file is not changed.
   AppSettingsState& settings = AppSettings();
   if (!options.template_file.empty()) {

@@ -179,9 +179,10 @@ void CheckHolders(Findings& out, const ConnectionSystem& system,
   }
   const std::string unseen =
       scan.hidden > 0
-          ? " The open files of " + std::to_string(scan.hidden) +
-                " processes of other users (root's among them) cannot be "
-                "looked at without root; a system service may hold it unseen."
+          ? std::string(
+                " The open files of other users' processes (root's among "
+                "them) cannot be looked at without root; a system service may "
+                "hold it unseen.")
           : std::string();
   if (node.open_error == EBUSY || driver_busy) {
     Add(out, FindingState::kProblem, "In use",

@@ -45,7 +45,10 @@ PortHolders FindPortHolders(const ConnectionRoots& roots,
     std::error_code error;
     fs::directory_iterator it(fd_dir, error);
     if (error) {
-      ++result.hidden;
+      // A process that ended meanwhile has no folder any more; one whose
+      // folder is there but cannot be listed belongs to another user.
+      std::error_code ignored;
+      if (fs::exists(fd_dir, ignored)) ++result.hidden;
       continue;
     }
     bool holds = false;

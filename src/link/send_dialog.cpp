@@ -134,10 +134,10 @@ void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
     }
     // The reader explains itself when the file is unusable; the operator
     // may then browse again or switch the template off.
-    if (!LoadTemplateFile(&dlg, *buffer, settings.TemplateFile)) {
-      Outcome refused = Outcome::Failed(FailureKind::kFile, {});
-      refused.shown = true;
-      SetOutcome(std::move(refused));
+    const Outcome loaded =
+        LoadTemplateFile(&dlg, *buffer, settings.TemplateFile);
+    if (!loaded) {
+      SetOutcome(loaded);
       return;
     }
     ApplyTemplate(image_, buffer->Image());

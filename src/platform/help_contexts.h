@@ -16,5 +16,7 @@ inline constexpr int kHelpPagingOptions = 109;
 inline constexpr int kHelpMerge = 110;
 inline constexpr int kHelpVfoEditor = 111;
 inline constexpr int kHelpCopyChannels = 112;
+// Corvane's own topics.
+inline constexpr int kHelpConnectionCheck = 113;
 
 }  // namespace corvane

@@ -124,6 +124,8 @@ class Ui {
 
   virtual SettingsStore& Settings() = 0;
   virtual void Help(const HelpRequest& request) = 0;
+  // Puts `text` on the clipboard, for the operator to paste elsewhere.
+  virtual void CopyText(const std::string& /*text*/) {}
 
   // Blocks for `ms` milliseconds while no window takes input.
   virtual bool ModalDelay(Window* owner, int ms) = 0;

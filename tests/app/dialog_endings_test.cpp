@@ -15,6 +15,7 @@
 #include "editors/copy_many_dialog.h"
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
+#include "link/check_connection_dialog.h"
 #include "link/link_fixture.h"
 #include "link/send_dialog.h"
 #include "link/send_done_dialog.h"
@@ -55,6 +56,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
          RunMergeDialog(nullptr, source);
        }},
       {"DlgAutoDial", [] { OpenAutodial(); }},
+      {"DlgCheckConnection", [] { CheckConnectionCommand(); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;

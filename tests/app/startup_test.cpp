@@ -53,6 +53,7 @@ const std::vector<MenuLine> kMenu = {
     {"&Radio/&Get data from...", 105},
     {"&Radio/&Send data to...", 106},
     {"&Radio/&Com port setup...", 107},
+    {"&Radio/Check Co&nnection...", 211},
     {"&Radio/", 0},
     {"&Radio/Open &Backup...", 206},
     {"&Memory/&Left bank...", 112},

@@ -9,6 +9,7 @@
 
 #include "cli_process.h"
 #include "clone_e2e_fixture.h"
+#include "link/check_connection_dialog.h"
 
 namespace corvane {
 namespace {
@@ -126,6 +127,43 @@ TEST_F(CliCheckTest, ItsOptionsAreChecked) {
   EXPECT_EQ(help.status, 0);
   EXPECT_THAT(help.out, HasSubstr("Usage: corvane-cli check [--port PORT] "
                                   "[--listen SECONDS] [--echo]"));
+}
+
+// The window's Check Connection and the tool give the same findings for the
+// same port, the echo test's among them.
+TEST_F(CliCheckTest, TheWindowAndTheToolGiveTheSameFindings) {
+  const std::string device = Simulator({"off", "--echo"});
+  ASSERT_FALSE(device.empty());
+  ui_.settings().Preset("Ports", "COM1", device);
+  ASSERT_TRUE(OpenPort(nullptr, kCloneLineSettings).ok());
+  std::vector<std::string> window;
+  ui_.OnDialog(kCheckConnectionDialog, [&](TestDialog& d) {
+    d.Click(kCheckEchoId);
+    for (int i = 0; i < d.EntryCount(kCheckFindingsId); ++i)
+      window.push_back(d.EntryText(kCheckFindingsId, i));
+    d.Click(kIdCancel);
+  });
+  CheckConnectionCommand();
+  EXPECT_TRUE(IsPortOpen());  // taken again after the check
+  ClosePort();
+
+  const std::string ini = "[Ports]\nCOM1=" + device + "\n";
+  std::filesystem::create_directories(dir_ + "/config/corvane");
+  WriteFile(cli_test::SettingsFileUnder(dir_),
+            reinterpret_cast<const std::uint8_t*>(ini.data()),
+            static_cast<int>(ini.size()));
+  const CliResult cli = Cli({"check", "--port", "COM1", "--echo"});
+  std::vector<std::string> tool;
+  std::size_t start = 0;
+  while (start < cli.out.size()) {
+    const std::size_t end = cli.out.find('\n', start);
+    tool.push_back(cli.out.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  ASSERT_GT(window.size(), 5u);
+  EXPECT_EQ(window, tool);
+  EXPECT_THAT(window.back(), HasSubstr("Echo test: Echoing"));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(RdfSaveTest, ReplacingAFileLeavesNoTemporaryFileAndKeepsItsMode) {
 TEST_F(RdfSaveTest, ANewFileGetsTheUsualModeForTheUser) {
   const mode_t mask = ::umask(022);
   const std::string path = dir_.File("new.rdf");
-  const bool written = WriteRadioFile(&owner_, path);
+  const bool written = WriteRadioFile(&owner_, path).ok();
   ::umask(mask);
   ASSERT_TRUE(written);
   EXPECT_EQ(ModeOf(path), 0644u);
@@ -168,7 +168,7 @@ struct SaveFailureCase {
 };
 
 bool PlainSave(Window* owner, const std::string& path) {
-  return WriteRadioFile(owner, path);
+  return WriteRadioFile(owner, path).ok();
 }
 
 const Bytes kPreviousFile(10429, 0x77);
@@ -192,7 +192,7 @@ const SaveFailureCase kSaveFailures[] = {
      },
      [](Window* owner, const std::string& path) {
        FileSizeLimit limit(4096);
-       return WriteRadioFile(owner, path);
+       return WriteRadioFile(owner, path).ok();
      },
      "Error writing file:\n%s\nFile too large"},
 };

@@ -372,7 +372,7 @@ TEST_F(ConnectionFixture, ProcessesThatCannotBeLookedAtAreCountedNotNamed) {
   ASSERT_EQ(in_use.size(), 1u);
   EXPECT_EQ(in_use[0].state, FindingState::kFine);
   EXPECT_THAT(in_use[0].text,
-              HasSubstr("The open files of 2 processes of other users"));
+              HasSubstr("The open files of other users' processes"));
   EXPECT_THAT(in_use[0].text, HasSubstr("may hold it unseen"));
 }
 

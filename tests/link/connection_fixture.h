@@ -166,12 +166,16 @@ class ConnectionFixture : public ::testing::Test {
   }
 
   // A process with its command name and the files its descriptors lead
-  // to; without `readable` its open files cannot be looked at.
+  // to; without `readable` its open files cannot be looked at (its "fd"
+  // cannot be listed, as another user's under /proc).
   void AddProcess(int pid, const std::string& name,
                   const std::vector<std::string>& files, bool readable = true) {
     const std::string dir = root_ + "/proc/" + std::to_string(pid);
     Write(dir + "/comm", name + "\n");
-    if (!readable) return;
+    if (!readable) {
+      Write(dir + "/fd", "");
+      return;
+    }
     fs::create_directories(dir + "/fd");
     int fd = 0;
     for (const std::string& file : files)

@@ -32,12 +32,13 @@ TEST(HelpTopics, EveryTopicIsBuiltInWithTitleAndKeywords) {
 
 TEST(HelpTopics, ContextNumbersNameTheirTopics) {
   const std::pair<int, const char*> contexts[] = {
-      {101, "tx_messages.html"},     {102, "clone_receive.html"},
-      {103, "clone_send.html"},      {104, "send_completed.html"},
-      {105, "page_codes.html"},      {106, "memory_list.html"},
-      {107, "channel_editor.html"},  {108, "autodial.html"},
-      {109, "paging_options.html"},  {110, "merge.html"},
-      {111, "vfo_call_editor.html"}, {112, "copy_channels.html"},
+      {101, "tx_messages.html"},      {102, "clone_receive.html"},
+      {103, "clone_send.html"},       {104, "send_completed.html"},
+      {105, "page_codes.html"},       {106, "memory_list.html"},
+      {107, "channel_editor.html"},   {108, "autodial.html"},
+      {109, "paging_options.html"},   {110, "merge.html"},
+      {111, "vfo_call_editor.html"},  {112, "copy_channels.html"},
+      {113, "connection_check.html"},
   };
   for (const auto& [context, file] : contexts)
     EXPECT_EQ(HelpTopicForContext(context), QString::fromLatin1(file))

@@ -280,26 +280,6 @@ TEST_F(PrintPdfTest, CancelWorksWhileTheOwnerIsDisabledAndLeavesNoFile) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// Answers every message box the program shows with OK, recording its text.
-class MessageBoxAnswerer {
- public:
-  MessageBoxAnswerer() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      texts.push_back(box->text().toStdString());
-      captions.push_back(box->windowTitle().toStdString());
-      box->accept();
-    });
-    timer_.start(5);
-  }
-  std::vector<std::string> texts;
-  std::vector<std::string> captions;
-
- private:
-  QTimer timer_;
-};
-
 // Files in the PDF's folder: nothing else is left there.
 QStringList FilesIn(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -184,6 +185,19 @@ void Settle(int ms) {
     QApplication::processEvents(QEventLoop::AllEvents, 5);
   } while (timer.elapsed() < ms);
 }
+
+MessageBoxAnswerer::MessageBoxAnswerer() : timer_(new QTimer) {
+  QObject::connect(timer_, &QTimer::timeout, [this] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    texts.push_back(box->text().toStdString());
+    captions.push_back(box->windowTitle().toStdString());
+    box->accept();
+  });
+  timer_->start(5);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() { delete timer_; }
 
 QString Unmarked(const std::string& caption) {
   QString text;

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_dialog_context.h"
 #include "platform/qt/qt_ui.h"
 
+class QTimer;
 class QWidget;
 
 namespace corvane {
@@ -120,6 +121,22 @@ class Watchdog {
   std::condition_variable done_changed_;
   bool done_ = false;
   std::thread thread_;
+};
+
+// Answers every message box the program shows with OK while it lives,
+// recording its text and caption.
+class MessageBoxAnswerer {
+ public:
+  MessageBoxAnswerer();
+  ~MessageBoxAnswerer();
+  MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+  MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
+  std::vector<std::string> texts;
+  std::vector<std::string> captions;
+
+ private:
+  QTimer* timer_;
 };
 
 // Text without its mnemonic markers, written out again for the tests.

@@ -14,6 +14,7 @@ const std::vector<HelpTopicFile>& HelpTopicFiles() {
       {"getting_started.html", 0},
       {"template.html", 0},
       {"serial_port.html", 0},
+      {"connection_check.html", kHelpConnectionCheck},
       {"clone_receive.html", kHelpCloneReceive},
       {"clone_send.html", kHelpCloneSend},
       {"send_completed.html", kHelpSendCompleted},

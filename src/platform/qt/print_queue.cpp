@@ -3,6 +3,19 @@
 #include <cups/cups.h>
 
 namespace corvane {
+namespace {
+
+constexpr int kConnectTimeoutMs = 5000;
+
+bool PrintServerAnswers() {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                              cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+  if (http == nullptr) return false;
+  httpClose(http);
+  return true;
+}
+
+}  // namespace
 
 std::string SubmitToQueue(const std::string& queue, const std::string& pdf_path,
                           const std::string& title,
@@ -16,10 +29,16 @@ std::string SubmitToQueue(const std::string& queue, const std::string& pdf_path,
                      title.c_str(), count, cups_options);
   cupsFreeOptions(count, cups_options);
   if (job > 0) return std::string();
-  const char* reason = cupsLastErrorString();
-  return reason != nullptr && *reason != '\0'
-             ? reason
-             : "The print server did not take the job.";
+  const char* said = cupsLastErrorString();
+  const std::string reason = said != nullptr && *said != '\0'
+                                 ? said
+                                 : "The print server did not take the job.";
+  // A print server that is not there leaves only the bare system error
+  // ("No such file or directory"), which does not say what was missing.
+  if (!PrintServerAnswers())
+    return std::string("The print server ") + cupsServer() +
+           " cannot be reached: " + reason;
+  return reason;
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_ui.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -119,6 +120,10 @@ Answer QtUi::MessageBox(Window* owner, const std::string& text,
 }
 
 void QtUi::Beep() { QApplication::beep(); }
+
+void QtUi::CopyText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
 
 int QtUi::RunDialog(Window* owner, const DialogResource& resource,
                     DialogProc& proc) {

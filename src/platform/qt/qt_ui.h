@@ -52,6 +52,7 @@ class QtUi : public Ui {
       Window* owner, const FileDialogRequest& request) override;
   SettingsStore& Settings() override;
   void Help(const HelpRequest& request) override;
+  void CopyText(const std::string& text) override;
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
                                const DialogResource& panel,

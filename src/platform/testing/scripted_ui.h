@@ -163,6 +163,8 @@ class ScriptedUi : public Ui {
   }
   const std::vector<HelpRequest>& help_requests() const { return help_; }
   int beeps() const { return beeps_; }
+  // The texts put on the clipboard, in order.
+  const std::vector<std::string>& copied() const { return copied_; }
   std::vector<int> delays() const { return delays_; }
   MemorySettings& settings() { return settings_; }
   // The user's data folder (XDG_DATA_HOME) while this backend lives: a
@@ -189,6 +191,7 @@ class ScriptedUi : public Ui {
       Window* owner, const FileDialogRequest& request) override;
   SettingsStore& Settings() override { return settings_; }
   void Help(const HelpRequest& request) override;
+  void CopyText(const std::string& text) override { copied_.push_back(text); }
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
                                const DialogResource& panel,
@@ -215,6 +218,7 @@ class ScriptedUi : public Ui {
   std::vector<FileDialogRequest> file_requests_;
   std::vector<FileDialogKind> file_kinds_;
   std::vector<HelpRequest> help_;
+  std::vector<std::string> copied_;
   std::vector<int> delays_;
   int beeps_ = 0;
   long long now_ms_ = 0;
