@@ -47,6 +47,21 @@ add_custom_target(corvane-man-pages ALL DEPENDS ${CORVANE_COMPRESSED_MAN_PAGES})
 install(FILES ${CORVANE_COMPRESSED_MAN_PAGES}
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The documents every Debian package carries: the copyright in the
+# machine-readable form, the changelog compressed as the manual pages are,
+# and the README that corvane(1) points to.
+set(CORVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/corvane)
+set(CORVANE_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(
+  OUTPUT ${CORVANE_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+  COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${CORVANE_CHANGELOG}
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  VERBATIM)
+add_custom_target(corvane-changelog ALL DEPENDS ${CORVANE_CHANGELOG})
+install(FILES packaging/copyright ${CORVANE_CHANGELOG} README.md
+        DESTINATION ${CORVANE_DOC_DIR})
+
 # The Debian package. Its shared library dependencies are computed by
 # dpkg-shlibdeps. The desktop, MIME, icon and manual databases are refreshed
 # by the triggers that their own packages hold on these folders, so the

@@ -13,6 +13,7 @@ constexpr const char* kExitStatuses =
     "  3    the serial port cannot be opened or stopped working\n"
     "  4    the radio did not answer, or the transfer failed (time-out,\n"
     "       checksum)\n"
+    "  5    diff: the two files differ\n"
     "  130  interrupted with Ctrl-C: the port is released, nothing written\n";
 
 constexpr const char* kToolHelp =
@@ -30,6 +31,8 @@ constexpr const char* kToolHelp =
     "  export-csv FILE -o CSV --side S\n"
     "                                a Side's channels as a CSV channel list\n"
     "  import-csv FILE CSV --side S  a CSV channel list into a Side\n"
+    "  diff FILE1 FILE2              what differs between two radio files,\n"
+    "                                in the radio's terms\n"
     "  check [--port PORT] [--listen SECONDS] [--echo]\n"
     "                                why the radio may not be heard: the\n"
     "                                port, its adapter, permission and the\n"
@@ -139,6 +142,18 @@ std::string CliHelp(CliCommand command) {
           ".\n"
           "Rows the radio cannot hold are reported by line. The result is\n"
           "written to OUT, or back to FILE.\n";
+      break;
+    case CliCommand::kDiff:
+      text =
+          "Usage: corvane-cli diff FILE1 FILE2\n\n"
+          "Lists what differs between two radio data files, one line each,\n"
+          "from FILE1 to FILE2: channels by Side and number, the VFOs and\n"
+          "call channels, every setting by its label on the main panel, the\n"
+          "page codes, messages, paging options and autodial memories, the\n"
+          "names, comments and file comment, then the bytes no editor shows\n"
+          "as a count with their image offsets. Files that are the same give\n"
+          "one line saying so (exit status 0); files that differ exit with "
+          "5.\n";
       break;
   }
   return text + "\n" + kExitStatuses;

@@ -67,6 +67,8 @@ int RunCli(const std::vector<std::string>& args) {
       return RunExportCsv(options, stdout);
     case CliCommand::kImportCsv:
       return RunImportCsv(options);
+    case CliCommand::kDiff:
+      return RunDiff(options, stdout);
     case CliCommand::kGet:
     case CliCommand::kSend:
       return RunTransfer(options, ui);

@@ -23,6 +23,7 @@ constexpr CommandName kCommands[] = {
     {CliCommand::kSend, "send"},
     {CliCommand::kExportCsv, "export-csv"},
     {CliCommand::kImportCsv, "import-csv"},
+    {CliCommand::kDiff, "diff"},
     {CliCommand::kCheck, "check"},
 };
 
@@ -39,6 +40,7 @@ constexpr CommandShape kShapes[] = {
     {CliCommand::kSend, 1, false, true, true, false, false, true},
     {CliCommand::kExportCsv, 1, true, false, false, true, false, false},
     {CliCommand::kImportCsv, 2, true, false, false, true, true, false},
+    {CliCommand::kDiff, 2, false, false, false, false, false, false},
     {CliCommand::kCheck, 0, false, true, false, false, false, false},
 };
 
@@ -222,13 +224,15 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
   const CommandShape& shape = ShapeOf(o.command);
   const char* name = CliCommandName(o.command);
   if (static_cast<int>(o.files.size()) != shape.files) {
-    parse.error = std::string("the ") + name + " command takes " +
-                  (shape.files == 0   ? "no file"
-                   : shape.files == 1 ? "one file"
-                                      : "a radio file and a CSV file") +
-                  (o.files.size() > static_cast<std::size_t>(shape.files)
-                       ? ": too many arguments"
-                       : ": a file is missing");
+    parse.error =
+        std::string("the ") + name + " command takes " +
+        (shape.files == 0                 ? "no file"
+         : shape.files == 1               ? "one file"
+         : o.command == CliCommand::kDiff ? "two radio files"
+                                          : "a radio file and a CSV file") +
+        (o.files.size() > static_cast<std::size_t>(shape.files)
+             ? ": too many arguments"
+             : ": a file is missing");
     return parse;
   }
   // The check looks at the port of the settings when none is named.

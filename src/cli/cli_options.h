@@ -18,6 +18,7 @@ enum class CliCommand {
   kSend,
   kExportCsv,
   kImportCsv,
+  kDiff,
   kCheck,
 };
 

@@ -18,6 +18,7 @@
 #include "exchange/csv_placement.h"
 #include "model/channel_slots.h"
 #include "model/channel_summary.h"
+#include "model/document_difference.h"
 #include "model/frequency.h"
 #include "model/merge_memories.h"
 #include "platform/ui.h"
@@ -136,6 +137,22 @@ int RunImportCsv(const CliOptions& options) {
       options.output.empty() ? options.files[0] : options.output;
   BuildChannelSummary(CurrentDoc());
   return ExitStatusFor(WriteRadioFile(nullptr, target));
+}
+
+int RunDiff(const CliOptions& options, std::FILE* out) {
+  // The files as they are: the repair Open makes is left out, so that the
+  // difference is the files' own.
+  static RadioDoc before;
+  static RadioDoc after;
+  if (!LoadRadioFile(nullptr, before, options.files[0]) ||
+      !LoadRadioFile(nullptr, after, options.files[1]))
+    return kExitFileProblem;
+  const DocumentDifference difference =
+      CompareDocuments(before, after, CompareScope::kDocument);
+  for (const std::string& line :
+       DescribeDifference(before, after, CompareScope::kDocument))
+    std::fprintf(out, "%s\n", VisibleText(line).c_str());
+  return difference.Same() ? kExitDone : kExitDifferent;
 }
 
 }  // namespace corvane

@@ -11,6 +11,8 @@ inline constexpr int kExitFileProblem = 2;  // a file cannot be read or written
 inline constexpr int kExitPortProblem = 3;  // the port cannot be used
 // The radio did not answer, or the transfer failed (time-out, checksum).
 inline constexpr int kExitTransferFailed = 4;
+// diff and verify: the two images (documents) differ.
+inline constexpr int kExitDifferent = 5;
 inline constexpr int kExitInterrupted = 130;  // Ctrl-C (SIGINT)
 inline constexpr int kExitTerminated = 143;   // SIGTERM
 

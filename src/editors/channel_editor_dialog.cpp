@@ -40,11 +40,8 @@ constexpr int kGroupComment = kLayoutIdBase + 5;
 
 std::vector<std::string> ToneEntries() {
   std::vector<std::string> entries;
-  for (std::uint16_t tone : CtcssToneTable) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d", tone / 10, tone % 10);
-    entries.emplace_back(text);
-  }
+  for (int index = 0; index < kCtcssToneCount; ++index)
+    entries.push_back(ToneText(index));
   return entries;
 }
 
@@ -147,7 +144,6 @@ constexpr int kBandDefaultsReadChars = 19;
 constexpr std::int32_t kHighestTransmit = 99999900;
 // Frequencies that are not whole kilohertz mark a splinter channel.
 constexpr std::int32_t kWholeKilohertz = 100;
-constexpr int kStepShownForSeven = 6;
 
 constexpr std::array<int, kPageModeCount> kPageButtons = {
     kRadioPageNone, kRadioPage, kRadioTriggerPage, kRadioCode, kRadioCtcssBell};
@@ -293,16 +289,14 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
   dlg.SetItemText(kEditTransmit, FrequencyText(tx));
   dlg.Enable(kEditTransmit, mode == kShiftSeparateTx);
 
-  const int tone = ToneIndex(record);
-  dlg.Select(kListTone, tone < kCtcssToneCount ? tone : 0);
+  dlg.Select(kListTone, ShownToneIndex(record));
   const ToneMode tone_mode = ToneModeOf(record);
   dlg.SetChecked(kCheckTxEncode, EncodesTone(tone_mode));
   dlg.SetChecked(kCheckRxDecode, DecodesTone(tone_mode));
 
   CheckShiftMode(dlg, mode);
-  CheckPageMode(dlg, PageMode(record));
-  const int step = StepIndex(record);
-  dlg.Select(kListStep, step < kStepCount ? step : kStepShownForSeven);
+  CheckPageMode(dlg, ShownPageMode(record));
+  dlg.Select(kListStep, ShownStepIndex(record));
   dlg.Select(kListPower, PowerChoice(record));
   dlg.SetChecked(kCheckAmReceive, AmReceive(record));
 
@@ -314,15 +308,10 @@ void DLGPROCEDITMEMORY::ShowRecord(DialogContext& dlg,
     // name as typed is shown as long as the radio shows it, even with letters
     // the radio shows as spaces; the radio's own name only when it shows
     // another one.
-    const std::string typed =
-        EntryText(AlphaTextAt(ScratchDoc(), index), kAlphaTextSize);
-    const bool radio_name =
-        HasAlphaTag(record) && IsAlphaMode(ScratchDoc()) &&
-        !AlphaTagShows(ScratchDoc(), side_, selector_.channel(), typed);
     texts_shown_ = true;
-    opened_alpha_ = TrimTrailingSpaces(
-        radio_name ? ReadAlphaTag(ScratchDoc(), side_, selector_.channel())
-                   : typed);
+    opened_alpha_ = ShownChannelName(
+        ScratchDoc(), side_, selector_.channel(),
+        EntryText(AlphaTextAt(ScratchDoc(), index), kAlphaTextSize));
     ShowText(dlg, kEditAlpha, opened_alpha_, shown_alpha_);
     ShowText(
         dlg, kEditComment,

@@ -23,6 +23,7 @@
 #include "model/channel_slots.h"
 #include "model/entry_text.h"
 #include "model/general_settings.h"
+#include "model/shown_settings.h"
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
@@ -39,7 +40,7 @@ constexpr int kDuplexGroup = kLayoutIdBase + 4;
 constexpr int kTogglesGroup = kLayoutIdBase + 5;
 
 DialogResource Build() {
-  const std::vector<std::string> scan_stop = {"Pause", "5 sec", "Halt"};
+  const std::vector<std::string> scan_stop = EntryTexts(kScanStopTexts);
 
   DialogResource d;
   d.name = "DlgMain";
@@ -48,10 +49,9 @@ DialogResource Build() {
       // P, A, H) and each letter once.
       // Column 0: drop-down settings, then the auto lamp-on group.
       DropDown(kIdBatterySaver, "&Battery Saver", {0, 0},
-               {"Off", "300 millisec", "350 millisec", "400 millisec",
-                "500 millisec", "700 millisec", "1 second", "Automatic"}),
+               EntryTexts(kBatterySaverTexts)),
       DropDown(kIdAutoPowerOff, "Auto Power &Off", {1, 0},
-               {"Off", "10 minutes", "20 minutes", "30 minutes"}),
+               EntryTexts(kAutoPowerOffTexts)),
       Static(kScanStopHeading, "Scan Stop Mode", {2, 0}),
       // Named with their heading: "Left" alone says nothing.
       Named(DropDown(kIdScanStopLeft, "&Left", {3, 0}, scan_stop),
@@ -164,10 +164,6 @@ PanelShownSelections shown;
 std::function<void()> edit_handler;
 
 void MarkModified() { Files().ModifiedFlag = true; }
-
-// Scan-stop value 1-3 as a list index; 0, which the radio treats as pause,
-// shows as pause too.
-int ScanStopIndex(int value) { return value == 0 ? 0 : value - 1; }
 
 std::string DocComment(const RadioDoc& doc) {
   return EntryText(

@@ -3,6 +3,8 @@
 // bits of its own field; all other bits of the record are carried.
 #include "model/channel_record.h"
 
+#include <cstdio>
+
 #include "document/bytes.h"
 
 namespace corvane {
@@ -163,6 +165,29 @@ int ToneIndexOf(std::uint16_t tone_tenths) {
     if (CtcssToneTable[index] == tone_tenths) return index;
   }
   return -1;
+}
+
+int ShownToneIndex(const std::uint8_t* record) {
+  const int tone = ToneIndex(record);
+  return tone < kCtcssToneCount ? tone : 0;
+}
+
+int ShownStepIndex(const std::uint8_t* record) {
+  const int step = StepIndex(record);
+  return step < kStepCount ? step : kStepCount - 1;
+}
+
+int ShownPageMode(const std::uint8_t* record) {
+  const int mode = PageMode(record);
+  return mode < kPageModeCount ? mode : 0;
+}
+
+std::string ToneText(int tone_index) {
+  if (tone_index < 0 || tone_index >= kCtcssToneCount) return std::string();
+  const int tone = CtcssToneTable[tone_index];
+  char text[16];
+  std::snprintf(text, sizeof text, "%d.%d", tone / 10, tone % 10);
+  return text;
 }
 
 int PowerChoice(const std::uint8_t* record) {

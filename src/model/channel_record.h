@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "document/radio_doc.h"
 #include "model/tone_mode.h"
@@ -73,6 +74,15 @@ inline constexpr int kPowerChoiceHigh = 4;
 inline constexpr int kPageModeCount = 5;
 extern const std::array<const char*, kPageModeCount>
     kPageModeTexts;  // "None"...
+
+// The fields as the editors show them: a ToneIndex above 38 as the first
+// tone, a StepIndex of 7 as "50 kHz", a PageMode of 5-7 as none, and a
+// ToneMode of 3 as no tone (ToneMode's own rule).
+int ShownToneIndex(const std::uint8_t* record);
+int ShownStepIndex(const std::uint8_t* record);
+int ShownPageMode(const std::uint8_t* record);
+// A tone of the CtcssToneTable as its list shows it ("88.5").
+std::string ToneText(int tone_index);
 
 // Power choice 0-4 as the editor shows it, and its write-back.
 int PowerChoice(const std::uint8_t* record);

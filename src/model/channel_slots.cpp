@@ -23,35 +23,15 @@ bool IsValidSide(Side side) {
   return side == Side::kLeft || side == Side::kRight;
 }
 
-int SideBlockOffset(Side side) {
-  return kSideBlockOffset + kSideBlockSize * SideIndex(side);
-}
-
-int RecordOffset(Side side, int slot) {
-  return SideBlockOffset(side) + kChannelRecordSize * slot;
-}
-
-int TagOffset(Side side, int slot) {
-  return SideBlockOffset(side) + kAlphaTagBlockOffset + kAlphaTagSize * slot;
-}
-
-int SideModeOffset(Side side) {
-  return kSideModeOffset + kSideModeStride * SideIndex(side);
-}
-
-int VfoEntryOffset(Side side, bool vfo_b) {
-  return kVfoEntryOffset + kVfoSideStride * SideIndex(side) +
-         (vfo_b ? kVfoEntrySize : 0);
-}
-
 // Byte and mask of a channel's bit in the bitmap at `bitmap_offset` (Left),
 // or false when the channel is not valid.
-bool BitmapBit(const RadioDoc& doc, Side side, int channel, int bitmap_offset,
-               int* byte_offset, std::uint8_t* mask) {
+bool ChannelBitmapBit(const RadioDoc& doc, Side side, int channel,
+                      int bitmap_offset, int* byte_offset, std::uint8_t* mask) {
   const int slot = SlotOfChannel(doc, side, channel);
   if (slot == 0) return false;
-  *byte_offset = bitmap_offset + kSideBitmapStride * SideIndex(side) + slot / 8;
-  *mask = static_cast<std::uint8_t>(1u << (slot % 8));
+  const BitmapBit bit = SlotBitmapBit(bitmap_offset, side, slot);
+  *byte_offset = bit.offset;
+  *mask = bit.mask;
   return true;
 }
 
@@ -59,7 +39,8 @@ bool ReadBitmap(const RadioDoc& doc, Side side, int channel,
                 int bitmap_offset) {
   int byte_offset = 0;
   std::uint8_t mask = 0;
-  if (!BitmapBit(doc, side, channel, bitmap_offset, &byte_offset, &mask)) {
+  if (!ChannelBitmapBit(doc, side, channel, bitmap_offset, &byte_offset,
+                        &mask)) {
     return false;
   }
   return GetBit(ImageByte(doc, byte_offset), mask);
@@ -69,7 +50,8 @@ void WriteBitmap(RadioDoc& doc, Side side, int channel, int bitmap_offset,
                  bool on) {
   int byte_offset = 0;
   std::uint8_t mask = 0;
-  if (BitmapBit(doc, side, channel, bitmap_offset, &byte_offset, &mask)) {
+  if (ChannelBitmapBit(doc, side, channel, bitmap_offset, &byte_offset,
+                       &mask)) {
     SetBit(ImageByte(doc, byte_offset), mask, on);
   }
 }
@@ -98,6 +80,32 @@ void StoreCutText(char* entry, const std::string& text, int max_bytes) {
 
 }  // namespace
 
+int SideBlockOffset(Side side) {
+  return kSideBlockOffset + kSideBlockSize * SideIndex(side);
+}
+
+int RecordOffset(Side side, int slot) {
+  return SideBlockOffset(side) + kChannelRecordSize * slot;
+}
+
+int TagOffset(Side side, int slot) {
+  return SideBlockOffset(side) + kAlphaTagBlockOffset + kAlphaTagSize * slot;
+}
+
+int SideModeOffset(Side side) {
+  return kSideModeOffset + kSideModeStride * SideIndex(side);
+}
+
+int VfoEntryOffset(Side side, bool vfo_b) {
+  return kVfoEntryOffset + kVfoSideStride * SideIndex(side) +
+         (vfo_b ? kVfoEntrySize : 0);
+}
+
+BitmapBit SlotBitmapBit(int bitmap_offset, Side side, int slot) {
+  return {bitmap_offset + kSideBitmapStride * SideIndex(side) + slot / 8,
+          static_cast<std::uint8_t>(1u << (slot % 8))};
+}
+
 bool IsAlphaMode(const RadioDoc& doc) {
   return GetBit(ImageByte(doc, kAlphaModeByte), kAlphaModeMask);
 }
@@ -113,6 +121,13 @@ int SlotOfChannel(const RadioDoc& doc, Side side, int channel) {
     return channel + kScanLimitChannels;
   }
   return kScanLimitChannels - (count - channel);
+}
+
+int ChannelOfSlot(const RadioDoc& doc, int slot) {
+  const int count = ChannelCount(doc);
+  if (slot < 1 || slot > count) return 0;
+  if (slot <= kScanLimitChannels) return count - kScanLimitChannels + slot;
+  return slot - kScanLimitChannels;
 }
 
 std::uint8_t* ChannelRecordAt(RadioDoc& doc, Side side, int channel) {
@@ -273,50 +288,79 @@ void ClearChannel(RadioDoc& doc, Side side, int channel) {
   ChannelCommentAt(doc, index)[0] = '\0';
 }
 
-void RefreshOperatingChannels(RadioDoc& doc) {
-  const int count = ChannelCount(doc);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    std::uint8_t& mode = ImageByte(doc, SideModeOffset(side));
-    std::uint8_t& slot =
-        ImageByte(doc, kCurrentMemorySlotOffset + SideIndex(side));
+OperatingState RefreshedOperatingState(const RadioDoc& doc, Side side) {
+  OperatingState state;
+  state.side_mode = ImageByte(doc, SideModeOffset(side));
+  state.memory_slot =
+      ImageByte(doc, kCurrentMemorySlotOffset + SideIndex(side));
+  std::uint8_t& mode = state.side_mode;
+  std::uint8_t& slot = state.memory_slot;
 
-    // The call channel stays active only with slot 0; a memory slot is
-    // either a programmed scan-limit channel or falls back to channel 1.
-    if (!GetBit(mode, kSideModeCallChannel) || slot != 0) {
-      SetBit(mode, kSideModeCallChannel, false);
-      int channel = 1;
-      if (slot >= 1 && slot <= kScanLimitChannels) {
-        channel = count - kScanLimitChannels + slot;
-      } else {
-        slot = kFirstChannelSlot;
-      }
-      if (!IsChannelProgrammed(doc, side, channel)) slot = kFirstChannelSlot;
-    }
-    SetBit(mode, kSideModeClearedByRefresh, false);
-
-    int record_offset = 0;
-    int tag_offset = 0;
-    if (GetBit(mode, kSideModeCallChannel)) {
-      SetBit(mode, kSideModeMemory, false);
-      record_offset = RecordOffset(side, 0);
-      tag_offset = TagOffset(side, 0);
-    } else if (GetBit(mode, kSideModeMemory)) {
-      record_offset = RecordOffset(side, slot);
-      tag_offset = TagOffset(side, slot);
+  // The call channel stays active only with slot 0; a memory slot is
+  // either a programmed scan-limit channel or falls back to channel 1.
+  if (!GetBit(mode, kSideModeCallChannel) || slot != 0) {
+    SetBit(mode, kSideModeCallChannel, false);
+    int channel = 1;
+    if (slot >= 1 && slot <= kScanLimitChannels) {
+      channel = ChannelCount(doc) - kScanLimitChannels + slot;
     } else {
-      const bool vfo_b = GetBit(
-          ImageByte(doc, kVfoSelectOffset + SideIndex(side)), kVfoSelectB);
-      record_offset = VfoEntryOffset(side, vfo_b);
-      tag_offset = record_offset + kChannelRecordSize;
+      slot = kFirstChannelSlot;
     }
+    if (!IsChannelProgrammed(doc, side, channel)) slot = kFirstChannelSlot;
+  }
+  SetBit(mode, kSideModeClearedByRefresh, false);
 
-    std::uint8_t* operating =
-        ImageAt(doc, kOperatingChannelOffset +
-                         kOperatingChannelStride * SideIndex(side));
-    std::memmove(operating, ImageAt(doc, record_offset), kChannelRecordSize);
-    std::memmove(operating + kChannelRecordSize, ImageAt(doc, tag_offset),
+  if (GetBit(mode, kSideModeCallChannel)) {
+    SetBit(mode, kSideModeMemory, false);
+    state.record_offset = RecordOffset(side, 0);
+    state.tag_offset = TagOffset(side, 0);
+  } else if (GetBit(mode, kSideModeMemory)) {
+    state.record_offset = RecordOffset(side, slot);
+    state.tag_offset = TagOffset(side, slot);
+  } else {
+    const bool vfo_b =
+        GetBit(ImageByte(doc, kVfoSelectOffset + SideIndex(side)), kVfoSelectB);
+    state.record_offset = VfoEntryOffset(side, vfo_b);
+    state.tag_offset = state.record_offset + kChannelRecordSize;
+  }
+  return state;
+}
+
+int OperatingChannelOffset(Side side) {
+  return kOperatingChannelOffset + kOperatingChannelStride * SideIndex(side);
+}
+
+void RefreshOperatingChannels(RadioDoc& doc) {
+  for (Side side : {Side::kLeft, Side::kRight}) {
+    const OperatingState state = RefreshedOperatingState(doc, side);
+    ImageByte(doc, SideModeOffset(side)) = state.side_mode;
+    ImageByte(doc, kCurrentMemorySlotOffset + SideIndex(side)) =
+        state.memory_slot;
+    std::uint8_t* operating = ImageAt(doc, OperatingChannelOffset(side));
+    std::memmove(operating, ImageAt(doc, state.record_offset),
+                 kChannelRecordSize);
+    std::memmove(operating + kChannelRecordSize, ImageAt(doc, state.tag_offset),
                  kAlphaTagSize);
   }
+}
+
+bool IsOperatingChannelCurrent(const RadioDoc& doc, Side side) {
+  const OperatingState state = RefreshedOperatingState(doc, side);
+  const std::uint8_t* operating = ImageAt(doc, OperatingChannelOffset(side));
+  return std::memcmp(operating, ImageAt(doc, state.record_offset),
+                     kChannelRecordSize) == 0 &&
+         std::memcmp(operating + kChannelRecordSize,
+                     ImageAt(doc, state.tag_offset), kAlphaTagSize) == 0;
+}
+
+std::string ShownChannelName(const RadioDoc& doc, Side side, int channel,
+                             const std::string& typed) {
+  const std::uint8_t* record = ChannelRecordAt(doc, side, channel);
+  const bool radio_name = record != nullptr && HasAlphaTag(record) &&
+                          IsAlphaMode(doc) &&
+                          !AlphaTagShows(doc, side, channel, typed);
+  return TrimTrailingSpaces(radio_name ? ReadAlphaTag(doc, side, channel)
+                                       : typed);
 }
 
 namespace {

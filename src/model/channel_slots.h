@@ -24,9 +24,26 @@ inline constexpr std::uint8_t kVfoSelectB = 0x01;
 // CurrentMemorySlot of channel 1, the fallback of every refresh.
 inline constexpr int kFirstChannelSlot = 5;
 
+// Image offsets of a Side's structures.
+int SideBlockOffset(Side side);
+int RecordOffset(Side side, int slot);
+int TagOffset(Side side, int slot);  // A/N mode only, slots 0-39
+int SideModeOffset(Side side);
+int VfoEntryOffset(Side side, bool vfo_b);
+// The bit of `slot` in the bitmap at `bitmap_offset` (kUsedBitmapOffset or
+// kSkipBitmapOffset, the Left one).
+struct BitmapBit {
+  int offset;
+  std::uint8_t mask;
+};
+BitmapBit SlotBitmapBit(int bitmap_offset, Side side, int slot);
+
 bool IsAlphaMode(const RadioDoc& doc);
 int ChannelCount(const RadioDoc& doc);
 int SlotOfChannel(const RadioDoc& doc, Side side, int channel);
+// The channel number of slot 1-59, 0 for a slot the document has no
+// channel in (the call channel's slot 0, slots 40-59 in A/N mode).
+int ChannelOfSlot(const RadioDoc& doc, int slot);
 std::uint8_t* ChannelRecordAt(RadioDoc& doc, Side side, int channel);
 const std::uint8_t* ChannelRecordAt(const RadioDoc& doc, Side side,
                                     int channel);
@@ -56,6 +73,28 @@ void SwapChannels(RadioDoc& doc, Side side, int a, int b);
 void CopyChannel(RadioDoc& doc, Side side, int destination, int source);
 void ClearChannel(RadioDoc& doc, Side side, int channel);
 void RefreshOperatingChannels(RadioDoc& doc);
+
+// What RefreshOperatingChannels makes of a Side's state: its SideMode and
+// CurrentMemorySlot, and the image offsets of the record and tag it copies
+// into the OperatingChannel. The document is not changed.
+struct OperatingState {
+  std::uint8_t side_mode = 0;
+  std::uint8_t memory_slot = 0;
+  int record_offset = 0;
+  int tag_offset = 0;
+};
+OperatingState RefreshedOperatingState(const RadioDoc& doc, Side side);
+// Image offset of a Side's OperatingChannel (record 16 + tag 8).
+int OperatingChannelOffset(Side side);
+// Whether the Side's OperatingChannel holds what a refresh would copy there.
+bool IsOperatingChannelCurrent(const RadioDoc& doc, Side side);
+
+// The channel's name as the channel editor shows it, given its name as
+// typed: the typed name as long as the radio shows it (letters folded, what
+// it cannot show as spaces), the radio's own name when the channel shows
+// another one in A/N mode; trailing spaces removed.
+std::string ShownChannelName(const RadioDoc& doc, Side side, int channel,
+                             const std::string& typed);
 
 // Per-channel document texts, addressed by ChannelIndex (null for indexes 0
 // and 60, which no channel uses, and for indexes outside the table).

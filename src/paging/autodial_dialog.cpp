@@ -8,9 +8,9 @@
 
 #include "document/radio_doc.h"
 #include "model/display_text.h"
+#include "model/paging_fields.h"
 #include "model/utf8_text.h"
 #include "paging/paging_editor.h"
-#include "paging/paging_layout.h"
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
@@ -57,10 +57,6 @@ DialogResource Build() {
 constexpr int kNumberRewriteChars = 23;
 constexpr int kNumberReadChars = 24;
 constexpr char kTildeChar = '~';
-// Numbers shown with dashes: 555-1234 and 1-800-555-1234.
-constexpr std::size_t kLocalNumberDigits = 7;
-constexpr std::size_t kLongNumberDigits = 11;
-
 constexpr const char* kTooManyDigits =
     "Too many digits in phone number\nPlease limit to 16 digits";
 constexpr const char* kInvalidDigit =
@@ -68,35 +64,6 @@ constexpr const char* kInvalidDigit =
 
 std::uint8_t* Entry(RadioDoc& doc, int row) {
   return ImageAt(doc, AutodialEntryOffset(EntryOfRow(row)));
-}
-
-// E and F as the "*" and "#" keys they stand for, or back.
-std::string WithStarHash(std::string text, bool on) {
-  for (char& c : text) {
-    if (on && c == 'E') c = '*';
-    if (on && c == 'F') c = '#';
-    if (!on && c == '*') c = 'E';
-    if (!on && c == '#') c = 'F';
-  }
-  return text;
-}
-
-// The stored digits as the number edit shows them: seven digits as
-// 555-1234, eleven as 1-800-555-1234, any other count as they are.
-std::string ShownNumber(const std::uint8_t* entry) {
-  int count = entry[kAutodialCountByte];
-  if (count > kAutodialMaxDigits) count = kAutodialMaxDigits;
-  std::string digits;
-  for (int i = 0; i < count; ++i) {
-    const std::uint8_t value = entry[kAutodialDigitsByte + i];
-    digits += value <= 0x0F ? HexDigitChar(value) : kTildeChar;
-  }
-  if (digits.size() == kLocalNumberDigits)
-    return digits.substr(0, 3) + "-" + digits.substr(3);
-  if (digits.size() == kLongNumberDigits)
-    return digits.substr(0, 1) + "-" + digits.substr(1, 3) + "-" +
-           digits.substr(4, 3) + "-" + digits.substr(7);
-  return digits;
 }
 
 // The typed number without its spaces and dashes, "*" and "#" as E and F.
@@ -140,11 +107,9 @@ void DLGPROCAUTODIAL::OnInit(DialogContext& dlg) {
   RadioDoc& doc = ScratchDoc();
   for (int row = 1; row <= kAutodialRows; ++row) {
     const std::uint8_t* entry = Entry(doc, row);
-    dlg.SetItemText(NameEdit(row),
-                    TrimTrailingSpaces(DecodeDisplayText(
-                        entry + kAutodialNameByte, kAutodialNameChars)));
+    dlg.SetItemText(NameEdit(row), AutodialNameText(entry));
     dlg.SetItemText(NumberEdit(row),
-                    WithStarHash(ShownNumber(entry), UseStarHash()));
+                    WithStarHash(AutodialNumberText(entry), UseStarHash()));
   }
   dlg.SetChecked(kCheckStarHash, UseStarHash());
 }
@@ -193,7 +158,7 @@ void DLGPROCAUTODIAL::OnOk(DialogContext& dlg) {
 
 bool OpenAutodial() {
   DLGPROCAUTODIAL proc;
-  return RunPagingEditor(DlgAutoDial(), proc);
+  return RunPagingEditor("DlgAutoDial", proc);
 }
 
 }  // namespace corvane

@@ -11,8 +11,8 @@
 #include "document/bytes.h"
 #include "document/radio_doc.h"
 #include "model/display_text.h"
+#include "model/paging_fields.h"
 #include "paging/paging_editor.h"
-#include "paging/paging_layout.h"
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
@@ -82,24 +82,6 @@ std::uint8_t* CodeCell(RadioDoc& doc, Side side, int cell) {
   return ImageAt(doc, PageCodeCellOffset(side, cell));
 }
 
-bool IsBlankCell(const std::uint8_t* cell) {
-  return GetField(cell[0], kPageCodeFirstDigitMask) == kBlankCodeDigit &&
-         GetField(cell[1], kPageCodeSecondDigitMask) == kBlankCodeDigit &&
-         GetField(cell[1], kPageCodeThirdDigitMask) == kBlankCodeDigit;
-}
-
-// The three digits of a cell as characters '0' + digit; empty for a blank
-// code memory.
-std::string CellText(const std::uint8_t* cell) {
-  if (IsBlankCell(cell)) return std::string();
-  const int digits[kCodeChars] = {GetField(cell[0], kPageCodeFirstDigitMask),
-                                  GetField(cell[1], kPageCodeSecondDigitMask),
-                                  GetField(cell[1], kPageCodeThirdDigitMask)};
-  std::string text;
-  for (int digit : digits) text += static_cast<char>('0' + digit);
-  return text;
-}
-
 bool IsThreeDigits(const std::string& text) {
   if (text.size() != kCodeChars) return false;
   for (char c : text)
@@ -148,7 +130,7 @@ void DLGPROCPAGECODES::OnInit(DialogContext& dlg) {
   for (int i = 0; i < kFieldCount; ++i) {
     const PageField field = FieldAt(i);
     const std::uint8_t* cell = CodeCell(doc, side_, field.cell);
-    dlg.SetItemText(field.edit, CellText(cell));
+    dlg.SetItemText(field.edit, PageCodeText(cell));
     if (field.decode != 0)
       dlg.SetChecked(field.decode, GetBit(cell[0], kPageCodeDecodeFlag));
   }
@@ -185,7 +167,7 @@ void DLGPROCPAGECODES::OnOk(DialogContext& dlg) {
 
 bool OpenPageCodes(Side side) {
   DLGPROCPAGECODES proc(side);
-  return RunPagingEditor(DlgPageCodes(), proc);
+  return RunPagingEditor("DlgPageCodes", proc);
 }
 
 }  // namespace corvane

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "document/radio_doc.h"
+#include "model/paging_fields.h"
+#include "model/shown_settings.h"
 #include "paging/paging_editor.h"
-#include "paging/paging_layout.h"
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
@@ -22,9 +23,8 @@ constexpr int kMessageGroup = kLayoutIdBase + 2;
 constexpr int kBellGroup = kLayoutIdBase + 3;
 
 DialogResource Build() {
-  const std::vector<std::string> rings = {"Off", "1 Ring", "3 Rings",
-                                          "5 Rings"};
-  const std::vector<std::string> ring_types = {"Internal", "DTMF Mem 0", "CW"};
+  const std::vector<std::string> rings = EntryTexts(kRingsTexts);
+  const std::vector<std::string> ring_types = EntryTexts(kRingTypeTexts);
 
   DialogResource dlg;
   dlg.name = "DlgPageOptions";
@@ -35,7 +35,7 @@ DialogResource Build() {
   dlg.controls = {
       GroupBox(kPageGroup, " Page ", {0, 0, 2, 1}),
       DropDown(kListAnswerBack, "Answer Back", {0, 0},
-               {"Off", "Answer", "Forward"}, kPageGroup),
+               EntryTexts(kAnswerBackTexts), kPageGroup),
       Named(DropDown(kListPageRings, "Rings", {1, 0}, rings, kPageGroup),
             "Page Rings"),
       Named(DropDown(kListPageRingType, "Ring Type", {2, 0}, ring_types,
@@ -46,7 +46,7 @@ DialogResource Build() {
 
       GroupBox(kMessageGroup, " Message ", {0, 1}),
       Named(DropDown(kListMessageMode, "Mode", {0, 0},
-                     {"Off", "Receive", "Receive + ID"}, kMessageGroup),
+                     EntryTexts(kMessageModeTexts), kMessageGroup),
             "Message Mode"),
       CheckBox(kCheckCwPlay, "CW Play", {1, 0}, kMessageGroup),
       CheckBox(kCheckNewOverwritesOldest, "New overwrites oldest", {2, 0},
@@ -139,7 +139,7 @@ void DLGPROCPAGEOPTIONS::OnOk(DialogContext& dlg) {
 
 bool OpenPagingOptions() {
   DLGPROCPAGEOPTIONS proc;
-  return RunPagingEditor(DlgPageOptions(), proc);
+  return RunPagingEditor("DlgPageOptions", proc);
 }
 
 }  // namespace corvane

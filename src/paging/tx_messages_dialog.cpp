@@ -8,9 +8,9 @@
 
 #include "document/radio_doc.h"
 #include "model/display_text.h"
+#include "model/paging_fields.h"
 #include "model/utf8_text.h"
 #include "paging/paging_editor.h"
-#include "paging/paging_layout.h"
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
@@ -43,14 +43,6 @@ std::uint8_t* Field(RadioDoc& doc, int field) {
   return ImageAt(doc, TxMessageFieldOffset(field));
 }
 
-// The text ends at the first terminator among its 12 places; a field
-// without one holds 12 characters.
-int TextLength(const std::uint8_t* field) {
-  for (int i = 0; i < kTxMessageTextChars; ++i)
-    if (field[i] == kTxMessageTerminator) return i;
-  return kTxMessageTextChars;
-}
-
 class DLGPROCTXMSG : public PagingEditorProc {
  public:
   DLGPROCTXMSG();
@@ -73,9 +65,7 @@ DLGPROCTXMSG::DLGPROCTXMSG() : PagingEditorProc(kHelpTxMessages) {}
 void DLGPROCTXMSG::OnInit(DialogContext& dlg) {
   RadioDoc& doc = ScratchDoc();
   for (int k = 0; k < kTxMessageCount; ++k) {
-    const std::uint8_t* field = Field(doc, k);
-    dlg.SetItemText(kEditFirstMessage + k,
-                    DecodeDisplayText(field, TextLength(field)));
+    dlg.SetItemText(kEditFirstMessage + k, TxMessageText(Field(doc, k)));
   }
 }
 
@@ -97,7 +87,7 @@ void DLGPROCTXMSG::OnOk(DialogContext& dlg) {
 
 bool OpenTxMessages() {
   DLGPROCTXMSG proc;
-  return RunPagingEditor(DlgTxMsg(), proc);
+  return RunPagingEditor("DlgTxMsg", proc);
 }
 
 }  // namespace corvane

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -324,6 +326,54 @@ TEST_F(CliDocumentTest, ImportThenExportGivesTheChannelsBack) {
       Cli({"export-csv", path, "-o", Path("again.csv"), "--side", "left"});
   EXPECT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(FirstLines(ReadFile(Path("again.csv")), 5), list);
+}
+
+TEST_F(CliDocumentTest, DiffOfTheSameFilesSaysSoAndExitsZero) {
+  const RadioDoc doc = SampleDocument();
+  const CliResult cli = Cli({"diff", Save(doc, "a.rdf"), Save(doc, "b.rdf")});
+  EXPECT_EQ(cli.status, 0) << cli.err;
+  EXPECT_EQ(cli.out, "The two documents are the same.\n");
+  EXPECT_TRUE(cli.err.empty()) << cli.err;
+}
+
+TEST_F(CliDocumentTest, DiffListsEachDifferenceAndExitsFive) {
+  const RadioDoc doc = SampleDocument();
+  RadioDoc changed = doc;
+  ImageByte(changed, 0xB19) ^= 0x01;
+  // A comment with an escape: shown, never sent to the terminal.
+  const char comment[] = "new\x1b[2J";
+  std::copy(comment, comment + sizeof comment,
+            changed.data() + kDocCommentOffset);
+  const CliResult cli =
+      Cli({"diff", Save(doc, "a.rdf"), Save(changed, "b.rdf")});
+  EXPECT_EQ(cli.status, 5) << cli.err;
+  EXPECT_NE(cli.out.find("File comment: "), std::string::npos) << cli.out;
+  EXPECT_NE(cli.out.find("\n1 byte outside the edited fields differs: "
+                         "0xB19\n"),
+            std::string::npos)
+      << cli.out;
+  EXPECT_EQ(cli.out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(CliDocumentTest, DiffOfAFileThatCannotBeReadExitsTwo) {
+  const std::string good = Save(SampleDocument(), "a.rdf");
+  {
+    std::FILE* f = std::fopen(Path("text.rdf").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a radio file\n", f);
+    std::fclose(f);
+  }
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"diff", good, Path("missing.rdf")},
+        std::vector<std::string>{"diff", Path("text.rdf"), good}}) {
+    const CliResult cli = Cli(args);
+    EXPECT_EQ(cli.status, 2) << cli.err;
+    EXPECT_TRUE(cli.out.empty()) << cli.out;
+    EXPECT_FALSE(cli.err.empty());
+  }
+  const CliResult one = Cli({"diff", good});
+  EXPECT_EQ(one.status, 1);
+  EXPECT_NE(one.err.find("two radio files"), std::string::npos) << one.err;
 }
 
 }  // namespace

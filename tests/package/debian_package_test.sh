@@ -19,7 +19,9 @@ for expected in \
   ./usr/share/metainfo/org.corvane.Corvane.metainfo.xml \
   ./usr/share/mime/packages/org.corvane.Corvane.xml \
   ./usr/share/icons/hicolor/scalable/apps/org.corvane.Corvane.svg \
-  ./usr/share/man/man1/corvane.1.gz ./usr/share/man/man1/corvane-radio-sim.1.gz; do
+  ./usr/share/man/man1/corvane.1.gz ./usr/share/man/man1/corvane-radio-sim.1.gz \
+  ./usr/share/doc/corvane/copyright ./usr/share/doc/corvane/changelog.gz \
+  ./usr/share/doc/corvane/README.md; do
   grep -qxF "$expected" <<<"$files" || fail "the package lacks $expected"
 done
 for size in 16 22 24 32 48 64 128 256; do

@@ -31,4 +31,24 @@ for page in "$src"/man/*.1; do
     echo "ok   manual page $(basename "$page")"
   fi
 done
+# What the manual page and the README must tell an operator who installs,
+# removes or sets up the program.
+says() {
+  local file=$1 what=$2
+  shift 2
+  local text
+  text=$(tr -s ' \n' ' ' <"$src/$file")
+  for phrase in "$@"; do
+    if ! grep -qF -- "$phrase" <<<"$text"; then
+      echo "FAIL $file does not name $what ($phrase)"
+      fail=1
+      return
+    fi
+  done
+  echo "ok   $file names $what"
+}
+says man/corvane.1 "the backups folder" "corvane/backups/" "XDG_DATA_HOME"
+says man/corvane.1 "the serial-port groups" ".B dialout" ".B uucp"
+says README.md "the removal of an install" "install_manifest.txt"
+says README.md "the serial-port groups" "\`dialout\` on Debian" "\`uucp\` on Arch"
 exit $fail

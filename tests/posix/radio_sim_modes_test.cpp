@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -132,7 +133,8 @@ class RadioSimTest : public ::testing::Test {
   }
   void TearDown() override {
     if (handle_ >= 0) driver_.Close(handle_);
-    std::system(("rm -rf '" + dir_ + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
   }
   std::string WriteFile(const std::string& name, const Bytes& bytes) {
     const std::string path = dir_ + "/" + name;

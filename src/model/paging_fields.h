@@ -1,9 +1,11 @@
-// Where the paging and autodial editors find their fields in the CloneImage:
-// the page code cells of each Side, the transmit message fields, the paging
-// option bits and the autodial entries. Image offsets.
+// The paging and autodial fields of the CloneImage: the page code cells of
+// each Side, the transmit message fields, the paging option bits and the
+// autodial entries, and each field's text as its editor shows it. Image
+// offsets.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/clone_image_layout.h"
 #include "model/general_settings.h"
@@ -35,6 +37,11 @@ inline constexpr int PageCodeCellOffset(Side side, int cell) {
          kPageCodeCellSize * cell;
 }
 
+bool IsBlankPageCode(const std::uint8_t* cell);
+// The three digits of a cell as characters '0' + digit; empty for a blank
+// code memory.
+std::string PageCodeText(const std::uint8_t* cell);
+
 // TxMessageField: up to 12 display codes, then the terminator.
 inline constexpr int kTxMessageTextChars = 12;
 inline constexpr std::uint8_t kTxMessageTerminator = 0x3D;
@@ -42,6 +49,12 @@ inline constexpr std::uint8_t kTxMessageTerminator = 0x3D;
 inline constexpr int TxMessageFieldOffset(int field) {
   return kTxMessageOffset + kTxMessageSize * field;
 }
+
+// The text ends at the first terminator among its 12 places; a field
+// without one holds 12 characters.
+int TxMessageLength(const std::uint8_t* field);
+// The text as its edit shows it (codes above 59 as "?").
+std::string TxMessageText(const std::uint8_t* field);
 
 // Paging options, common to both Sides.
 inline constexpr ImageBits kLongTxDelayBit{0x7E7, 0x01};
@@ -68,5 +81,16 @@ inline constexpr std::uint8_t kAutodialTildeByte = 0xFF;
 inline constexpr int AutodialEntryOffset(int entry) {
   return kAutodialOffset + kAutodialEntrySize * entry;
 }
+
+// The digits in use: the stored count, read as at most 16.
+int AutodialDigitCount(const std::uint8_t* entry);
+// The stored digits as the number edit shows them: seven digits as
+// 555-1234, eleven as 1-800-555-1234, any other count as they are; a digit
+// byte above 15 as "~".
+std::string AutodialNumberText(const std::uint8_t* entry);
+// E and F as the "*" and "#" keys they stand for (`on`), or back.
+std::string WithStarHash(std::string text, bool on);
+// The name without its trailing spaces.
+std::string AutodialNameText(const std::uint8_t* entry);
 
 }  // namespace corvane
