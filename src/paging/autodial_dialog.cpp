@@ -158,7 +158,7 @@ void DLGPROCAUTODIAL::OnOk(DialogContext& dlg) {
 
 bool OpenAutodial() {
   DLGPROCAUTODIAL proc;
-  return RunPagingEditor("DlgAutoDial", proc);
+  return RunPagingEditor(DlgAutoDial(), proc);
 }
 
 }  // namespace corvane

@@ -167,7 +167,7 @@ void DLGPROCPAGECODES::OnOk(DialogContext& dlg) {
 
 bool OpenPageCodes(Side side) {
   DLGPROCPAGECODES proc(side);
-  return RunPagingEditor("DlgPageCodes", proc);
+  return RunPagingEditor(DlgPageCodes(), proc);
 }
 
 }  // namespace corvane

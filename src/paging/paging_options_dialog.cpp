@@ -139,7 +139,7 @@ void DLGPROCPAGEOPTIONS::OnOk(DialogContext& dlg) {
 
 bool OpenPagingOptions() {
   DLGPROCPAGEOPTIONS proc;
-  return RunPagingEditor("DlgPageOptions", proc);
+  return RunPagingEditor(DlgPageOptions(), proc);
 }
 
 }  // namespace corvane

@@ -87,7 +87,7 @@ void DLGPROCTXMSG::OnOk(DialogContext& dlg) {
 
 bool OpenTxMessages() {
   DLGPROCTXMSG proc;
-  return RunPagingEditor("DlgTxMsg", proc);
+  return RunPagingEditor(DlgTxMsg(), proc);
 }
 
 }  // namespace corvane
