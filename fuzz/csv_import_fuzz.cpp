@@ -21,6 +21,7 @@
 #include "model/clone_image_layout.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
+#include "session/band_limits.h"
 
 namespace {
 

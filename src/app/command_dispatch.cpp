@@ -8,7 +8,6 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "diagnostics/debug_commands.h"
-#include "document/document_history.h"
 #include "editors/channel_editor_dialog.h"
 #include "editors/main_panel.h"
 #include "editors/memory_list_dialog.h"
@@ -24,6 +23,7 @@
 #include "paging/tx_messages_dialog.h"
 #include "platform/main_owner.h"
 #include "printing/print_job.h"
+#include "session/document_history.h"
 
 namespace corvane {
 namespace {

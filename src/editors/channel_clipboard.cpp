@@ -10,12 +10,9 @@
 #include "editors/memory_list_dialog.h"
 #include "model/entry_text.h"
 #include "platform/ui.h"
+#include "session/documents.h"
 
 namespace corvane {
-ChannelClipboardContents& ChannelClipboard() {
-  static ChannelClipboardContents clipboard;
-  return clipboard;
-}
 
 void CopyListChannels(DialogContext& list, Side side, bool ask_range) {
   RadioDoc& doc = ScratchDoc();

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "document/radio_doc.h"
-#include "document/scratch_edit.h"
 #include "document/visible_text.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
@@ -27,6 +26,9 @@
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
+#include "session/scratch_edit.h"
 
 namespace corvane {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
+#include "session/channel_clipboard_contents.h"
 
 namespace corvane {
 namespace {
@@ -47,11 +48,6 @@ class DLGPROCCOPYMANY : public DialogProc {
 const DialogResource& DlgCopyMany() {
   static const DialogResource resource = Build();
   return resource;
-}
-
-bool& RememberedSkipUnused() {
-  static bool skip_unused = false;
-  return skip_unused;
 }
 
 void DLGPROCCOPYMANY::OnInit(DialogContext& dlg) {

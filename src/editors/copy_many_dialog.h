@@ -13,10 +13,6 @@ inline constexpr int kCheckCut = 104;
 
 const DialogResource& DlgCopyMany();
 
-// "Skip unused channels" as the operator last left it, for the whole run;
-// unchecked at start.
-bool& RememberedSkipUnused();
-
 // What "Copy..." asks for; channel numbers as typed, not range-checked.
 struct CopyRequest {
   int start = 0;

@@ -16,8 +16,6 @@
 #include <utility>
 
 #include "document/bytes.h"
-#include "document/document_history.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/visible_text.h"
 #include "model/channel_slots.h"
@@ -28,6 +26,9 @@
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "document/document_history.h"
-#include "document/scratch_edit.h"
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editor_dialog.h"
 #include "model/channel_record.h"
@@ -19,6 +17,9 @@
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/scratch_edit.h"
 
 namespace corvane {
 namespace {

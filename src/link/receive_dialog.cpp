@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "link/serial_port.h"
-#include "link/transfer_progress.h"
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
+#include "session/transfer_progress.h"
 
 namespace corvane {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/app_settings.h"
 #include "link/port_devices.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 

@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
@@ -94,11 +95,6 @@ class DLGPROCAUTODIAL : public PagingEditorProc {
 const DialogResource& DlgAutoDial() {
   static const DialogResource resource = Build();
   return resource;
-}
-
-bool& UseStarHash() {
-  static bool on = true;
-  return on;
 }
 
 DLGPROCAUTODIAL::DLGPROCAUTODIAL() : PagingEditorProc(kHelpAutodial) {}

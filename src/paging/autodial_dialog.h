@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dialog_resource.h"
+#include "session/autodial_choice.h"
 
 namespace corvane {
 
@@ -18,11 +19,6 @@ inline constexpr int NumberEdit(int row) { return kEditNumberBase + row; }
 inline constexpr int EntryOfRow(int row) {
   return row == kAutodialRows ? 0 : row;
 }
-
-// Whether the digits E and F are shown as "*" and "#". Run-long editor
-// state, on at program start; kept neither in the document nor in the
-// settings.
-bool& UseStarHash();
 
 const DialogResource& DlgAutoDial();
 

@@ -1,8 +1,8 @@
 #include "paging/paging_editor.h"
 
-#include "document/scratch_edit.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/scratch_edit.h"
 
 namespace corvane {
 namespace {

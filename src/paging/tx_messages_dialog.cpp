@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

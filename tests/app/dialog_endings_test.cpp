@@ -23,6 +23,7 @@
 #include "paging/page_codes_dialog.h"
 #include "paging/paging_options_dialog.h"
 #include "paging/tx_messages_dialog.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -15,6 +15,7 @@
 #include "app/main_menu.h"
 #include "app/shell_fixture.h"
 #include "platform/testing/scripted_serial.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

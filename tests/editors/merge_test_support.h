@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_settings.h"
 #include "channel_test_support.h"
 #include "document/bytes.h"
 #include "document/merge_source.h"
 #include "editors/merge_dialog.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 namespace testsupport {

@@ -9,6 +9,7 @@
 #include "link/send_done_dialog.h"
 #include "link/template_fields.h"
 #include "link_fixture.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

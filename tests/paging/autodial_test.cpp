@@ -9,6 +9,7 @@
 #include "model/display_text.h"
 #include "paging/autodial_dialog.h"
 #include "paging_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "paging/page_codes_dialog.h"
 #include "paging_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

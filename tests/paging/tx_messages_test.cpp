@@ -8,6 +8,7 @@
 #include "model/display_text.h"
 #include "paging/tx_messages_dialog.h"
 #include "paging_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

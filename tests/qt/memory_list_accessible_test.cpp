@@ -15,6 +15,7 @@
 #include "model/new_document.h"
 #include "platform/qt/qt_dialog_context.h"
 #include "qt_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

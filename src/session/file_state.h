@@ -12,6 +12,7 @@ struct FileState {
   bool UntitledFlag = true;
 };
 
+// A new run starts untitled ("NONAME.RDF", no path) and unmodified.
 FileState& Files();
 
 }  // namespace corvane
