@@ -29,6 +29,8 @@ DialogResource Build() {
   dlg.name = "DlgAutoDial";
   dlg.caption = "Auto Dial Memories";
   dlg.centred = true;
+  // Filled in row by row: a name, then its number.
+  dlg.read_by_rows = true;
   AddControls(dlg, {
                        Static(kNameHeading, "Name", {0, 0}),
                        Static(kNumberHeading, "Number", {0, 1}),
@@ -37,14 +39,15 @@ DialogResource Build() {
     const std::string label = std::to_string(EntryOfRow(row));
     AddControls(
         dlg, {
-                 Named(Edit(NameEdit(row), label, {row, 0}, kAutodialNameChars),
+                 Named(Edit(NameEdit(row), "&" + label, {row, 0},
+                            kAutodialNameChars),
                        "Autodial " + label + " name"),
                  Named(Edit(NumberEdit(row), "", {row, 1}, kNumberFieldChars),
                        "Autodial " + label + " number"),
              });
   }
   AddControls(dlg, {
-                       CheckBox(kCheckStarHash, "Use * for E and # for F",
+                       CheckBox(kCheckStarHash, "&Use * for E and # for F",
                                 {kAutodialRows + 1, 1}),
                        DefaultButton(kIdOk, "OK", {0, 2}),
                        Button(kIdCancel, "Cancel", {1, 2}),
@@ -120,6 +123,13 @@ void DLGPROCAUTODIAL::OnControl(DialogContext& dlg, int id, Notify code) {
                      UseStarHash()));
 }
 
+namespace {
+// The number field's name as the dialog reads it ("Autodial 4 number").
+std::string NumberName(int row) {
+  return "Autodial " + std::to_string(EntryOfRow(row)) + " number";
+}
+}  // namespace
+
 void DLGPROCAUTODIAL::OnOk(DialogContext& dlg) {
   RadioDoc& doc = ScratchDoc();
   for (int row = 1; row <= kAutodialRows; ++row) {
@@ -129,12 +139,12 @@ void DLGPROCAUTODIAL::OnOk(DialogContext& dlg) {
     if (IsBlankText(name)) name.clear();
     // The length is judged before the characters.
     if (Utf8CharCount(digits) > kAutodialMaxDigits) {
-      ShowInputError(dlg, kTooManyDigits, NumberEdit(row));
+      ShowInputError(dlg, kTooManyDigits, NumberEdit(row), NumberName(row));
       return;
     }
     for (char c : digits) {
       if (!IsAutodialDigit(c)) {
-        ShowInputError(dlg, kInvalidDigit, NumberEdit(row));
+        ShowInputError(dlg, kInvalidDigit, NumberEdit(row), NumberName(row));
         return;
       }
     }

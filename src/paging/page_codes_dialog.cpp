@@ -30,20 +30,23 @@ DialogResource Build() {
   dlg.name = "DlgPageCodes";
   dlg.caption = "DTMF Page Codes";
   dlg.centred = true;
+  // Filled in row by row: a code, then its Decode box.
+  dlg.read_by_rows = true;
   AddControls(dlg, {
-                       Edit(kEditPersonalId, "Personal ID (P)", {0, 0}, 0),
+                       Edit(kEditPersonalId, "&Personal ID (P)", {0, 0}, 0),
                        Static(kCodeHeading, "Page Code", {1, 0}),
                        Static(kDecodeHeading, "Decode", {1, 1}),
                    });
   for (int memory = 1; memory <= kCodeMemoryCount; ++memory) {
     const std::string number = std::to_string(memory);
     const int row = kFirstCodeRow + memory - 1;
-    AddControls(dlg, {
-                         Named(Edit(CodeEdit(memory), number, {row, 0}, 0),
-                               "Page Code " + number),
-                         Named(CheckBox(DecodeCheck(memory), "", {row, 1}),
-                               "Decode " + number),
-                     });
+    AddControls(dlg,
+                {
+                    Named(Edit(CodeEdit(memory), "&" + number, {row, 0}, 0),
+                          "Page Code " + number),
+                    Named(CheckBox(DecodeCheck(memory), "", {row, 1}),
+                          "Decode " + number),
+                });
   }
   // Level with the headings, so that the rows keep one grid.
   AddControls(dlg, {
@@ -71,6 +74,11 @@ struct PageField {
   int decode;
   int cell;
 };
+
+// The field's name as the dialog reads it, for the line below a refusal.
+std::string FieldName(int index) {
+  return index == 0 ? "Personal ID (P)" : "Page Code " + std::to_string(index);
+}
 
 PageField FieldAt(int index) {
   if (index == 0) return {kEditPersonalId, 0, kPersonalIdCell};
@@ -144,13 +152,13 @@ void DLGPROCPAGECODES::OnOk(DialogContext& dlg) {
     const std::string text = dlg.ItemText(field.edit, kCodeReadChars);
     const bool blank = IsBlankText(text);
     if (!blank && !IsThreeDigits(text)) {
-      ShowInputError(dlg, kCodeMustBeThreeDigits, field.edit);
+      ShowInputError(dlg, kCodeMustBeThreeDigits, field.edit, FieldName(i));
       return;
     }
     std::uint8_t* cell = CodeCell(doc, side_, field.cell);
     if (blank) {
       if (field.decode == 0) {
-        ShowInputError(dlg, kPersonalIdBlank, field.edit);
+        ShowInputError(dlg, kPersonalIdBlank, field.edit, FieldName(i));
         return;
       }
       cell[0] = kBlankCodeByte0;

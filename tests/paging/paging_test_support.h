@@ -51,10 +51,11 @@ class PagingEditorTest : public ::testing::Test {
   }
 
   // The one message shown so far, as an input error of the open dialog.
-  void ExpectInputError(const std::string& text) {
+  // The refusal `text`, and the refused field named on the line below it.
+  void ExpectInputError(const std::string& text, const std::string& field) {
     ASSERT_EQ(ui.messages().size(), 1u);
     const ScriptedUi::MessageRecord& m = ui.messages()[0];
-    EXPECT_EQ(m.text, text);
+    EXPECT_EQ(m.text, text + "\n" + field);
     EXPECT_EQ(m.caption, "Input Error");
     EXPECT_EQ(m.icon, Icon::kError);
     EXPECT_EQ(m.buttons, Buttons::kOk);
