@@ -27,6 +27,7 @@
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
 #include "session/document_history.h"
+#include "session/document_views.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
@@ -274,8 +275,11 @@ class DLGPROCMAIN : public DialogProc {
   void OnInit(DialogContext& dlg) override {
     // The lists hold their entries and the comment its limit from the
     // resource; the controls are set from the document by the first
-    // RefreshMainPanel.
+    // RefreshMainPanel, which comes with the first document the session
+    // announces.
     panel = &dlg;
+    AddDocumentView(
+        &dlg, {[](const std::string&) { RefreshMainPanel(); }, StoreMainPanel});
   }
   void OnCommand(DialogContext& /*dlg*/, int id, Notify code) override {
     if (id == kIdAlphaMode && code == Notify::kClicked)
@@ -370,6 +374,9 @@ DialogProc& MainPanelProc() {
   return proc;
 }
 
-void DetachMainPanel() { panel = nullptr; }
+void DetachMainPanel() {
+  RemoveDocumentView(panel);
+  panel = nullptr;
+}
 
 }  // namespace corvane

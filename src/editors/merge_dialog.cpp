@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "app/file_commands.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
@@ -17,6 +16,7 @@
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
+#include "session/document_files.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
