@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdlib>
 
@@ -100,6 +101,26 @@ TEST_F(MainWindowTest, FocusGoesToThePanelWhereEnterAndEscapeDoNothing) {
   EXPECT_TRUE(window_->frame()->isVisible());
 }
 
+// What a command did ("Undone: Merge") stands on the status line, is read
+// with the window when it comes back, and is told at once through the
+// focused control when the window is active (Undo from the keyboard).
+TEST_F(MainWindowTest, TheStatusLineIsShownAndToldAtOnceWhenActive) {
+  ShowWindow();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  AccessibleEventLog log;
+  window_->SetStatus("Undone: Merge");
+  EXPECT_TRUE(window_->frame()->statusBar()->isVisible());
+  EXPECT_EQ(window_->frame()->statusBar()->currentMessage(),
+            QStringLiteral("Undone: Merge"));
+  EXPECT_EQ(window_->frame()->accessibleDescription(),
+            QStringLiteral("Undone: Merge"));
+  EXPECT_EQ(log.Announcements(),
+            std::vector<QString>{QStringLiteral("Undone: Merge")});
+  window_->SetStatus("");
+  EXPECT_FALSE(window_->frame()->statusBar()->isVisible());
+}
+
 TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
   window_->InsertMenuItem(101, "&1 List Doc", 902);
   window_->InsertMenuItem(101, "&2 Reference Copy", 901);
@@ -111,9 +132,9 @@ TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
     texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
   EXPECT_EQ(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...",
                                 "&Export CSV...", "&Import CSV...", "&Print",
-                                "Print Pre&view...", "-", "&1 List Doc",
-                                "&2 Reference Copy", "&3 Reference Compare",
-                                "E&xit"}));
+                                "Print Pre&view...", "Print Pocket &Card...",
+                                "-", "&1 List Doc", "&2 Reference Copy",
+                                "&3 Reference Compare", "E&xit"}));
 
   window_->EnableMenuItem(6, false);
   EXPECT_FALSE(window_->IsMenuItemEnabled(6));
