@@ -133,12 +133,23 @@ void DLGPROCMERGEMEM::OnOk(DialogContext& dlg) {
   placement.overwrite = checked.overwrite;
   WriteMerge(source_, doc, settings.filter, placement, BandLimits());
   Files().ModifiedFlag = true;
+  written = {counts_.selected, placement.side, placement.start};
   dlg.End(0);
 }
 
-int RunMergeDialog(Window* owner, const MergeSource& source) {
+std::string MergedStatus(const char* verb, const MergeWritten& written) {
+  return std::string(verb) + " " + std::to_string(written.channels) +
+         (written.channels == 1 ? " channel" : " channels") + " into the " +
+         SideName(written.side) + " Side from channel " +
+         std::to_string(written.start);
+}
+
+int RunMergeDialog(Window* owner, const MergeSource& source,
+                   MergeWritten* written) {
   DLGPROCMERGEMEM proc(source);
-  return TheUi().RunDialog(owner, "DlgMergeMem", proc) == 0 ? 0 : -1;
+  if (TheUi().RunDialog(owner, "DlgMergeMem", proc) != 0) return -1;
+  if (written != nullptr) *written = proc.written;
+  return 0;
 }
 
 void MergeFromFileCommand() {
@@ -155,7 +166,9 @@ void MergeFromFileCommand() {
     ShowError(owner, loaded.message);
     return;
   }
-  RunMergeDialog(owner, source);
+  MergeWritten written;
+  if (RunMergeDialog(owner, source, &written) == 0)
+    ShowStatus(MergedStatus("Merged", written));
 }
 
 }  // namespace corvane

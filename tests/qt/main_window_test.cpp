@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdlib>
 
@@ -96,6 +97,26 @@ TEST_F(MainWindowTest, FocusGoesToThePanelWhereEnterAndEscapeDoNothing) {
   EXPECT_EQ(panel_proc_.closes, 0);
   EXPECT_TRUE(main_proc_.commands.empty());
   EXPECT_TRUE(window_->frame()->isVisible());
+}
+
+// What a command did ("Undone: Merge") stands on the status line, is read
+// with the window when it comes back, and is told at once through the
+// focused control when the window is active (Undo from the keyboard).
+TEST_F(MainWindowTest, TheStatusLineIsShownAndToldAtOnceWhenActive) {
+  ShowWindow();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  AccessibleEventLog log;
+  window_->SetStatus("Undone: Merge");
+  EXPECT_TRUE(window_->frame()->statusBar()->isVisible());
+  EXPECT_EQ(window_->frame()->statusBar()->currentMessage(),
+            QStringLiteral("Undone: Merge"));
+  EXPECT_EQ(window_->frame()->accessibleDescription(),
+            QStringLiteral("Undone: Merge"));
+  EXPECT_EQ(log.Announcements(),
+            std::vector<QString>{QStringLiteral("Undone: Merge")});
+  window_->SetStatus("");
+  EXPECT_FALSE(window_->frame()->statusBar()->isVisible());
 }
 
 TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {

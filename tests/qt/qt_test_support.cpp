@@ -261,6 +261,15 @@ AccessibleEventLog::~AccessibleEventLog() {
   active_log = nullptr;
 }
 
+std::vector<QString> AccessibleEventLog::Announcements() const {
+  std::vector<QString> told;
+  for (const Entry& entry : entries_)
+    if (entry.type == QAccessible::ObjectShow && entry.object != nullptr &&
+        entry.object->objectName() == QLatin1String("corvaneAnnouncer"))
+      told.push_back(entry.name);
+  return told;
+}
+
 void AccessibleEventLog::Record(QAccessibleEvent* event) {
   if (active_log == nullptr) return;
   Entry entry{event->type(), event->object(), event->child(), QString(),

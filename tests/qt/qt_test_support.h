@@ -99,6 +99,8 @@ class AccessibleEventLog {
   std::vector<Entry> Of(QAccessible::Event type,
                         QObject* object = nullptr) const;
   void Clear() { entries_.clear(); }
+  // What was told as a notification of a window, in order.
+  std::vector<QString> Announcements() const;
 
  private:
   static void Record(QAccessibleEvent* event);

@@ -48,14 +48,16 @@ TEST(ValueTextAccessible, MergeCountsAreReadWithTheirNumbersAndChangesTold) {
     AccessibleEventLog log;
     dlg.SetItemText(kStaticSelected, "7");
     EXPECT_EQ(selected->accessibleName(), QStringLiteral("Selected: 7"));
-    EXPECT_EQ(focus->accessibleDescription(), QStringLiteral("Selected: 7"));
     dlg.SetItemText(kStaticSelected, "1");
-    EXPECT_EQ(focus->accessibleDescription(), QStringLiteral("Selected: 1"));
     EXPECT_EQ(log.Of(QAccessible::NameChanged, selected).size(), 2u);
-    EXPECT_EQ(log.Of(QAccessible::DescriptionChanged, focus).size(), 2u);
-    // The same count again is no news.
+    const std::vector<QString> told = {QStringLiteral("Selected: 7"),
+                                       QStringLiteral("Selected: 1")};
+    EXPECT_EQ(log.Announcements(), told);
+    // The same count again is no news, and the focused control keeps its
+    // own description.
     dlg.SetItemText(kStaticSelected, "1");
-    EXPECT_EQ(log.Of(QAccessible::DescriptionChanged, focus).size(), 2u);
+    EXPECT_EQ(log.Announcements(), told);
+    EXPECT_TRUE(focus->accessibleDescription().isEmpty());
     dlg.End(0);
   });
 }
