@@ -81,6 +81,9 @@ class TransferWatch {
         ui_.EndStatus();
         ui_.Say("The radio did not start sending within " +
                 std::to_string(wait_ms_ / 1000) + " s.");
+        ui_.Say(
+            "corvane-cli check --listen 30, with the same --port, can look "
+            "for the cause.");
         dlg.Close();
         return;
       }

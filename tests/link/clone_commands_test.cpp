@@ -101,6 +101,37 @@ TEST_F(CloneCommandsTest, ACompletedGetSaysSoOnTheStatusLine) {
   SetMainOwner(nullptr);
 }
 
+// A Get given up before the radio sent a byte says on the status line where
+// to look for the cause; one given up part-way says nothing of the kind.
+TEST_F(CloneCommandsTest, AGetThatHeardNothingPointsToCheckConnection) {
+  struct NoCommands : MainWindowProc {
+    void OnCommand(int) override {}
+    void OnCloseRequest() override {}
+    void OnOpenFileRequest(const std::string&) override {}
+  } window_proc;
+  ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
+                       window_proc);
+  SetMainOwner(ui_.main_window());
+  RefreshMainPanel();
+  ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
+    TicksUntilEnd(d, 50);  // three seconds of silence
+    d.Click(kIdCancel);
+  });
+  GetDataCommand();
+  EXPECT_EQ(ui_.main_window()->status(), kNothingHeardStatus);
+  EXPECT_TRUE(ui_.messages().empty());  // no message box for a cancel
+
+  ui_.main_window()->SetStatus("");
+  ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
+    RadioSends(d, linktest::Slice(PatternImage(), 0, 400));
+    d.Click(kIdCancel);
+  });
+  GetDataCommand();
+  EXPECT_EQ(ui_.main_window()->status(), "");
+  DetachMainPanel();
+  SetMainOwner(nullptr);
+}
+
 TEST_F(CloneCommandsTest, GetDataWithoutAlphaModeLeavesNamesEmpty) {
   SetAlphaText(CurrentDoc(), ChannelIndex(Side::kLeft, 1), "STALE");
   GetData(CloneStream(NamedRadioImage(false)));
