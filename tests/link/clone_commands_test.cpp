@@ -109,8 +109,7 @@ TEST_F(CloneCommandsTest, AGetThatHeardNothingPointsToCheckConnection) {
     void OnCloseRequest() override {}
     void OnOpenFileRequest(const std::string&) override {}
   } window_proc;
-  ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
-                       window_proc);
+  ui_.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
   SetMainOwner(ui_.main_window());
   RefreshMainPanel();
   ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
