@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "editors/channel_editor.h"
-#include "editors/channel_editor_ids.h"
-#include "editors/memory_list.h"
+#include "editors/channel_editor_dialog.h"
+#include "editors/memory_list_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "platform/headless_dialog.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
-#include "platform/resources/resources.h"
 #include "platform/ui.h"
 #include "session/documents.h"
 #include "session/scratch_edit.h"
@@ -322,7 +320,7 @@ void ShowChannelTable() {
   ScratchEdit(
       [](RadioDoc&) {
         DLGPROCCHANNELTABLE proc(Side::kLeft);
-        return TheUi().RunDialog(MainOwner(), kChannelTableDialog, proc);
+        return TheUi().RunDialog(MainOwner(), DlgChannelTable(), proc);
       },
       RefreshOperatingChannels);
 }

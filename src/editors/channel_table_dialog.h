@@ -51,6 +51,8 @@ class DLGPROCCHANNELTABLE : public DialogProc {
   Side side_;
 };
 
+const DialogResource& DlgChannelTable();
+
 // Memory > Channel Table...: opens the table on the Left Side; OK commits
 // every change as one undo step.
 void ShowChannelTable();

@@ -1,8 +1,8 @@
 #include "link/clone_commands.h"
 
 #include "document/radio_doc.h"
-#include "link/clone_receive.h"
-#include "link/clone_send.h"
+#include "link/receive_dialog.h"
+#include "link/send_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "model/channel_slots.h"

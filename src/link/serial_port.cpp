@@ -140,7 +140,7 @@ bool SetupPort(Window* owner, const std::string& settings) {
     // back to 0, so that choosing "None" then also clears the stored value.
     const int stored_number = AppSettings().Com;
     DLGPROCSETUPPORT proc;
-    const int choice = TheUi().RunDialog(owner, kSetupPortDialog, proc);
+    const int choice = TheUi().RunDialog(owner, DlgSetupPort(), proc);
     if (choice < 0 || choice > kLastPortNumber) return IsPortOpen();
 
     PortState& port = Port();

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "channel_test_support.h"
+#include "editors/channel_editor_dialog.h"
 #include "editors/channel_table_dialog.h"
-#include "editors/memory_list.h"
+#include "editors/memory_list_dialog.h"
 #include "session/band_limits.h"
 #include "session/documents.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/file_commands.h"
+#include "app/main_menu.h"
 #include "editors/main_panel.h"
-#include "link/clone_send.h"
+#include "link/send_dialog.h"
 #include "link_fixture.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -89,8 +89,7 @@ TEST_F(CloneCommandsTest, ACompletedGetSaysSoOnTheStatusLine) {
     void OnCloseRequest() override {}
     void OnOpenFileRequest(const std::string&) override {}
   } window_proc;
-  ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
-                       window_proc);
+  ui_.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
   SetMainOwner(ui_.main_window());
   ConnectMainWindow();  // the status line follows the document
   RefreshMainPanel();   // the panel shows the document: nothing to save
@@ -110,8 +109,7 @@ TEST_F(CloneCommandsTest, AGetThatHeardNothingPointsToCheckConnection) {
     void OnCloseRequest() override {}
     void OnOpenFileRequest(const std::string&) override {}
   } window_proc;
-  ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
-                       window_proc);
+  ui_.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
   SetMainOwner(ui_.main_window());
   RefreshMainPanel();
   ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "link/clone_commands.h"
-#include "link/clone_receive.h"
-#include "link/clone_send.h"
+#include "link/receive_dialog.h"
+#include "link/send_dialog.h"
 #include "link_fixture.h"
 #include "session/app_settings.h"
 #include "session/documents.h"

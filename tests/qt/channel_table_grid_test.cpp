@@ -15,7 +15,6 @@
 #include "model/channel_slots.h"
 #include "model/new_document.h"
 #include "platform/qt/qt_dialog_context.h"
-#include "platform/resources/resources.h"
 #include "qt_test_support.h"
 #include "session/documents.h"
 #include "session/session.h"
