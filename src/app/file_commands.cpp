@@ -99,6 +99,7 @@ void TieToFile(const std::string& path, const std::string& title) {
   files.FilePath = path;
   files.ModifiedFlag = false;
   files.UntitledFlag = false;
+  files.FromRadio = false;
   UpdateTitle();
 }
 
@@ -161,6 +162,7 @@ void NewDocument() {
   files.FilePath = JoinPath(AppSettings().DataDir, files.FileTitle);
   files.ModifiedFlag = false;
   files.UntitledFlag = true;
+  files.FromRadio = false;
   UpdateTitle();
 }
 
@@ -230,6 +232,7 @@ void OpenBackupCommand() {
   files.FilePath = JoinPath(AppSettings().DataDir, choice->title);
   files.ModifiedFlag = false;
   files.UntitledFlag = true;
+  files.FromRadio = true;
   UpdateTitle();
 }
 

@@ -7,6 +7,7 @@
 #include "editors/main_panel.h"
 #include "link/clone_receive.h"
 #include "link/clone_send.h"
+#include "link/compare_commands.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "model/channel_slots.h"
@@ -19,14 +20,13 @@ namespace {
 
 constexpr const char* kReceiveStepName = "Get Data";
 
-// The port is open, or the operator set it up now.
+}  // namespace
+
 bool PortReady(Window* owner) {
   if (IsPortOpen()) return true;
   SetupPort(owner, kCloneLineSettings);
   return IsPortOpen();
 }
-
-}  // namespace
 
 void GetDataCommand() {
   Window* owner = MainOwner();
@@ -42,6 +42,7 @@ void GetDataCommand() {
   RadioDoc& doc = CurrentDoc();
   doc = ScratchDoc();
   Files().ModifiedFlag = true;
+  Files().FromRadio = true;
   // The received image is one undo step from the new document.
   RecordChange(kReceiveStepName);
   RefreshMainPanel();
@@ -57,6 +58,9 @@ void GetDataCommand() {
 void SendDataCommand() {
   Window* owner = MainOwner();
   StoreMainPanel();
+  // Without the template the bytes no editor shows go out as the document
+  // holds them: the operator may look first at what that changes.
+  OfferComparisonBeforeSend(owner, CurrentDoc());
   if (PortReady(owner)) Show(owner, SendCurrentDocument(owner));
 }
 

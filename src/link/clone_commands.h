@@ -11,7 +11,9 @@ namespace corvane {
 inline constexpr const char* kReceivedStatus =
     "Received from the radio: a new document, modified and not yet saved";
 
-void GetDataCommand();   // "&Get data from..." (105)
+void GetDataCommand();  // "&Get data from..." (105)
+// The port is open, or the operator set it up now.
+bool PortReady(Window* owner);
 void SendDataCommand();  // "&Send data to..." (106)
 
 // Receives the radio's image over the open port into ScratchDoc, made a

@@ -53,6 +53,9 @@ struct DialogResource {
   int number = 0;       // resource number where the radio program fixes one
   std::string caption;  // empty for the captionless main panel
   std::vector<ControlResource> controls;
+  // The operator may make the dialog larger (a window of long lines); its
+  // list at the bottom takes the room.
+  bool resizable = false;
 
   const ControlResource* Find(int id) const {
     for (const ControlResource& c : controls)

@@ -15,6 +15,7 @@
 #include "editors/merge_dialog.h"
 #include "link/check_connection_dialog.h"
 #include "link/clone_send.h"
+#include "link/compare_dialog.h"
 #include "link/link_fixture.h"
 #include "paging/paging_editors.h"
 #include "platform/resources/resources.h"
@@ -52,6 +53,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
        }},
       {"DlgAutoDial", [] { OpenAutodial(); }},
       {"DlgCheckConnection", [] { CheckConnectionCommand(); }},
+      {"DlgCompare", [] { ShowComparison(nullptr, "Compared:", {"A line"}); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;

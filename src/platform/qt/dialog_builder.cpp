@@ -298,8 +298,10 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
   }
 
   auto* outer = new QVBoxLayout(form);
-  // Dialogs keep the size of their contents, as on every desktop.
-  outer->setSizeConstraint(QLayout::SetFixedSize);
+  // Dialogs keep the size of their contents, as on every desktop; one
+  // made to be resized is at least that large.
+  outer->setSizeConstraint(resource.resizable ? QLayout::SetMinimumSize
+                                              : QLayout::SetFixedSize);
   LayOut(form, outer, members[0]);
   for (const auto& [group, container] : containers) {
     if (group == 0) continue;

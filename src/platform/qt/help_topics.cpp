@@ -32,6 +32,7 @@ const std::vector<HelpTopicFile>& HelpTopicFiles() {
       {"autodial.html", kHelpAutodial},
       {"printing.html", 0},
       {"backups.html", 0},
+      {"compare.html", kHelpCompare},
       {kHelpOnHelpTopic, 0},
   };
   return files;

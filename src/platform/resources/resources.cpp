@@ -9,7 +9,7 @@ std::vector<const DialogResource*> AllDialogResources() {
       &DlgSetupPort(),     &DlgReadFT51(),        &DlgWriteFT51(),
       &DlgWriteFT51Done(), &DlgPageCodes(),       &DlgTxMsg(),
       &DlgPrinting(),      &DlgPageOptions(),     &DlgAutoDial(),
-      &DlgMergeMem(),      &DlgCheckConnection(),
+      &DlgMergeMem(),      &DlgCheckConnection(), &DlgCompare(),
   };
 }
 

@@ -20,6 +20,7 @@ const DialogResource& DlgReadFT51();         // clone receive, resource 14
 const DialogResource& DlgWriteFT51();        // clone send, resource 16
 const DialogResource& DlgWriteFT51Done();    // send completed, resource 17
 const DialogResource& DlgCheckConnection();  // findings of the check
+const DialogResource& DlgCompare();          // the difference of two images
 
 const DialogResource& DlgPageCodes();    // DTMF page codes of a Side
 const DialogResource& DlgTxMsg();        // transmit message memories
