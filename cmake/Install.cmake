@@ -2,7 +2,7 @@
 # `cpack -G DEB` in the build folder.
 include(GNUInstallDirs)
 
-set(CORVANE_APP_ID org.corvane.Corvane)
+set(CORVANE_APP_ID org.corvane.corvane)
 
 if(TARGET corvane)
   install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -61,6 +61,11 @@ add_custom_command(
 add_custom_target(corvane-changelog ALL DEPENDS ${CORVANE_CHANGELOG})
 install(FILES packaging/copyright ${CORVANE_CHANGELOG} README.md
         DESTINATION ${CORVANE_DOC_DIR})
+# The main window as it first opens (scripts/screenshot-main-window.sh).
+# AppStream takes screenshots from a web address only, which the project
+# does not have: the picture comes with the documentation instead.
+install(FILES docs/screenshots/main-window.png
+        DESTINATION ${CORVANE_DOC_DIR}/screenshots)
 
 # The Debian package. Its shared library dependencies are computed by
 # dpkg-shlibdeps. The desktop, MIME, icon and manual databases are refreshed

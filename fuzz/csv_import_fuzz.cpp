@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/visible_text.h"
 #include "exchange/channel_csv_import.h"
 #include "exchange/csv_placement.h"
 #include "exchange/csv_source_document.h"
@@ -21,6 +22,7 @@
 #include "model/clone_image_layout.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
+#include "session/band_limits.h"
 
 namespace {
 
@@ -83,9 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     Expect(channel.name.size() < static_cast<std::size_t>(kAlphaTextSize));
     Expect(channel.comment.size() <
            static_cast<std::size_t>(kChannelCommentSize));
+    // Whatever the file's encoding, what is stored is UTF-8.
+    Expect(IsWellFormedUtf8(channel.name));
+    Expect(IsWellFormedUtf8(channel.comment));
   }
   for (const CsvRowNote& note : list.notes) {
-    Expect(1 <= note.line && note.line <= lines);
+    // Line 0 is the file as a whole (how it was decoded), never a refusal.
+    Expect(0 <= note.line && note.line <= lines);
+    Expect(note.line != 0 || note.imported);
     Expect(!note.reason.empty());
     (void)DescribeNote(note);
   }

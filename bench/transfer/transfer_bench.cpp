@@ -29,7 +29,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_settings.h"
 #include "document/radio_doc.h"
 #include "link/clone_receive.h"
 #include "link/clone_send.h"
@@ -38,6 +37,8 @@
 #include "platform/posix/termios_serial_driver.h"
 #include "platform/qt/qt_ui.h"
 #include "radio_sim_process.h"
+#include "session/app_settings.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -8,7 +8,6 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "diagnostics/debug_commands.h"
-#include "document/document_history.h"
 #include "editors/channel_editors.h"
 #include "editors/main_panel.h"
 #include "editors/merge_dialog.h"
@@ -21,6 +20,7 @@
 #include "paging/paging_editors.h"
 #include "platform/main_owner.h"
 #include "printing/print_job.h"
+#include "session/document_history.h"
 
 namespace corvane {
 namespace {

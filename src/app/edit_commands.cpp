@@ -8,11 +8,12 @@
 
 #include "app/command_dispatch.h"
 #include "app/file_commands.h"
-#include "document/document_history.h"
-#include "document/file_state.h"
 #include "editors/main_panel.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

@@ -10,12 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "app/app_settings.h"
 #include "app/command_line.h"
 #include "app/edit_commands.h"
 #include "app/radio_files.h"
-#include "document/document_history.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
 #include "link/image_backups.h"
@@ -25,6 +22,10 @@
 #include "model/splinter_repair.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {
@@ -86,10 +87,7 @@ std::string LastComponent(const std::string& path) {
 // file dialog starts there; the settings file is written only when it
 // changes.
 void KeepDataDirectory(const std::optional<std::string>& dir) {
-  if (!dir) return;
-  if (*dir != AppSettings().DataDir)
-    TheUi().Settings().Write(kSettingsSection, "DataDir", *dir);
-  AppSettings().DataDir = *dir;
+  if (dir) SetDataDirSetting(*dir);
 }
 
 // The document is now the one in `path`, saved as it stands.

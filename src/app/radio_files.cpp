@@ -1,6 +1,7 @@
 #include "app/radio_files.h"
 
 #include "document/visible_text.h"
+#include "session/documents.h"
 
 namespace corvane {
 

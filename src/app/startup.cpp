@@ -3,7 +3,6 @@
 // reminder, the message loop, and what follows it.
 #include "app/startup.h"
 
-#include "app/app_settings.h"
 #include "app/command_dispatch.h"
 #include "app/command_line.h"
 #include "app/edit_commands.h"
@@ -15,6 +14,7 @@
 #include "platform/main_owner.h"
 #include "platform/resources/resources.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_settings.h"
 #include "cli/exit_status.h"
 #include "link/connection_request.h"
 #include "link/line_tests.h"
 #include "link/ui_line_test_host.h"
 #include "platform/posix/termios_serial_driver.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 

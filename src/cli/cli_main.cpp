@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/app_settings.h"
 #include "cli/check_command.h"
 #include "cli/cli_help.h"
 #include "cli/cli_options.h"
@@ -14,6 +13,7 @@
 #include "platform/serial_driver.h"
 #include "platform/terminal/ini_settings.h"
 #include "platform/terminal/terminal_ui.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 namespace {

@@ -22,6 +22,8 @@
 #include "model/frequency.h"
 #include "model/merge_memories.h"
 #include "platform/ui.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
@@ -104,12 +106,16 @@ int RunExportCsv(const CliOptions& options, std::FILE* out) {
     if (std::fwrite(csv.data(), 1, csv.size(), out) == csv.size() &&
         std::fflush(out) == 0)
       return kExitDone;
-    ShowError(WithReason("Error writing file:\n%s", "standard output",
-                         std::strerror(errno)));
-    return kExitFileProblem;
+    return ExitStatusFor(Show(
+        nullptr,
+        Outcome::Failed(FailureKind::kFile,
+                        {WithReason("Error writing file:\n%s",
+                                    "standard output", std::strerror(errno)),
+                         {},
+                         kProductName,
+                         Icon::kError})));
   }
-  return WriteChannelListFile(nullptr, options.output, csv) ? kExitDone
-                                                            : kExitFileProblem;
+  return ExitStatusFor(WriteChannelListFile(nullptr, options.output, csv));
 }
 
 int RunImportCsv(const CliOptions& options) {

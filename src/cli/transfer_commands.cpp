@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/app_settings.h"
 #include "app/radio_files.h"
 #include "cli/document_commands.h"
 #include "cli/exit_status.h"
@@ -21,8 +20,10 @@
 #include "link/port_devices.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
-#include "link/transfer_progress.h"
 #include "model/channel_summary.h"
+#include "session/app_settings.h"
+#include "session/documents.h"
+#include "session/transfer_progress.h"
 
 namespace corvane {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "diagnostics/debug_log.h"
 #include "document/radio_doc.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

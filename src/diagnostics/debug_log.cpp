@@ -5,16 +5,14 @@
 #include <memory>
 
 #include "platform/log_window.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
 
 constexpr const char* kDebugLogTitle = "Debug";
 
-std::unique_ptr<LogWindow>& TheDebugLog() {
-  static std::unique_ptr<LogWindow> log;
-  return log;
-}
+std::unique_ptr<LogWindow>& TheDebugLog() { return TheSession().debug_log; }
 
 // Open DebugLogBatch scopes, and whether the window's redrawing is held for
 // them (it is once a line has been written inside the batch).

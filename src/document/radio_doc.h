@@ -59,9 +59,4 @@ struct RadioDoc {
   bool operator!=(const RadioDoc& other) const { return bytes != other.bytes; }
 };
 
-// The three documents of the run, zero at start-up.
-RadioDoc& CurrentDoc();
-RadioDoc& ScratchDoc();
-RadioDoc& ReferenceDoc();
-
 }  // namespace corvane

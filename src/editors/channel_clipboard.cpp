@@ -11,18 +11,9 @@
 #include "model/entry_text.h"
 #include "platform/help_contexts.h"
 #include "platform/ui.h"
+#include "session/documents.h"
 
 namespace corvane {
-ChannelClipboardContents& ChannelClipboard() {
-  static ChannelClipboardContents clipboard;
-  return clipboard;
-}
-
-bool& RememberedSkipUnused() {
-  static bool skip_unused = false;
-  return skip_unused;
-}
-
 void DLGPROCCOPYMANY::OnInit(DialogContext& dlg) {
   dlg.CenterOverOwner();
   dlg.SetChecked(kCheckSkipUnused, RememberedSkipUnused());

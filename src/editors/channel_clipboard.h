@@ -11,28 +11,9 @@
 #include "model/channel_slots.h"
 #include "model/side.h"
 #include "platform/dialog.h"
+#include "session/channel_clipboard_contents.h"
 
 namespace corvane {
-
-struct ChannelClipboardEntry {
-  bool programmed = false;
-  std::array<std::uint8_t, kChannelRecordSize> record{};
-  std::array<char, kAlphaTextSize> alpha{};         // AlphaText entry
-  std::array<char, kChannelCommentSize> comment{};  // ChannelComment entry
-};
-
-struct ChannelClipboardContents {
-  int count = 0;  // 0: empty
-  std::array<ChannelClipboardEntry, kMaxChannelCount> entries{};
-};
-
-// The clipboard of the run: survives list dialogs, Side switches and
-// document changes; only a copy that finds a channel replaces it.
-ChannelClipboardContents& ChannelClipboard();
-
-// "Skip unused channels" of DlgCopyMany as the operator last left it, for
-// the whole run; unchecked at start.
-bool& RememberedSkipUnused();
 
 // What "Copy..." asks for; channel numbers as typed, not range-checked.
 struct CopyRequest {

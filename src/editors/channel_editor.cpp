@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "document/radio_doc.h"
-#include "document/scratch_edit.h"
 #include "document/visible_text.h"
 #include "editors/channel_editor_ids.h"
 #include "editors/channel_editors.h"
@@ -23,6 +22,9 @@
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
+#include "session/scratch_edit.h"
 
 namespace corvane {
 namespace {

@@ -11,8 +11,6 @@
 #include <utility>
 
 #include "document/bytes.h"
-#include "document/document_history.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/visible_text.h"
 #include "editors/main_panel_ids.h"
@@ -23,6 +21,9 @@
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

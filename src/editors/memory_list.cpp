@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "document/document_history.h"
-#include "document/scratch_edit.h"
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editor.h"
 #include "editors/channel_editors.h"
@@ -17,6 +15,9 @@
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/scratch_edit.h"
 
 namespace corvane {
 namespace {

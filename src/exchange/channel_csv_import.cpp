@@ -13,6 +13,7 @@
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "model/utf8_text.h"
+#include "session/band_limits.h"
 
 namespace corvane {
 namespace {

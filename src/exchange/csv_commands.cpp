@@ -9,7 +9,6 @@
 
 #include "app/file_commands.h"
 #include "document/file_io.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "editors/merge_dialog.h"
@@ -21,6 +20,9 @@
 #include "model/side.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {
@@ -111,22 +113,26 @@ void ImportCsvCommand() {
   ShowImportNotes(owner, choice->title, SortedNotes(std::move(notes)));
 }
 
-bool WriteChannelListFile(Window* owner, const std::string& path,
-                          const std::string& text) {
+Outcome WriteChannelListFile(Window* owner, const std::string& path,
+                             const std::string& text) {
   std::string reason;
+  const char* failed = "Error writing file:\n%s";
   switch (ReplaceFileContents(
       path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
       &reason)) {
     case ReplaceResult::kDone:
-      return true;
+      return Outcome::Ok();
     case ReplaceResult::kCannotCreate:
-      ShowError(owner, WithReason("Cannot create file:\n%s", path, reason));
-      return false;
+      failed = "Cannot create file:\n%s";
+      break;
     case ReplaceResult::kWriteFailed:
-      ShowError(owner, WithReason("Error writing file:\n%s", path, reason));
-      return false;
+      break;
   }
-  return false;
+  return Show(
+      owner,
+      Outcome::Failed(
+          FailureKind::kFile,
+          {WithReason(failed, path, reason), {}, kProductName, Icon::kError}));
 }
 
 std::optional<CsvChannelList> ReadChannelListFile(Window* owner,

@@ -8,6 +8,7 @@
 
 #include "exchange/channel_csv_import.h"
 #include "platform/message_box.h"
+#include "platform/outcome.h"
 
 namespace corvane {
 
@@ -15,10 +16,10 @@ void ExportCsvCommand();  // "&Export CSV..." (202)
 void ImportCsvCommand();  // "&Import CSV..." (203)
 
 // Writes `text` as the whole new content of the list file `path` (through
-// a temporary file renamed over it); false after a message owned by
-// `owner`.
-bool WriteChannelListFile(Window* owner, const std::string& path,
-                          const std::string& text);
+// a temporary file renamed over it); a failure (kFile) has been shown in
+// a message owned by `owner`.
+Outcome WriteChannelListFile(Window* owner, const std::string& path,
+                             const std::string& text);
 // Reads and parses the list file `path`; nothing after a message owned by
 // `owner` when it cannot be read, is no channel list or holds no row the
 // radio can use.

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/app_settings.h"
 #include "link/connection_request.h"
 #include "link/line_tests.h"
 #include "link/serial_port.h"
@@ -14,6 +13,7 @@
 #include "platform/resources/resources.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 namespace {

@@ -1,8 +1,6 @@
 #include "link/clone_commands.h"
 
 #include "app/file_commands.h"
-#include "document/document_history.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
 #include "link/clone_receive.h"
@@ -14,6 +12,9 @@
 #include "model/new_document.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "link/serial_port.h"
-#include "link/transfer_progress.h"
 #include "platform/help_contexts.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
+#include "session/transfer_progress.h"
 
 namespace corvane {
 bool DLGPROCREADFT51::Listen(DialogContext& dlg) {

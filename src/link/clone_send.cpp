@@ -4,16 +4,16 @@
 #include <new>
 #include <utility>
 
-#include "app/app_settings.h"
 #include "app/file_commands.h"
 #include "app/radio_files.h"
 #include "document/radio_doc.h"
 #include "link/serial_port.h"
 #include "link/template_fields.h"
-#include "link/transfer_progress.h"
 #include "platform/help_contexts.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
+#include "session/transfer_progress.h"
 
 namespace corvane {
 void DLGPROCWRITEFT51::OnInit(DialogContext& dlg) {
@@ -59,11 +59,11 @@ void DLGPROCWRITEFT51::OnCommNotify(DialogContext& dlg, int flags) {
 
 void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
   AppSettingsState& settings = AppSettings();
-  settings.UseTemplate = dlg.IsChecked(kUseTemplateCheck);
-  if (settings.UseTemplate != use_template_stored_) {
-    TheUi().Settings().Write(kSettingsSection, "UseTemplate",
-                             settings.UseTemplate ? "1" : "0");
-    use_template_stored_ = settings.UseTemplate;
+  const bool use_template = dlg.IsChecked(kUseTemplateCheck);
+  settings.UseTemplate = use_template;
+  if (use_template != use_template_stored_) {
+    SetUseTemplateSetting(use_template);
+    use_template_stored_ = use_template;
   }
 
   if (settings.UseTemplate) {
@@ -109,10 +109,7 @@ void DLGPROCWRITEFT51::OnBrowse(DialogContext& dlg) {
   request.must_exist = true;
   const std::optional<FileChoice> choice =
       TheUi().OpenFileDialog(&dlg, request);
-  if (choice) {
-    AppSettings().TemplateFile = choice->path;
-    TheUi().Settings().Write(kSettingsSection, "TemplateFile", choice->path);
-  }
+  if (choice) SetTemplateFileSetting(choice->path);
   dlg.SetItemText(kTemplateLabel, TemplateLabel(AppSettings().TemplateFile));
 }
 

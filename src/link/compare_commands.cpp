@@ -3,10 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/app_settings.h"
 #include "app/file_commands.h"
 #include "app/radio_files.h"
-#include "document/file_state.h"
 #include "link/clone_commands.h"
 #include "link/clone_send.h"
 #include "link/compare_dialog.h"
@@ -15,6 +13,9 @@
 #include "model/document_difference.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

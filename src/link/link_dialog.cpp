@@ -1,9 +1,9 @@
 #include "link/link_dialog.h"
 
 #include "link/serial_port.h"
-#include "link/transfer_progress.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
+#include "session/transfer_progress.h"
 
 namespace corvane {
 

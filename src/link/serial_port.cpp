@@ -5,11 +5,12 @@
 #include <cerrno>
 #include <string>
 
-#include "app/app_settings.h"
 #include "link/port_devices.h"
 #include "link/setup_port_dialog.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
+#include "session/port_state.h"
 
 namespace corvane {
 namespace {
@@ -18,21 +19,6 @@ constexpr int kReceiveQueueSize = 2048;
 constexpr int kTransmitQueueSize = 512;
 // The pause after every open, before anything is sent or expected.
 constexpr int kOpenDelayMs = 200;
-constexpr const char* kComKey = "Com";
-
-struct PortState {
-  bool open = false;
-  int handle = -1;
-  std::string device;  // the device that is open
-  std::string mode;    // the line settings applied to it
-  // A device named by its path instead of a COMn, for this run.
-  std::string given_device;
-};
-
-PortState& Port() {
-  static PortState state;
-  return state;
-}
 
 std::string PortName(int number) { return "COM" + std::to_string(number); }
 
@@ -160,9 +146,7 @@ bool SetupPort(Window* owner, const std::string& settings) {
 
     AppSettings().Com = choice;
     if (choice == 0 || OpenPort(owner, settings)) {
-      if (choice != stored_number)
-        TheUi().Settings().Write(kSettingsSection, kComKey,
-                                 std::to_string(choice));
+      if (choice != stored_number) SetComSetting(choice);
       return port.open;
     }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/app_settings.h"
 #include "link/port_devices.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "app/app_settings.h"
 #include "platform/ui.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 namespace {
@@ -35,8 +35,7 @@ void OfferBackupAsTemplate(Window* owner, const std::string& path) {
   if (TheUi().MessageBox(owner, question, kProductName, Icon::kQuestion,
                          Buttons::kYesNo) != Answer::kYes)
     return;
-  settings.TemplateFile = path;
-  TheUi().Settings().Write(kSettingsSection, "TemplateFile", path);
+  SetTemplateFileSetting(path);
 }
 
 void PruneOldBackups() {

@@ -186,13 +186,11 @@ std::string FormatShift(std::int32_t value) {
   return Printed("%lld MHz", mhz);
 }
 
-bool IsVhf(std::int32_t value) {
-  const BandLimitSet& limits = BandLimits();
+bool IsVhf(std::int32_t value, const BandLimitSet& limits) {
   return InBand(value, limits.vhf_low, limits.vhf_high);
 }
 
-bool IsUhf(std::int32_t value) {
-  const BandLimitSet& limits = BandLimits();
+bool IsUhf(std::int32_t value, const BandLimitSet& limits) {
   return InBand(value, limits.uhf_low, limits.uhf_high);
 }
 

@@ -21,9 +21,6 @@ inline constexpr BandLimitSet kDefaultBandLimits{100000, 180000, 420000,
                                                  470000};
 inline constexpr BandLimitSet kAnyFrequencyBandLimits{60000, 299999, 300000,
                                                       999999};
-// The limits in force for the run; the application shell sets them from
-// the AllowAnyFrequency setting.
-BandLimitSet& BandLimits();
 
 std::int32_t ParseFrequency(const std::string& text);
 // A frequency typed into a Receive or Transmit field, read only when the
@@ -42,8 +39,9 @@ std::string FormatShift(std::int32_t value);
 // (99.95 MHz). The record holds a larger one, but the radio cannot use it.
 inline constexpr std::int32_t kLargestTransmitOffset = 9995000;
 
-bool IsVhf(std::int32_t value);
-bool IsUhf(std::int32_t value);
+// Whether `value` lies in the VHF or the UHF band of `limits`.
+bool IsVhf(std::int32_t value, const BandLimitSet& limits);
+bool IsUhf(std::int32_t value, const BandLimitSet& limits);
 
 inline constexpr int kBandVhf = 0;
 inline constexpr int kBandUhf = 1;
@@ -57,7 +55,5 @@ struct BandDefaultSet {
   BandDefault band[2] = {{60000, 0, 0, 0}, {500000, 5, 0, 0}};
   int last_band = kBandVhf;
 };
-// The run-long defaults the channel editor proposes.
-BandDefaultSet& BandDefaults();
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include "paging/autodial_ids.h"
 #include "paging/paging_editors.h"
 #include "platform/help_contexts.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
@@ -42,11 +43,6 @@ bool IsAutodialDigit(char c) {
 
 }  // namespace
 
-bool& UseStarHash() {
-  static bool on = true;
-  return on;
-}
-
 DLGPROCAUTODIAL::DLGPROCAUTODIAL() : PagingEditorProc(kHelpAutodial) {}
 
 void DLGPROCAUTODIAL::OnInit(DialogContext& dlg) {
@@ -71,6 +67,13 @@ void DLGPROCAUTODIAL::OnControl(DialogContext& dlg, int id, Notify code) {
                      UseStarHash()));
 }
 
+namespace {
+// The number field's name as the dialog reads it ("Autodial 4 number").
+std::string NumberName(int row) {
+  return "Autodial " + std::to_string(EntryOfRow(row)) + " number";
+}
+}  // namespace
+
 void DLGPROCAUTODIAL::OnOk(DialogContext& dlg) {
   RadioDoc& doc = ScratchDoc();
   for (int row = 1; row <= kAutodialRows; ++row) {
@@ -80,12 +83,12 @@ void DLGPROCAUTODIAL::OnOk(DialogContext& dlg) {
     if (IsBlankText(name)) name.clear();
     // The length is judged before the characters.
     if (Utf8CharCount(digits) > kAutodialMaxDigits) {
-      ShowInputError(dlg, kTooManyDigits, NumberEdit(row));
+      ShowInputError(dlg, kTooManyDigits, NumberEdit(row), NumberName(row));
       return;
     }
     for (char c : digits) {
       if (!IsAutodialDigit(c)) {
-        ShowInputError(dlg, kInvalidDigit, NumberEdit(row));
+        ShowInputError(dlg, kInvalidDigit, NumberEdit(row), NumberName(row));
         return;
       }
     }

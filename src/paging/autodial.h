@@ -3,13 +3,9 @@
 #pragma once
 
 #include "paging/paging_editor.h"
+#include "session/autodial_choice.h"
 
 namespace corvane {
-
-// Whether the digits E and F are shown as "*" and "#". Run-long editor
-// state, on at program start; kept neither in the document nor in the
-// settings.
-bool& UseStarHash();
 
 class DLGPROCAUTODIAL : public PagingEditorProc {
  public:

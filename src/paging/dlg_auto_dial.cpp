@@ -20,6 +20,8 @@ DialogResource Build() {
   DialogResource dlg;
   dlg.name = "DlgAutoDial";
   dlg.caption = "Auto Dial Memories";
+  // Filled in row by row: a name, then its number.
+  dlg.read_by_rows = true;
   AddControls(dlg, {
                        Static(kNameHeading, "Name", {0, 0}),
                        Static(kNumberHeading, "Number", {0, 1}),
@@ -28,14 +30,15 @@ DialogResource Build() {
     const std::string label = std::to_string(EntryOfRow(row));
     AddControls(
         dlg, {
-                 Named(Edit(NameEdit(row), label, {row, 0}, kAutodialNameChars),
+                 Named(Edit(NameEdit(row), "&" + label, {row, 0},
+                            kAutodialNameChars),
                        "Autodial " + label + " name"),
                  Named(Edit(NumberEdit(row), "", {row, 1}, kNumberFieldChars),
                        "Autodial " + label + " number"),
              });
   }
   AddControls(dlg, {
-                       CheckBox(kCheckStarHash, "Use * for E and # for F",
+                       CheckBox(kCheckStarHash, "&Use * for E and # for F",
                                 {kAutodialRows + 1, 1}),
                        DefaultButton(kIdOk, "OK", {0, 2}),
                        Button(kIdCancel, "Cancel", {1, 2}),

@@ -19,20 +19,23 @@ DialogResource Build() {
   DialogResource dlg;
   dlg.name = "DlgPageCodes";
   dlg.caption = "DTMF Page Codes";
+  // Filled in row by row: a code, then its Decode box.
+  dlg.read_by_rows = true;
   AddControls(dlg, {
-                       Edit(kEditPersonalId, "Personal ID (P)", {0, 0}, 0),
+                       Edit(kEditPersonalId, "&Personal ID (P)", {0, 0}, 0),
                        Static(kCodeHeading, "Page Code", {1, 0}),
                        Static(kDecodeHeading, "Decode", {1, 1}),
                    });
   for (int memory = 1; memory <= kCodeMemoryCount; ++memory) {
     const std::string number = std::to_string(memory);
     const int row = kFirstCodeRow + memory - 1;
-    AddControls(dlg, {
-                         Named(Edit(CodeEdit(memory), number, {row, 0}, 0),
-                               "Page Code " + number),
-                         Named(CheckBox(DecodeCheck(memory), "", {row, 1}),
-                               "Decode " + number),
-                     });
+    AddControls(dlg,
+                {
+                    Named(Edit(CodeEdit(memory), "&" + number, {row, 0}, 0),
+                          "Page Code " + number),
+                    Named(CheckBox(DecodeCheck(memory), "", {row, 1}),
+                          "Decode " + number),
+                });
   }
   // Level with the headings, so that the rows keep one grid.
   AddControls(dlg, {

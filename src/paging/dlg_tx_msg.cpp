@@ -16,12 +16,12 @@ DialogResource Build() {
   dlg.name = "DlgTxMsg";
   dlg.caption = "Transmit Message Memories";
   dlg.controls.push_back(
-      Edit(kEditFirstMessage, "ID", {0, 0}, kTxMessageTextChars));
+      Edit(kEditFirstMessage, "&ID", {0, 0}, kTxMessageTextChars));
   for (int k = 1; k < kTxMessageCount; ++k) {
     const std::string number = std::to_string(k);
-    dlg.controls.push_back(
-        Named(Edit(kEditFirstMessage + k, number, {k, 0}, kTxMessageTextChars),
-              "Message " + number));
+    dlg.controls.push_back(Named(
+        Edit(kEditFirstMessage + k, "&" + number, {k, 0}, kTxMessageTextChars),
+        "Message " + number));
   }
   AddControls(dlg, {
                        DefaultButton(kIdOk, "OK", {0, 1}),

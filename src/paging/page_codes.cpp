@@ -12,6 +12,7 @@
 #include "paging/page_codes_ids.h"
 #include "paging/paging_editors.h"
 #include "platform/help_contexts.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
@@ -33,6 +34,11 @@ struct PageField {
   int decode;
   int cell;
 };
+
+// The field's name as the dialog reads it, for the line below a refusal.
+std::string FieldName(int index) {
+  return index == 0 ? "Personal ID (P)" : "Page Code " + std::to_string(index);
+}
 
 PageField FieldAt(int index) {
   if (index == 0) return {kEditPersonalId, 0, kPersonalIdCell};
@@ -89,13 +95,13 @@ void DLGPROCPAGECODES::OnOk(DialogContext& dlg) {
     const std::string text = dlg.ItemText(field.edit, kCodeReadChars);
     const bool blank = IsBlankText(text);
     if (!blank && !IsThreeDigits(text)) {
-      ShowInputError(dlg, kCodeMustBeThreeDigits, field.edit);
+      ShowInputError(dlg, kCodeMustBeThreeDigits, field.edit, FieldName(i));
       return;
     }
     std::uint8_t* cell = CodeCell(doc, side_, field.cell);
     if (blank) {
       if (field.decode == 0) {
-        ShowInputError(dlg, kPersonalIdBlank, field.edit);
+        ShowInputError(dlg, kPersonalIdBlank, field.edit, FieldName(i));
         return;
       }
       cell[0] = kBlankCodeByte0;

@@ -1,8 +1,8 @@
 #include "paging/paging_editor.h"
 
-#include "document/scratch_edit.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/scratch_edit.h"
 
 namespace corvane {
 namespace {
@@ -30,9 +30,11 @@ void PagingEditorProc::OnCommand(DialogContext& dlg, int id, Notify code) {
   OnControl(dlg, id, code);
 }
 
-void ShowInputError(DialogContext& dlg, const std::string& text, int focus) {
-  TheUi().MessageBox(&dlg, text, kInputErrorCaption, Icon::kError,
-                     Buttons::kOk);
+void ShowInputError(DialogContext& dlg, const std::string& text, int focus,
+                    const std::string& field) {
+  // The field refused is named on a line of its own below the message.
+  TheUi().MessageBox(&dlg, text + "\n" + field, kInputErrorCaption,
+                     Icon::kError, Buttons::kOk);
   dlg.Focus(focus);
 }
 

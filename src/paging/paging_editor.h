@@ -28,7 +28,8 @@ class PagingEditorProc : public DialogProc {
 
 // Shows `text` as an input error owned by the dialog and puts the keyboard
 // focus on the control `focus`, which holds the refused entry.
-void ShowInputError(DialogContext& dlg, const std::string& text, int focus);
+void ShowInputError(DialogContext& dlg, const std::string& text, int focus,
+                    const std::string& field);
 
 // Runs dialog `name` with `proc` on a working copy of CurrentDoc over the
 // main window; OK commits the copy when some byte changed. True for OK.

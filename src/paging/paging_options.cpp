@@ -7,6 +7,7 @@
 #include "paging/paging_editors.h"
 #include "paging/paging_options_ids.h"
 #include "platform/help_contexts.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -10,6 +10,7 @@
 #include "paging/paging_editors.h"
 #include "paging/tx_messages_ids.h"
 #include "platform/help_contexts.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -56,6 +56,9 @@ struct DialogResource {
   // The operator may make the dialog larger (a window of long lines); its
   // list at the bottom takes the room.
   bool resizable = false;
+  // A table filled in row by row (a code and its Decode box): read and
+  // tabbed along each row, its push buttons after the table.
+  bool read_by_rows = false;
 
   const ControlResource* Find(int id) const {
     for (const ControlResource& c : controls)

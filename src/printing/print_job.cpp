@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 #include "printing/page_loop.h"
 #include "printing/print_lines.h"
 #include "printing/printing_ids.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

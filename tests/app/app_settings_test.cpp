@@ -1,6 +1,6 @@
 // Reading the "Corvane" settings section at start-up: defaults, parsing,
 // the AllowAnyFrequency write-back and the band limits.
-#include "app/app_settings.h"
+#include "session/app_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "session/band_limits.h"
 
 namespace corvane {
 namespace {

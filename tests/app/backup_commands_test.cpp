@@ -14,6 +14,7 @@
 #include "app/shell_fixture.h"
 #include "app/startup.h"
 #include "link/image_backups.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -9,6 +9,7 @@
 #include "app/file_commands.h"
 #include "app/shell_fixture.h"
 #include "model/clone_image_layout.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -11,6 +11,7 @@
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/splinter_repair.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -19,6 +19,7 @@
 #include "link/link_fixture.h"
 #include "paging/paging_editors.h"
 #include "platform/resources/resources.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

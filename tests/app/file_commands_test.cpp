@@ -12,6 +12,7 @@
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/channel_summary.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

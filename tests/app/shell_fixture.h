@@ -14,11 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_settings.h"
 #include "app/command_dispatch.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
 #include "model/frequency.h"
@@ -26,6 +24,11 @@
 #include "platform/main_owner.h"
 #include "platform/resources/resources.h"
 #include "platform/testing/scripted_ui.h"
+#include "session/app_settings.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace shelltest {
@@ -111,16 +114,12 @@ class ShellWindowProc : public MainWindowProc {
   }
 };
 
-// Fresh run-long state and a scripted backend; `CreateWindow` adds the
+// A fresh session and a scripted backend; `CreateWindow` adds the
 // main window with the real menu and panel.
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
-    CurrentDoc() = RadioDoc{};
-    ScratchDoc() = RadioDoc{};
-    Files() = FileState{};
-    AppSettings() = AppSettingsState{};
-    BandLimits() = kDefaultBandLimits;
+    ResetSession();
     DetachMainPanel();
     SetMainOwner(nullptr);
   }

@@ -14,6 +14,7 @@
 
 #include "app/shell_fixture.h"
 #include "platform/testing/scripted_serial.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

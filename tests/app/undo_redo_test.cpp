@@ -12,13 +12,14 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/shell_fixture.h"
-#include "document/document_history.h"
 #include "link/link_fixture.h"
 #include "link/serial_port.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/channel_summary.h"
 #include "model/clone_image_layout.h"
+#include "session/document_history.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

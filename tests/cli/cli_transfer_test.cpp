@@ -18,6 +18,7 @@
 #include "link/clone_receiver.h"
 #include "link/template_fields.h"
 #include "model/channel_summary.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

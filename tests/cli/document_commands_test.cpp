@@ -22,6 +22,7 @@
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "sample_document.h"
+#include "session/band_limits.h"
 
 namespace corvane {
 namespace {

@@ -15,6 +15,7 @@
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "platform/testing/fake_log_windows.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -10,6 +10,7 @@
 #include "model/default_clone_image.h"
 #include "model/new_document.h"
 #include "rdf_test_files.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

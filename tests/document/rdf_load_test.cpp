@@ -11,12 +11,14 @@
 
 #include "app/radio_files.h"
 #include "document/bytes.h"
-#include "document/file_state.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 #include "rdf_test_files.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -33,11 +35,11 @@ class OwnerWindow : public Window {};
 class RdfLoadTest : public testing::Test {
  protected:
   void SetUp() override {
+    ResetSession();
     // Distinct contents in every buffer, to see which one a load touches.
     CurrentDoc() = PatternDoc(1);
     ScratchDoc() = PatternDoc(2);
     ReferenceDoc() = PatternDoc(3);
-    Files() = FileState{};
     Files().FileTitle = "KEEP.RDF";
     Files().FilePath = "/somewhere/KEEP.RDF";
     Files().ModifiedFlag = true;

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "app/radio_files.h"
-#include "document/file_state.h"
 #include "document/rdf_file.h"
 #include "model/clone_image_layout.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 #include "rdf_test_files.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -62,8 +64,8 @@ class FileSizeLimit {
 class RdfSaveTest : public testing::Test {
  protected:
   void SetUp() override {
+    ResetSession();
     InitRadioDoc(CurrentDoc());
-    Files() = FileState{};
   }
 
   ScriptedUi ui_;

@@ -1,12 +1,14 @@
 // The edit-on-a-copy pattern: only OK with a real change commits.
-#include "document/scratch_edit.h"
+#include "session/scratch_edit.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "document/file_state.h"
 #include "rdf_test_files.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -18,9 +20,9 @@ constexpr int kEditedByte = 4000;
 class ScratchEditTest : public testing::Test {
  protected:
   void SetUp() override {
+    ResetSession();
     CurrentDoc() = PatternDoc(11);
     ScratchDoc() = PatternDoc(12);  // stale content from an earlier command
-    Files() = FileState{};
   }
 };
 

@@ -7,8 +7,10 @@
 
 #include <string>
 
-#include "document/document_history.h"
 #include "model/new_document.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -124,6 +126,7 @@ TEST(UndoHistory, StepsDifferingOnlyByteForByteAreKeptApart) {
 class DocumentHistoryTest : public ::testing::Test {
  protected:
   DocumentHistoryTest() {
+    ResetSession();
     InitRadioDoc(CurrentDoc());
     ResetDocumentHistory();
   }

@@ -13,6 +13,8 @@
 #include "document/visible_text.h"
 #include "editors/channel_editor.h"
 #include "model/display_text.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -8,6 +8,8 @@
 #include "channel_test_support.h"
 #include "editors/channel_editors.h"
 #include "model/display_text.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

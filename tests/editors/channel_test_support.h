@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editors.h"
@@ -20,6 +19,10 @@
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace testsupport {
@@ -115,13 +118,9 @@ inline std::string CommentOf(const RadioDoc& doc, Side side, int ch) {
 class ChannelEditingTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetSession();
     InitRadioDoc(CurrentDoc());
     ScratchDoc() = CurrentDoc();
-    Files() = FileState{};
-    BandDefaults() = BandDefaultSet{};
-    BandLimits() = kDefaultBandLimits;
-    ChannelClipboard() = ChannelClipboardContents{};
-    RememberedSkipUnused() = false;
   }
 
   // Opens the memory list of `side` with `script` answering it.

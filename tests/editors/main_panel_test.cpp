@@ -18,6 +18,7 @@
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
 #include "model/display_text.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

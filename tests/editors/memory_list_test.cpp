@@ -7,6 +7,7 @@
 
 #include "channel_test_support.h"
 #include "model/display_text.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "app/command_dispatch.h"
 #include "merge_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

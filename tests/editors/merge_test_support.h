@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_settings.h"
 #include "channel_test_support.h"
 #include "document/bytes.h"
 #include "document/merge_source.h"
@@ -21,6 +20,7 @@
 #include "editors/merge_ids.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
+#include "session/app_settings.h"
 
 namespace corvane {
 namespace testsupport {

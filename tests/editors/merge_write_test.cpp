@@ -5,6 +5,7 @@
 
 #include "merge_test_support.h"
 #include "model/display_text.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

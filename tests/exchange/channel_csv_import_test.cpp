@@ -13,6 +13,8 @@
 #include "model/channel_slots.h"
 #include "model/frequency.h"
 #include "sample_document.h"
+#include "session/band_limits.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -36,7 +38,7 @@ class BandLimitsGuard {
 
 class CsvImportTest : public testing::Test {
  protected:
-  void SetUp() override { BandLimits() = kDefaultBandLimits; }
+  void SetUp() override { ResetSession(); }
   BandLimitsGuard guard_;
 };
 

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "app/command_dispatch.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "exchange/channel_csv_export.h"
 #include "fixture_files.h"
 #include "platform/testing/scripted_ui.h"
 #include "sample_document.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -26,8 +28,8 @@ using exchange_test::WriteFile;
 class ExportCsvCommandTest : public testing::Test {
  protected:
   void SetUp() override {
+    ResetSession();
     CurrentDoc() = SampleDocument();
-    Files() = FileState{};
     Files().FileTitle = "club.rdf";
   }
 

@@ -12,6 +12,7 @@
 #include "fixture_files.h"
 #include "model/channel_record.h"
 #include "model/frequency.h"
+#include "session/band_limits.h"
 
 namespace corvane {
 namespace {

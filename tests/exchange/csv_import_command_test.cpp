@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "app/command_dispatch.h"
-#include "document/document_history.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "document/visible_text.h"
 #include "editors/merge_dialog.h"
@@ -25,6 +23,11 @@
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
 #include "sample_document.h"
+#include "session/band_limits.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -48,9 +51,8 @@ class ImportCsvCommandTest : public testing::Test {
  protected:
   void SetUp() override {
     saved_limits_ = BandLimits();
-    BandLimits() = kDefaultBandLimits;
+    ResetSession();
     InitRadioDoc(CurrentDoc());
-    Files() = FileState{};
     MergeSettings() = MergeSettingsState{};
   }
   void TearDown() override { BandLimits() = saved_limits_; }

@@ -8,13 +8,15 @@
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
+#include "session/band_limits.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
 
 class CsvSourceDocumentTest : public testing::Test {
  protected:
-  void SetUp() override { BandLimits() = kDefaultBandLimits; }
+  void SetUp() override { ResetSession(); }
   void TearDown() override { BandLimits() = saved_; }
   BandLimitSet saved_ = BandLimits();
 };

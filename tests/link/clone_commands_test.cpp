@@ -14,6 +14,7 @@
 #include "model/clone_image_layout.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resources.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

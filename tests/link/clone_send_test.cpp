@@ -8,6 +8,7 @@
 
 #include "link/template_fields.h"
 #include "link_fixture.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

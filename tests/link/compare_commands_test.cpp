@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_settings.h"
-#include "document/file_state.h"
 #include "document/rdf_file.h"
 #include "link/clone_commands.h"
 #include "link/compare_dialog.h"
@@ -22,6 +20,8 @@
 #include "model/clone_image_layout.h"
 #include "model/document_difference.h"
 #include "model/new_document.h"
+#include "session/app_settings.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

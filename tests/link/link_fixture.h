@@ -1,6 +1,6 @@
 // Shared set-up of the transfer tests: the scripted window system and
-// serial line on the manual clock, COM1 open, the settings and documents
-// back at their start, and the radio's side of a clone stream.
+// serial line on the manual clock, COM1 open, a fresh session, and the radio's
+// side of a clone stream.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,17 +9,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/app_settings.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "link/clone_receive.h"
 #include "link/link_dialog.h"
 #include "link/serial_port.h"
-#include "link/transfer_progress.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_serial.h"
 #include "platform/testing/scripted_ui.h"
 #include "protocol_test_support.h"
+#include "session/app_settings.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
+#include "session/transfer_progress.h"
 
 namespace corvane {
 namespace linktest {
@@ -31,14 +33,12 @@ inline constexpr int kBytesPerTick = 52;
 class LinkFixture : public ::testing::Test {
  protected:
   LinkFixture() : serial_([this] { return ui_.now_ms(); }) {
-    AppSettings() = AppSettingsState();
+    ResetSession();
     AppSettings().Com = 1;
     // Backups and the template offer after a Get have tests of their own.
     AppSettings().Backups = false;
     ui_.settings().Preset("Ports", "COM1", "/dev/ttyUSB0");
     InitRadioDoc(CurrentDoc());
-    ScratchDoc() = RadioDoc();
-    Files() = FileState();
     EXPECT_TRUE(OpenPort(nullptr, kCloneLineSettings));
   }
   ~LinkFixture() override { ClosePort(); }

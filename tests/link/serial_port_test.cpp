@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_settings.h"
 #include "link/port_devices.h"
 #include "link/setup_port_dialog.h"
 #include "platform/testing/scripted_serial.h"
 #include "platform/testing/scripted_ui.h"
+#include "session/app_settings.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 class SerialPortTest : public ::testing::Test {
  protected:
   SerialPortTest() : serial_([this] { return ui_.now_ms(); }) {
-    AppSettings() = AppSettingsState();
+    ResetSession();
     SetSerialDeviceScanner([] { return std::vector<std::string>(); });
     ui_.settings().Preset(kPortsSection, "COM1", "/dev/ttyUSB0");
     ui_.settings().Preset(kPortsSection, "COM2", "/dev/ttyUSB1");

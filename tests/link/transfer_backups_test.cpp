@@ -18,6 +18,7 @@
 #include "link_fixture.h"
 #include "model/channel_summary.h"
 #include "model/clone_image_layout.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "app/app_settings.h"
 #include "link/clone_commands.h"
 #include "link/clone_receive.h"
 #include "link/clone_send.h"
 #include "link_fixture.h"
+#include "session/app_settings.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

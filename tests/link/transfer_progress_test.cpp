@@ -1,4 +1,4 @@
-#include "link/transfer_progress.h"
+#include "session/transfer_progress.h"
 
 #include <gtest/gtest.h>
 

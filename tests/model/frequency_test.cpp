@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "session/band_limits.h"
+#include "session/session.h"
+
 namespace corvane {
 namespace {
 
@@ -184,7 +187,10 @@ TEST(FormatShift, EditorShiftListTextsRoundTrip) {
 // Keeps the run-long band limits as they were for the other tests.
 class BandTest : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = BandLimits(); }
+  void SetUp() override {
+    saved_ = BandLimits();
+    ResetSession();
+  }
   void TearDown() override { BandLimits() = saved_; }
   BandLimitSet saved_;
 };

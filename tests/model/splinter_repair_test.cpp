@@ -8,6 +8,7 @@
 #include "model/channel_slots.h"
 #include "model/frequency.h"
 #include "model_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

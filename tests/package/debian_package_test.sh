@@ -15,17 +15,18 @@ deb=$(ls "$work"/out/corvane_*.deb)
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for expected in \
   ./usr/bin/corvane ./usr/bin/corvane-radio-sim \
-  ./usr/share/applications/org.corvane.Corvane.desktop \
-  ./usr/share/metainfo/org.corvane.Corvane.metainfo.xml \
-  ./usr/share/mime/packages/org.corvane.Corvane.xml \
-  ./usr/share/icons/hicolor/scalable/apps/org.corvane.Corvane.svg \
+  ./usr/share/applications/org.corvane.corvane.desktop \
+  ./usr/share/metainfo/org.corvane.corvane.metainfo.xml \
+  ./usr/share/mime/packages/org.corvane.corvane.xml \
+  ./usr/share/icons/hicolor/scalable/apps/org.corvane.corvane.svg \
   ./usr/share/man/man1/corvane.1.gz ./usr/share/man/man1/corvane-radio-sim.1.gz \
   ./usr/share/doc/corvane/copyright ./usr/share/doc/corvane/changelog.gz \
-  ./usr/share/doc/corvane/README.md; do
+  ./usr/share/doc/corvane/README.md \
+  ./usr/share/doc/corvane/screenshots/main-window.png; do
   grep -qxF "$expected" <<<"$files" || fail "the package lacks $expected"
 done
 for size in 16 22 24 32 48 64 128 256; do
-  grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.corvane.Corvane.png" <<<"$files" ||
+  grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.corvane.corvane.png" <<<"$files" ||
     fail "the package lacks the ${size}x${size} icon"
 done
 if [ -x "$build/corvane-cli" ]; then

@@ -16,10 +16,29 @@ check() {
     echo "ok   $what"
   fi
 }
-check "desktop entry" desktop-file-validate "$src/desktop/org.corvane.Corvane.desktop"
-check "metainfo" appstreamcli validate --no-net "$src/desktop/org.corvane.Corvane.metainfo.xml"
-check "MIME type" xmllint --noout "$src/desktop/org.corvane.Corvane.mime.xml"
-check "scalable icon" xmllint --noout "$src/desktop/org.corvane.Corvane.svg"
+check "desktop entry" desktop-file-validate "$src/desktop/org.corvane.corvane.desktop"
+check "metainfo" appstreamcli validate --no-net "$src/desktop/org.corvane.corvane.metainfo.xml"
+# Pedantic too: any remark, even a pedantic one, fails.
+metainfo_remarks() {
+  local out
+  out=$(appstreamcli validate --pedantic --no-net "$src/desktop/org.corvane.corvane.metainfo.xml" 2>&1) || true
+  if grep -qE '^[EWIP]: ' <<<"$out"; then
+    echo "$out"
+    return 1
+  fi
+}
+check "metainfo, pedantic" metainfo_remarks
+licence() {
+  local metainfo=$src/desktop/org.corvane.corvane.metainfo.xml
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" &&
+    grep -q '<developer_name>Corvane developers</developer_name>' "$metainfo" &&
+    ! grep -q '<url type="homepage">' "$metainfo" &&
+    grep -q 'GNU GENERAL PUBLIC LICENSE' "$src/LICENSE" &&
+    grep -q 'Version 3' "$src/LICENSE"
+}
+check "metainfo licence and developer" licence
+check "MIME type" xmllint --noout "$src/desktop/org.corvane.corvane.mime.xml"
+check "scalable icon" xmllint --noout "$src/desktop/org.corvane.corvane.svg"
 for page in "$src"/man/*.1; do
   # man prints its formatter's warnings on standard error.
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)

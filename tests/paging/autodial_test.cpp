@@ -11,6 +11,7 @@
 #include "model/display_text.h"
 #include "paging/paging_editors.h"
 #include "paging_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(AutodialTest, SixteenDigitsAreTakenSeventeenAreNot) {
     d.Type(Number(8), "1234-5678-9012-34567");
     d.Click(1);
     EXPECT_FALSE(d.ended());
-    ExpectInputError(kTooMany);
+    ExpectInputError(kTooMany, "Autodial 8 number");
     EXPECT_EQ(d.focus(), Number(8));
     d.PressEscape();
   }));
@@ -201,7 +202,7 @@ TEST_F(AutodialTest, LengthIsJudgedBeforeTheCharacters) {
   Run([&](TestDialog& d) {
     d.Type(Number(1), "12345678901234567G");
     d.Click(1);
-    ExpectInputError(kTooMany);
+    ExpectInputError(kTooMany, "Autodial 1 number");
     d.PressEscape();
   });
 }
@@ -222,7 +223,7 @@ TEST_P(InvalidNumber, IsRefusedWithTheFocusOnIt) {
     d.Type(Number(kRowZero), c.typed);
     d.Click(1);
     EXPECT_FALSE(d.ended()) << c.what;
-    ExpectInputError(kInvalid);
+    ExpectInputError(kInvalid, "Autodial 0 number");
     EXPECT_EQ(d.focus(), Number(kRowZero)) << c.what;
     d.Click(2);
   }));
@@ -287,7 +288,7 @@ TEST_F(AutodialTest, RowsBeforeARefusedRowAreStoredByTheNextOk) {
     d.Type(Number(3), "x");
     d.Type(Number(5), "y");
     d.Click(1);
-    ExpectInputError(kInvalid);
+    ExpectInputError(kInvalid, "Autodial 3 number");
     EXPECT_EQ(d.focus(), Number(3));  // the first refused row stops the pass
     d.Type(Number(3), "333");
     d.Type(Number(5), "555");

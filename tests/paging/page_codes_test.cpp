@@ -7,6 +7,7 @@
 
 #include "paging/paging_editors.h"
 #include "paging_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {
@@ -156,7 +157,10 @@ TEST_P(RefusedEntry, ShowsTheMessageAndKeepsTheDialogOpen) {
     d.Type(c.field, c.typed);
     d.Click(1);
     EXPECT_FALSE(d.ended());
-    ExpectInputError(kThreeDigits);
+    ExpectInputError(kThreeDigits,
+                     c.field == kPersonalId
+                         ? "Personal ID (P)"
+                         : "Page Code " + std::to_string(c.field - Code(0)));
     EXPECT_EQ(d.focus(), c.field);
     d.PressEscape();
   })) << c.what;
@@ -189,7 +193,7 @@ TEST_F(PageCodesTest, BlankPersonalIdIsRefused) {
   }
   ASSERT_EQ(ui.messages().size(), 2u);
   for (const ScriptedUi::MessageRecord& m : ui.messages()) {
-    EXPECT_EQ(m.text, kBlankId);
+    EXPECT_EQ(m.text, std::string(kBlankId) + "\nPersonal ID (P)");
     EXPECT_EQ(m.caption, "Input Error");
     EXPECT_EQ(m.icon, Icon::kError);
   }
@@ -201,7 +205,7 @@ TEST_F(PageCodesTest, TheFirstFailingFieldStopsThePass) {
     d.Type(Code(2), "12");
     d.Type(Code(6), "1");
     d.Click(1);
-    ExpectInputError(kThreeDigits);
+    ExpectInputError(kThreeDigits, "Page Code 2");
     EXPECT_EQ(d.focus(), Code(2));
     d.PressEscape();
   });

@@ -9,6 +9,7 @@
 
 #include "paging/paging_editors.h"
 #include "paging_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "model/clone_image_layout.h"
 #include "model/new_document.h"
 #include "platform/dialog.h"
 #include "platform/testing/scripted_ui.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace pagingtest {
@@ -43,16 +45,17 @@ inline std::vector<int> ChangedImageOffsets(const RadioDoc& a,
 class PagingEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetSession();
     InitRadioDoc(CurrentDoc());
     ScratchDoc() = CurrentDoc();
-    Files() = FileState{};
   }
 
   // The one message shown so far, as an input error of the open dialog.
-  void ExpectInputError(const std::string& text) {
+  // The refusal `text`, and the refused field named on the line below it.
+  void ExpectInputError(const std::string& text, const std::string& field) {
     ASSERT_EQ(ui.messages().size(), 1u);
     const ScriptedUi::MessageRecord& m = ui.messages()[0];
-    EXPECT_EQ(m.text, text);
+    EXPECT_EQ(m.text, text + "\n" + field);
     EXPECT_EQ(m.caption, "Input Error");
     EXPECT_EQ(m.icon, Icon::kError);
     EXPECT_EQ(m.buttons, Buttons::kOk);

@@ -8,6 +8,7 @@
 #include "model/display_text.h"
 #include "paging/paging_editors.h"
 #include "paging_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_settings.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
@@ -26,6 +24,10 @@
 #include "platform/posix/termios_serial_driver.h"
 #include "radio_sim_process.h"
 #include "realtime_ui.h"
+#include "session/app_settings.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace e2e {
@@ -73,11 +75,10 @@ class CloneTransferE2eTest : public ::testing::Test {
  protected:
   CloneTransferE2eTest() : driver_(ui_) {
     InstallSerialDriver(&driver_);
-    AppSettings() = AppSettingsState();
+    ResetSession();
     AppSettings().Backups = false;  // on where a test is about them
     AppSettings().Com = 1;
     InitRadioDoc(CurrentDoc());
-    Files() = FileState();
     dir_ = ::testing::TempDir() + "corvane-e2e-" + std::to_string(::getpid()) +
            "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "clone_e2e_fixture.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "link/clone_commands.h"
 #include "link/clone_receive.h"
@@ -17,6 +16,8 @@
 #include "link/template_fields.h"
 #include "model/channel_slots.h"
 #include "model/new_document.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

@@ -15,6 +15,7 @@
 #include "link/connection_request.h"
 #include "link/line_tests.h"
 #include "link/serial_port.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "clone_e2e_fixture.h"
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "link/clone_commands.h"
 #include "link/clone_receiver.h"
 #include "link/setup_port_ids.h"
 #include "model/new_document.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

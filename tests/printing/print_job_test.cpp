@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "app/command_dispatch.h"
-#include "document/file_state.h"
 #include "platform/main_owner.h"
 #include "platform/testing/fake_print_system.h"
 #include "platform/testing/scripted_ui.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
 #include "printing/printing_ids.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -30,9 +32,9 @@ class OwnerWindow : public Window {};
 class PrintJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetSession();
     NewEmptyDocument(CurrentDoc());
     FillBothSides(CurrentDoc());  // 87 lines
-    Files() = FileState{};
     Files().FileTitle = "CLUB.RDF";
     SetMainOwner(&owner);
     // 100 dpi, an 11-inch page, lines of 60 dots: a line starts while

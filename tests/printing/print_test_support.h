@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "document/file_state.h"
 #include "document/radio_doc.h"
 #include "editors/channel_test_support.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace printtest {

@@ -34,7 +34,7 @@ TEST(AppIcon, EveryWindowOfTheProgramCarriesTheRadioIcon) {
 TEST(AppIcon, TheWindowNamesTheDesktopEntryItComesWith) {
   TestUi();
   const QString name = QGuiApplication::desktopFileName();
-  EXPECT_EQ(name.toStdString(), "org.corvane.Corvane");
+  EXPECT_EQ(name.toStdString(), "org.corvane.corvane");
   EXPECT_TRUE(QFileInfo::exists(QStringLiteral(CORVANE_DESKTOP_DIR "/") + name +
                                 QStringLiteral(".desktop")))
       << name.toStdString();

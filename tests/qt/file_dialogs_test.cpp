@@ -30,6 +30,8 @@ FileDialogRequest RadioFileRequest(const std::string& title) {
 struct Seen {
   QString title, directory, filter;
   QStringList filters;
+  QString type_name;  // the file type box as a screen reader names it
+  QString name_name;  // the file name field as a screen reader names it
   QFileDialog::FileMode mode = QFileDialog::AnyFile;
   QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen;
   bool confirm_overwrite = false;
@@ -54,6 +56,10 @@ std::optional<FileChoice> Choose(const FileDialogRequest& request,
     seen.accept = dialog->acceptMode();
     seen.confirm_overwrite =
         !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    if (auto* types = dialog->findChild<QWidget*>("fileTypeCombo"))
+      seen.type_name = types->accessibleName();
+    if (auto* file_name = dialog->findChild<QWidget*>("fileNameEdit"))
+      seen.name_name = file_name->accessibleName();
     if (name.isEmpty()) {
       dialog->reject();
       return;
@@ -115,6 +121,10 @@ TEST(FileDialogs, TheFileTypePickedComesBackAsItsPlaceInTheList) {
   ASSERT_TRUE(choice.has_value());
   EXPECT_EQ(choice->filter, 1);
   EXPECT_EQ(choice->title, "right.csv");
+  // The box that chooses the Side is named for a screen reader, as is the
+  // file name field.
+  EXPECT_EQ(seen.type_name, QStringLiteral("Files of type"));
+  EXPECT_EQ(seen.name_name, QStringLiteral("File name"));
   choice = Choose(request, FileDialogMode::kSave, "left", seen);
   ASSERT_TRUE(choice.has_value());
   EXPECT_EQ(choice->filter, 0);
@@ -211,6 +221,42 @@ TEST(FileDialogs, OpenLargeEnoughForTheirColumnsAndKeepTheirSize) {
   const QSize larger = first.size + QSize(120, 80);
   OpenAndMeasure(dir.path(), larger);
   EXPECT_EQ(OpenAndMeasure(dir.path(), QSize()).size, larger);
+}
+
+// Entering the list of files, a screen reader is told the current file, not
+// only the list ("Files tree").
+TEST(FileDialogs, EnteringTheFileListTellsTheCurrentFile) {
+  TestUi();
+  QTemporaryDir dir;
+  for (const char* name : {"alpha.rdf", "bravo.rdf"}) {
+    QFile file(dir.path() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  FileDialogRequest request = RadioFileRequest("Open Radio File");
+  request.initial_dir = dir.path().toStdString();
+  std::vector<QString> told;
+  QTimer::singleShot(0, [&told] {
+    auto* dialog =
+        qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* files = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(files, nullptr);
+    Settle(200);  // the folder is read
+    // A file is current already, as when the operator comes back to the
+    // list: Qt tells nothing new on entering it.
+    files->setCurrentIndex(files->model()->index(0, 0, files->rootIndex()));
+    {
+      AccessibleEventLog log;
+      files->setFocus(Qt::TabFocusReason);
+      Settle(50);
+      for (const auto& entry : log.Of(QAccessible::Focus, files))
+        if (entry.child >= 0) told.push_back(entry.name);
+    }
+    dialog->reject();
+  });
+  RunFileDialog(nullptr, request, FileDialogMode::kOpen);
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), QStringLiteral("alpha.rdf"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "document/radio_doc.h"
 #include "platform/qt/qt_log_window.h"
 #include "qt_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_dialog_context.h"
 #include "platform/resources/resources.h"
 #include "qt_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

@@ -18,6 +18,7 @@
 #include "platform/qt/tab_stop_delegate.h"
 #include "platform/resources/resources.h"
 #include "qt_test_support.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

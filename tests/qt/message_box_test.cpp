@@ -139,5 +139,28 @@ TEST(MessageBox, IsOwnedByTheWindowItIsShownFor) {
   owner.FormWidget()->hide();
 }
 
+// A box stands centred over its owner wherever the owner is on the screen
+// (the start-up reminder over the main window, not at the top left).
+TEST(MessageBox, StandsCentredOverItsOwner) {
+  TestUi();
+  QWidget owner;
+  owner.setWindowTitle(QStringLiteral("Owner"));
+  owner.setGeometry(330, 240, 420, 300);
+  ShowAndActivate(&owner);
+  QRect box_geometry;
+  QTimer::singleShot(0, [&box_geometry] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box_geometry = box->geometry();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ShowMessageBox(&owner, "One of the first things you should do", "Corvane",
+                 Icon::kNone, Buttons::kOk);
+  ASSERT_FALSE(box_geometry.isEmpty());
+  const QPoint off = box_geometry.center() - owner.frameGeometry().center();
+  EXPECT_LE(off.manhattanLength(), 4)
+      << "box at " << box_geometry.x() << "," << box_geometry.y();
+}
+
 }  // namespace
 }  // namespace corvane

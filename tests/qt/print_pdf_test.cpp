@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "app/command_dispatch.h"
-#include "document/file_state.h"
 #include "platform/main_owner.h"
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_print_system.h"
@@ -37,6 +36,9 @@
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
 #include "qt_test_support.h"
+#include "session/documents.h"
+#include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -92,8 +94,8 @@ class PrintPdfTest : public ::testing::Test {
     SetMainOwner(nullptr);
     ASSERT_TRUE(dir.isValid());
     pdf = dir.filePath(QStringLiteral("memories.pdf"));
+    ResetSession();
     NewEmptyDocument(CurrentDoc());
-    Files() = FileState{};
     Files().FileTitle = "CLUB.RDF";
     // Channels on both Sides, with every column in use somewhere.
     std::uint8_t* r =

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -176,6 +178,23 @@ TEST(Resources, EveryControlIsBuiltAsTheResourceGivesIt) {
   }
 }
 
+// A narrow dialog still shows its whole title ("Transmit Message Memories",
+// not "Transmit M...Memories").
+TEST(Resources, EveryDialogIsAtLeastAsWideAsItsTitle) {
+  for (const DialogResource* resource : Resources()) {
+    if (resource->caption.empty() || resource->name == "DlgMain") continue;
+    SCOPED_TRACE(resource->name);
+    BuiltResource dlg(*resource);
+    QWidget* window = dlg->FormWidget();
+    window->adjustSize();
+    QFont bold = window->font();
+    bold.setBold(true);
+    EXPECT_GE(window->width(), QFontMetrics(bold).horizontalAdvance(
+                                   QString::fromStdString(resource->caption)) +
+                                   4 * QFontMetrics(bold).height());
+  }
+}
+
 TEST(Resources, EveryControlHasAnAccessibleName) {
   for (const DialogResource* resource : Resources()) {
     SCOPED_TRACE(resource->name);
@@ -265,6 +284,39 @@ TEST(Resources, TabFollowsReadingOrderThroughEveryControl) {
     }
     EXPECT_EQ(TabCycle(*dlg), expected);
   }
+}
+
+// The code memories and autodial memories are filled in row by row: a code
+// then its Decode box, a name then its number; the Personal ID first, the
+// buttons last.
+TEST(Resources, PagingTablesAreTabbedRowByRow) {
+  const DialogResource* codes = FindDialogResource("DlgPageCodes");
+  ASSERT_NE(codes, nullptr);
+  std::vector<int> expected = {101};
+  for (int memory = 1; memory <= 9; ++memory) {
+    expected.push_back(200 + memory);
+    expected.push_back(300 + memory);
+  }
+  expected.insert(expected.end(), {kIdOk, kIdCancel, kIdHelp});
+  {
+    BuiltResource dlg(*codes);
+    EXPECT_EQ(TabCycle(*dlg), expected);
+  }
+
+  const DialogResource* autodial = FindDialogResource("DlgAutoDial");
+  ASSERT_NE(autodial, nullptr);
+  BuiltResource dlg(*autodial);
+  const std::vector<int> cycle = TabCycle(*dlg);
+  ASSERT_GE(cycle.size(), 4u);
+  // Memory 1's name, then its number, then memory 2's name.
+  const ControlResource* first_name = autodial->Find(cycle[0]);
+  const ControlResource* first_number = autodial->Find(cycle[1]);
+  const ControlResource* second_name = autodial->Find(cycle[2]);
+  ASSERT_TRUE(first_name && first_number && second_name);
+  EXPECT_EQ(first_name->cell.row, first_number->cell.row);
+  EXPECT_LT(first_name->cell.col, first_number->cell.col);
+  EXPECT_EQ(second_name->cell.row, first_name->cell.row + 1);
+  EXPECT_EQ(cycle.back(), kIdHelp);
 }
 
 TEST(Resources, MainPanelTabOrderReadsColumnByColumn) {
@@ -409,6 +461,31 @@ TEST(Resources, MainMenuIsBuiltItemForItem) {
     expected.push_back(command);
   EXPECT_EQ(chosen, expected);
   EXPECT_FALSE(expected.empty());
+}
+
+// The fields of the paging, autodial and merge dialogs have access keys.
+TEST(Resources, PagingAndMergeFieldsHaveAccessKeys) {
+  for (const char* name : {"DlgPageCodes", "DlgTxMsg", "DlgPageOptions",
+                           "DlgAutoDial", "DlgMergeMem"}) {
+    SCOPED_TRACE(name);
+    const DialogResource* resource = FindDialogResource(name);
+    ASSERT_NE(resource, nullptr);
+    int fields = 0, with_keys = 0;
+    for (const ControlResource& control : resource->controls) {
+      const std::string& text = control.kind == ControlKind::kCheckBox
+                                    ? control.caption
+                                    : control.label;
+      if (control.kind != ControlKind::kEdit &&
+          control.kind != ControlKind::kCheckBox &&
+          control.kind != ControlKind::kDropDownList)
+        continue;
+      if (text.empty()) continue;  // a box named apart ("Decode 3")
+      ++fields;
+      if (!MnemonicOf(text).isNull()) ++with_keys;
+    }
+    EXPECT_GT(fields, 0);
+    EXPECT_EQ(with_keys, fields);
+  }
 }
 
 }  // namespace

@@ -27,12 +27,13 @@
 #include <vector>
 
 #include "app/command_dispatch.h"
-#include "document/file_state.h"
 #include "platform/main_owner.h"
 #include "platform/qt/qt_print_system.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
 #include "qt_test_support.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 namespace {

@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "platform/qt/dialog_edit_field.h"
 #include "platform/qt/layout_plan.h"
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/qt_text.h"
@@ -55,7 +58,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
     case ControlKind::kRadioButton:
       return new QRadioButton(caption, parent);
     case ControlKind::kEdit: {
-      auto* edit = new QLineEdit(parent);
+      auto* edit = new DialogEditField(parent);
       if (control.limit > 0) edit->setMaxLength(control.limit);
       // The resource's text is the field's first content.
       edit->setText(caption);
@@ -240,6 +243,15 @@ QString ValueTextName(const QString& name, const QString& value) {
   return name + QStringLiteral(": ") + shown;
 }
 
+int TitleWidth(const QWidget* dialog, const QString& caption) {
+  // Title bars commonly draw the title in bold; the window manager's icon
+  // and three buttons take about six text heights beside it.
+  QFont title_font = dialog->font();
+  title_font.setBold(true);
+  const QFontMetrics metrics(title_font);
+  return metrics.horizontalAdvance(caption) + 6 * metrics.height();
+}
+
 bool IsNamedValueText(const ControlResource& control) {
   return control.kind == ControlKind::kStatic &&
          !control.accessible_name.empty();
@@ -298,10 +310,13 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
   }
 
   auto* outer = new QVBoxLayout(form);
-  // Dialogs keep the size of their contents, as on every desktop; one
-  // made to be resized is at least that large.
+  // Dialogs keep the size of their contents, as on every desktop (one made
+  // to be resized is at least that large), and are at least as wide as
+  // their title ("Transmit Message Memories" whole).
   outer->setSizeConstraint(resource.resizable ? QLayout::SetMinimumSize
                                               : QLayout::SetFixedSize);
+  if (kind == FormKind::kDialog && !resource.caption.empty())
+    outer->addStrut(TitleWidth(form, ToQString(resource.caption)));
   LayOut(form, outer, members[0]);
   for (const auto& [group, container] : containers) {
     if (group == 0) continue;

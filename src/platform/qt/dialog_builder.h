@@ -49,6 +49,10 @@ QString AccessibleNameOf(const ControlResource& control);
 // 7", so that a screen reader reads the number; a value that already begins
 // with the name ("Copy 3 of 99") is read as it is.
 QString ValueTextName(const QString& name, const QString& value);
+// The width a dialog window needs for its title `caption` to be read whole
+// in its title bar, beside the window manager's icon and buttons.
+int TitleWidth(const QWidget* dialog, const QString& caption);
+
 // Whether `control` is such a static text.
 bool IsNamedValueText(const ControlResource& control);
 

@@ -11,6 +11,7 @@
 
 #include "platform/qt/control_adapters.h"
 #include "platform/qt/dialog_centring.h"
+#include "platform/qt/dialog_edit_field.h"
 #include "platform/qt/modal_delay.h"
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/qt_canvas.h"
@@ -344,8 +345,10 @@ void QtDialogContext::Focus(int id) {
   ControlAdapter* control = Adapter(id);
   if (control == nullptr) return;
   Quiet quiet(*this);
+  // The text is selected before the focus arrives, so that a screen reader
+  // hears the field once, selected.
+  if (QLineEdit* edit = control->Edit()) SelectAllQuietly(edit);
   Control(id)->setFocus(Qt::OtherFocusReason);
-  if (QLineEdit* edit = control->Edit()) edit->selectAll();
 }
 
 void QtDialogContext::Invalidate(int id) {

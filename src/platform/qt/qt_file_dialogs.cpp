@@ -1,5 +1,6 @@
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -7,9 +8,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 
@@ -100,6 +105,59 @@ void WidenForColumns(QFileDialog& dialog, int columns) {
     dialog.resize(Bounded(dialog, dialog.size() + QSize(missing, 0)));
 }
 
+// Qt's own file dialog leaves its boxes unnamed to a screen reader ("combo
+// box" for the file type, which is where Export CSV chooses its Side): each
+// field takes the text of the label that names it.
+void NameFieldsByTheirLabels(QFileDialog& dialog) {
+  static const struct {
+    const char* label;
+    const char* field;
+  } kNamedFields[] = {{"lookInLabel", "lookInCombo"},
+                      {"fileNameLabel", "fileNameEdit"},
+                      {"fileTypeLabel", "fileTypeCombo"}};
+  for (const auto& named : kNamedFields) {
+    auto* label = dialog.findChild<QLabel*>(QLatin1String(named.label));
+    auto* field = dialog.findChild<QWidget*>(QLatin1String(named.field));
+    if (label == nullptr || field == nullptr) continue;
+    QString name = WithoutMnemonics(label->text()).trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    if (field->accessibleName().isEmpty()) field->setAccessibleName(name);
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+      if (combo->lineEdit() != nullptr &&
+          combo->lineEdit()->accessibleName().isEmpty())
+        combo->lineEdit()->setAccessibleName(name);
+  }
+}
+
+// Entering the list of files, a screen reader hears only "Files tree": Qt
+// tells the current file only when it changes. Once the list has the focus,
+// its current file is made current again, so that it is told.
+class TellCurrentFileOnFocus : public QObject {
+ public:
+  explicit TellCurrentFileOnFocus(QAbstractItemView* view)
+      : QObject(view), view_(view) {
+    view->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view_ && event->type() == QEvent::FocusIn)
+      QTimer::singleShot(0, this, [this] { Retell(); });
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Retell() {
+    QItemSelectionModel* selection = view_->selectionModel();
+    if (selection == nullptr || !view_->hasFocus()) return;
+    QModelIndex current = selection->currentIndex();
+    if (!current.isValid() && view_->model() != nullptr)
+      current = view_->model()->index(0, 0, view_->rootIndex());
+    if (!current.isValid()) return;
+    selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  }
+  QAbstractItemView* view_;
+};
+
 }  // namespace
 
 std::optional<FileChoice> RunFileDialog(QWidget* owner,
@@ -129,6 +187,9 @@ std::optional<FileChoice> RunFileDialog(QWidget* owner,
   // Qt's own dialog, in the detail view, sized for its columns.
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setViewMode(QFileDialog::Detail);
+  NameFieldsByTheirLabels(dialog);
+  if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+    new TellCurrentFileOnFocus(files);
   const int columns = FitColumns(dialog);
   if (RememberedSize().isValid()) {
     dialog.resize(RememberedSize());

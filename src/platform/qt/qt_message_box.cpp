@@ -1,7 +1,13 @@
 #include "platform/qt/qt_message_box.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
@@ -65,11 +71,58 @@ Answer AnswerOf(QMessageBox::StandardButton button) {
   }
 }
 
+// How long a box waits for a window just shown to be placed on the screen.
+constexpr int kPlacementWaitMs = 1000;
+
+// A box centred over its owner window as it stands on the screen, or over
+// the screen when it has none.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // the box has its final size from here
+    QWidget* owner = parentWidget();
+    QScreen* screen =
+        owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area =
+        owner != nullptr && owner->isVisible()
+            ? owner->frameGeometry()
+            : (screen != nullptr ? screen->availableGeometry() : QRect());
+    if (area.isEmpty()) return;
+    QPoint corner = area.center() - rect().center();
+    if (screen != nullptr) {
+      const QRect bounds = screen->availableGeometry();
+      corner.setX(std::max(bounds.left(),
+                           std::min(corner.x(), bounds.right() - width())));
+      corner.setY(std::max(bounds.top(),
+                           std::min(corner.y(), bounds.bottom() - height())));
+    }
+    move(corner);
+  }
+};
+
+// A window shown a moment ago (the main window at start-up) is placed by the
+// window manager only once it is on the screen; a box centred over it before
+// that lands where the window was first put, the top left of the screen.
+void WaitUntilPlaced(QWidget* window) {
+  if (window == nullptr || !window->isVisible()) return;
+  QWindow* handle = window->windowHandle();
+  if (handle == nullptr) return;
+  QElapsedTimer waited;
+  waited.start();
+  while (!handle->isExposed() && waited.elapsed() < kPlacementWaitMs)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
 }  // namespace
 
 Answer ShowMessageBox(QWidget* owner, const std::string& text,
                       const std::string& caption, Icon icon, Buttons buttons) {
-  QMessageBox box(owner != nullptr ? owner->window() : nullptr);
+  QWidget* owner_window = owner != nullptr ? owner->window() : nullptr;
+  WaitUntilPlaced(owner_window);
+  CentredMessageBox box(owner_window);
   box.setWindowTitle(ToQString(caption));
   // File names go into messages: never read them as markup.
   box.setTextFormat(Qt::PlainText);

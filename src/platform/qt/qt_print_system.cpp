@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/qt/preview_keyboard.h"
 #include "platform/qt/qt_dialog_context.h"
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_text.h"
@@ -127,6 +128,7 @@ bool QtPrintSystem::PrintPreview(
   QPrintPreviewDialog dialog(&printer, WidgetOf(owner));
   dialog.setWindowTitle(
       QStringLiteral("Print Preview - %1").arg(ToQString(title)));
+  MakePreviewKeyboardFriendly(dialog);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&draw_pages](QPrinter* target) {
                      QtPrintDevice device(target,

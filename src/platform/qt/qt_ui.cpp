@@ -58,7 +58,7 @@ QtUi::QtUi(int& argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("corvane"));
   // The desktop entry the installed program comes with: desktops take the
   // window's name and icon from it.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.Corvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.corvane.corvane"));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2")
                                           .arg(CORVANE_VERSION_MAJOR)
                                           .arg(CORVANE_VERSION_MINOR));

@@ -53,6 +53,11 @@ int BandOf(const Cell& cell, const std::vector<int>& band_rows) {
   return band;
 }
 
+bool IsPushButton(const ControlResource& control) {
+  return control.kind == ControlKind::kButton ||
+         control.kind == ControlKind::kDefaultButton;
+}
+
 void Read(const DialogResource& resource, int group, std::set<int>& visited,
           std::vector<int>& order) {
   std::vector<int> members;
@@ -60,9 +65,17 @@ void Read(const DialogResource& resource, int group, std::set<int>& visited,
     if (LayoutGroup(resource, resource.controls[i]) == group)
       members.push_back(i);
   const std::vector<int> band_rows = BandRows(resource, members);
+  const bool by_rows = resource.read_by_rows && group == 0;
   std::stable_sort(members.begin(), members.end(), [&](int a, int b) {
     const Cell& ca = resource.controls[a].cell;
     const Cell& cb = resource.controls[b].cell;
+    if (by_rows) {
+      const bool button_a = IsPushButton(resource.controls[a]);
+      const bool button_b = IsPushButton(resource.controls[b]);
+      if (button_a != button_b) return button_b;
+      if (!button_a)
+        return ca.row != cb.row ? ca.row < cb.row : ca.col < cb.col;
+    }
     const int band_a = BandOf(ca, band_rows);
     const int band_b = BandOf(cb, band_rows);
     if (band_a != band_b) return band_a < band_b;

@@ -1,4 +1,6 @@
-// The settings read once at start-up from the "Corvane" settings section.
+// The settings read once at start-up from the "Corvane" settings section,
+// and the setters through which the run changes them: each keeps the value
+// for the run and writes its key, so that every key is written in one place.
 #pragma once
 
 #include <string>
@@ -21,5 +23,12 @@ AppSettingsState& AppSettings();
 // Reads every key in order, writes AllowAnyFrequency "0" back when its text
 // begins with 'X', and sets BandLimits.
 void ReadAppSettings();
+
+// The serial port number, 0 for none.
+void SetComSetting(int number);
+// The data directory; the key is written only when it changes.
+void SetDataDirSetting(const std::string& dir);
+void SetTemplateFileSetting(const std::string& path);
+void SetUseTemplateSetting(bool on);
 
 }  // namespace corvane

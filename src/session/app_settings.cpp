@@ -1,10 +1,13 @@
-#include "app/app_settings.h"
+#include "session/app_settings.h"
 
 #include <cctype>
 #include <climits>
+#include <string>
 
 #include "model/frequency.h"
 #include "platform/ui.h"
+#include "session/band_limits.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -41,12 +44,13 @@ bool BeginsWith(const std::string& text, char c) {
   return !text.empty() && text[0] == c;
 }
 
+void Write(const char* key, const std::string& value) {
+  TheUi().Settings().Write(kSettingsSection, key, value);
+}
+
 }  // namespace
 
-AppSettingsState& AppSettings() {
-  static AppSettingsState settings;
-  return settings;
-}
+AppSettingsState& AppSettings() { return TheSession().settings; }
 
 void ReadAppSettings() {
   SettingsStore& store = TheUi().Settings();
@@ -75,6 +79,26 @@ void ReadAppSettings() {
   // A negative age means no age, as 0 does: every backup is kept.
   const long long days = LeadingNumber(Read(store, "BackupDays", "365"));
   s.BackupDays = days < 0 ? 0 : static_cast<int>(days);
+}
+
+void SetComSetting(int number) {
+  AppSettings().Com = number;
+  Write("Com", std::to_string(number));
+}
+
+void SetDataDirSetting(const std::string& dir) {
+  if (dir != AppSettings().DataDir) Write("DataDir", dir);
+  AppSettings().DataDir = dir;
+}
+
+void SetTemplateFileSetting(const std::string& path) {
+  AppSettings().TemplateFile = path;
+  Write("TemplateFile", path);
+}
+
+void SetUseTemplateSetting(bool on) {
+  AppSettings().UseTemplate = on;
+  Write("UseTemplate", on ? "1" : "0");
 }
 
 }  // namespace corvane

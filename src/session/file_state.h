@@ -15,6 +15,7 @@ struct FileState {
   bool FromRadio = false;
 };
 
+// A new run starts untitled ("NONAME.RDF", no path) and unmodified.
 FileState& Files();
 
 }  // namespace corvane

@@ -1,7 +1,8 @@
-#include "document/scratch_edit.h"
+#include "session/scratch_edit.h"
 
-#include "document/document_history.h"
-#include "document/file_state.h"
+#include "session/document_history.h"
+#include "session/documents.h"
+#include "session/file_state.h"
 
 namespace corvane {
 

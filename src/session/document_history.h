@@ -12,6 +12,14 @@
 
 namespace corvane {
 
+// The history with what names its next step.
+struct DocumentHistoryState {
+  UndoHistory history;
+  std::string scope_name = "Change";  // the command being run, if any
+  std::string description;            // the change being made, if told
+  bool descriptions_differ = false;   // told more than one description
+};
+
 UndoHistory& DocumentHistory();
 
 // Starts a new history at CurrentDoc, which is the document as opened

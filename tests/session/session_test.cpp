@@ -1,0 +1,73 @@
+// The one Session of a run: every accessor reaches into it, and a reset
+// brings all of it back to the start of a run.
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include "model/new_document.h"
+#include "session/autodial_choice.h"
+#include "session/band_limits.h"
+#include "session/documents.h"
+
+namespace corvane {
+namespace {
+
+TEST(Session, AccessorsReachTheSessionsOwnParts) {
+  Session& s = TheSession();
+  EXPECT_EQ(&CurrentDoc(), &s.current_doc);
+  EXPECT_EQ(&ScratchDoc(), &s.scratch_doc);
+  EXPECT_EQ(&ReferenceDoc(), &s.reference_doc);
+  EXPECT_EQ(&Files(), &s.files);
+  EXPECT_EQ(&DocumentHistory(), &s.history.history);
+  EXPECT_EQ(&AppSettings(), &s.settings);
+  EXPECT_EQ(&BandLimits(), &s.band_limits);
+  EXPECT_EQ(&BandDefaults(), &s.band_defaults);
+  EXPECT_EQ(&Port(), &s.port);
+  EXPECT_EQ(&Progress(), &s.progress);
+  EXPECT_EQ(&ChannelClipboard(), &s.clipboard);
+  EXPECT_EQ(&RememberedSkipUnused(), &s.copy_skips_unused);
+  EXPECT_EQ(&UseStarHash(), &s.autodial_star_hash);
+}
+
+TEST(Session, ResetBringsEveryPartBackToTheStartOfARun) {
+  InitRadioDoc(CurrentDoc());
+  ScratchDoc().data()[0] = 1;
+  ReferenceDoc().data()[0] = 2;
+  Files().FileTitle = "CLUB.RDF";
+  Files().ModifiedFlag = true;
+  ResetDocumentHistory();
+  CurrentDoc().data()[kDocCommentOffset] = 'x';
+  ASSERT_TRUE(RecordChange("Edit"));
+  AppSettings().Com = 3;
+  AppSettings().DataDir = "/radio";
+  BandLimits() = kAnyFrequencyBandLimits;
+  BandDefaults().last_band = kBandUhf;
+  Port().open = true;
+  Port().handle = 7;
+  ChannelClipboard().count = 2;
+  RememberedSkipUnused() = true;
+  UseStarHash() = false;
+
+  ResetSession();
+
+  EXPECT_EQ(CurrentDoc(), RadioDoc{});
+  EXPECT_EQ(ScratchDoc(), RadioDoc{});
+  EXPECT_EQ(ReferenceDoc(), RadioDoc{});
+  EXPECT_EQ(Files().FileTitle, "NONAME.RDF");
+  EXPECT_FALSE(Files().ModifiedFlag);
+  EXPECT_TRUE(Files().UntitledFlag);
+  EXPECT_FALSE(DocumentHistory().CanUndo());
+  EXPECT_EQ(AppSettings().Com, 0);
+  EXPECT_EQ(AppSettings().DataDir, "");
+  EXPECT_EQ(BandLimits().vhf_low, kDefaultBandLimits.vhf_low);
+  EXPECT_EQ(BandLimits().uhf_high, kDefaultBandLimits.uhf_high);
+  EXPECT_EQ(BandDefaults().last_band, kBandVhf);
+  EXPECT_FALSE(Port().open);
+  EXPECT_EQ(Port().handle, -1);
+  EXPECT_EQ(ChannelClipboard().count, 0);
+  EXPECT_FALSE(RememberedSkipUnused());
+  EXPECT_TRUE(UseStarHash());
+}
+
+}  // namespace
+}  // namespace corvane
