@@ -19,6 +19,7 @@
 #include "model/channel_slots.h"
 #include "paging/paging_editors.h"
 #include "platform/main_owner.h"
+#include "printing/pocket_card.h"
 #include "printing/print_job.h"
 #include "session/document_history.h"
 
@@ -89,6 +90,7 @@ void CallLeft() { EditVfoOrCall(Side::kLeft, RecordSelector::Call()); }
 void CallRight() { EditVfoOrCall(Side::kRight, RecordSelector::Call()); }
 void Print() { PrintCommand(); }
 void PrintPreview() { PrintPreviewCommand(); }
+void PrintPocketCard() { PrintPocketCardCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
@@ -106,6 +108,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdImportCsv, true, ImportCsvCommand},
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
+    // The card shows the channels as the panel's A/N mode has them.
+    {kCmdPrintPocketCard, true, PrintPocketCard},
     {kCmdExit, false, Exit},
     {kCmdUndo, false, Undo},
     {kCmdRedo, false, Redo},

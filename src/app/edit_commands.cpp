@@ -12,6 +12,7 @@
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 #include "session/document_history.h"
+#include "session/document_views.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
@@ -32,7 +33,7 @@ void ShowPresent(const RadioDoc& present) {
   CurrentDoc() = present;
   // Back at the file's bytes nothing is left to save.
   Files().ModifiedFlag = !DocumentHistory().IsSaved(CurrentDoc());
-  UpdateTitle();
+  NotifyDocumentReplaced();
 }
 
 }  // namespace

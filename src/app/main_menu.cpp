@@ -32,8 +32,9 @@ MenuResource Build() {
                      Item("&Import CSV...", kCmdImportCsv),
                      Item("Compare &With...", kCmdCompareWith),
                      Item("&Print", kCmdPrint),
-                     Item("Print Pre&view...", kCmdPrintPreview), Separator(),
-                     Item("E&xit", kCmdExit)}),
+                     Item("Print Pre&view...", kCmdPrintPreview),
+                     Item("Print Pocket &Card...", kCmdPrintPocketCard),
+                     Separator(), Item("E&xit", kCmdExit)}),
       // Undo and Redo are Corvane's own; their texts name the step they
       // take.
       Menu("&Edit", {Item("&Undo", kCmdUndo), Item("&Redo", kCmdRedo)}),

@@ -66,7 +66,7 @@ int RunCorvane(const std::vector<std::string>& args) {
     for (const DebugItem& item : kDebugItems)
       window->InsertMenuItem(kCmdExit, item.text, item.command);
   DisableUnavailableCommands(*window);
-  ConnectEditMenu();
+  ConnectMainWindow();
   window->Show();
 
   OpenPort(window, kCloneLineSettings);

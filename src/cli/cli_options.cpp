@@ -1,6 +1,5 @@
 #include "cli/cli_options.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -60,21 +59,7 @@ std::optional<int> Number(const std::string& text, int low, int high) {
   return static_cast<int>(value);
 }
 
-// A value written as a COM port: "COM" in any letter case, then digits.
-bool LooksLikeComPort(const std::string& port) {
-  if (port.size() < 4) return false;
-  for (std::size_t i = 0; i < 3; ++i)
-    if (std::toupper(static_cast<unsigned char>(port[i])) != "COM"[i])
-      return false;
-  return port.find_first_not_of("0123456789", 3) == std::string::npos;
-}
-
 }  // namespace
-
-std::optional<int> ComPortNumber(const std::string& port) {
-  if (!LooksLikeComPort(port)) return std::nullopt;
-  return Number(port.substr(3), 1, kLastPortNumber);
-}
 
 std::string StartChannelRange() {
   return "from 1 to " + std::to_string(kChannelCountPlain - 1) + " (1 to " +
@@ -140,7 +125,7 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
     } else if (any && shape.port && arg == "--port") {
       if (!value(o.port)) return parse;
       // COM0 or COM10 is a wrong port number, not the name of a device.
-      if (LooksLikeComPort(o.port) && !ComPortNumber(o.port)) {
+      if (IsComPortName(o.port) && !ComPortNumber(o.port)) {
         parse.error = "--port " + o.port + ": the ports are COM1 to COM" +
                       std::to_string(kLastPortNumber) +
                       ", or give a device path";

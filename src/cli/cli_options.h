@@ -53,10 +53,6 @@ CliParse ParseCliArguments(const std::vector<std::string>& args);
 // ("from 1 to 58 ...").
 std::string StartChannelRange();
 
-// The port number of a --port value that names a COMn ("COM3", "com3"):
-// COM1 to COM9 give 1 to 9. Nothing for any other value, a device path.
-std::optional<int> ComPortNumber(const std::string& port);
-
 // The name of a subcommand as typed ("export-csv").
 const char* CliCommandName(CliCommand command);
 

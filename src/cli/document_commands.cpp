@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/file_commands.h"
-#include "app/radio_files.h"
 #include "cli/exit_status.h"
 #include "cli/output_path.h"
 #include "document/radio_doc.h"
@@ -23,7 +21,9 @@
 #include "model/merge_memories.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
+#include "session/document_files.h"
 #include "session/documents.h"
+#include "session/radio_files.h"
 
 namespace corvane {
 namespace {

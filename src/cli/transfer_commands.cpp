@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/radio_files.h"
 #include "cli/document_commands.h"
 #include "cli/exit_status.h"
 #include "cli/output_path.h"
@@ -23,6 +22,7 @@
 #include "model/channel_summary.h"
 #include "session/app_settings.h"
 #include "session/documents.h"
+#include "session/radio_files.h"
 #include "session/transfer_progress.h"
 
 namespace corvane {

@@ -22,6 +22,7 @@
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 #include "session/document_history.h"
+#include "session/document_views.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
@@ -196,8 +197,11 @@ class DLGPROCMAIN : public DialogProc {
  public:
   void OnInit(DialogContext& dlg) override {
     // The lists hold their entries from the resource; the controls are set
-    // from the document by the first RefreshMainPanel.
+    // from the document by the first RefreshMainPanel, which comes with
+    // the first document the session announces.
     panel = &dlg;
+    AddDocumentView(
+        &dlg, {[](const std::string&) { RefreshMainPanel(); }, StoreMainPanel});
     dlg.LimitText(kIdComment, kDocCommentMaxChars);
   }
   void OnCommand(DialogContext& /*dlg*/, int id, Notify code) override {
@@ -288,6 +292,9 @@ DialogProc& MainPanelProc() {
   return proc;
 }
 
-void DetachMainPanel() { panel = nullptr; }
+void DetachMainPanel() {
+  RemoveDocumentView(panel);
+  panel = nullptr;
+}
 
 }  // namespace corvane

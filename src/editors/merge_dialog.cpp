@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/file_commands.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
@@ -13,6 +12,7 @@
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
+#include "session/document_files.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/file_commands.h"
 #include "document/file_io.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
@@ -21,6 +20,7 @@
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
+#include "session/document_files.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 

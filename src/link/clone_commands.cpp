@@ -1,8 +1,6 @@
 #include "link/clone_commands.h"
 
-#include "app/file_commands.h"
 #include "document/radio_doc.h"
-#include "editors/main_panel.h"
 #include "link/clone_receive.h"
 #include "link/clone_send.h"
 #include "link/compare_commands.h"
@@ -12,7 +10,9 @@
 #include "model/new_document.h"
 #include "platform/main_owner.h"
 #include "platform/ui.h"
+#include "session/document_files.h"
 #include "session/document_history.h"
+#include "session/document_views.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
@@ -46,11 +46,9 @@ void GetDataCommand() {
   Files().FromRadio = true;
   // The received image is one undo step from the new document.
   RecordChange(kReceiveStepName);
-  RefreshMainPanel();
   // Said where the operator looks (and a screen reader hears it as the
   // window comes back): the radio's contents are a new, unsaved document.
-  if (auto* window = dynamic_cast<MainWindow*>(MainOwner()))
-    window->SetStatus(kReceivedStatus);
+  NotifyDocumentReplaced(kReceivedStatus);
   // The radio's contents as they came, before anything is edited.
   OfferBackupAsTemplate(owner,
                         KeepTransferBackup(owner, doc, BackupKind::kRead));
@@ -58,7 +56,7 @@ void GetDataCommand() {
 
 void SendDataCommand() {
   Window* owner = MainOwner();
-  StoreMainPanel();
+  StorePendingEdits();
   // Without the template the bytes no editor shows go out as the document
   // holds them: the operator may look first at what that changes.
   OfferComparisonBeforeSend(owner, CurrentDoc());

@@ -4,8 +4,6 @@
 #include <new>
 #include <utility>
 
-#include "app/file_commands.h"
-#include "app/radio_files.h"
 #include "document/radio_doc.h"
 #include "link/serial_port.h"
 #include "link/template_fields.h"
@@ -13,6 +11,8 @@
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
+#include "session/document_files.h"
+#include "session/radio_files.h"
 #include "session/transfer_progress.h"
 
 namespace corvane {

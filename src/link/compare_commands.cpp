@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/file_commands.h"
-#include "app/radio_files.h"
 #include "link/clone_commands.h"
 #include "link/clone_send.h"
 #include "link/compare_dialog.h"
@@ -14,8 +12,10 @@
 #include "platform/main_owner.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
+#include "session/document_files.h"
 #include "session/documents.h"
 #include "session/file_state.h"
+#include "session/radio_files.h"
 
 namespace corvane {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/file_commands.h"
 #include "document/file_io.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
@@ -10,6 +9,7 @@
 #include "platform/resources/resource_builders.h"
 #include "platform/resources/resources.h"
 #include "platform/ui.h"
+#include "session/document_files.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <cctype>
+#include <optional>
 
 #include "link/connection_system.h"
 #include "link/port_devices.h"
@@ -35,17 +35,8 @@ ConnectionCheckRequest RequestForPortNumber(int number) {
 }
 
 ConnectionCheckRequest RequestForPortName(const std::string& name) {
-  if (name.size() >= 4 && name.size() <= 5) {
-    std::string prefix = name.substr(0, 3);
-    for (char& c : prefix) c = static_cast<char>(std::toupper(c));
-    const std::string digits = name.substr(3);
-    if (prefix == "COM" &&
-        digits.find_first_not_of("0123456789") == std::string::npos) {
-      const int number = std::stoi(digits);
-      if (number >= 1 && number <= kLastPortNumber)
-        return RequestForPortNumber(number);
-    }
-  }
+  if (const std::optional<int> number = ComPortNumber(name))
+    return RequestForPortNumber(*number);
   ConnectionCheckRequest request;
   request.port_name = name;
   request.device = name;

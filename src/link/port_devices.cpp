@@ -90,6 +90,21 @@ std::vector<std::string> FindSerialDevices(const std::string& dev_dir,
   return devices;
 }
 
+bool IsComPortName(const std::string& name) {
+  if (name.size() < 4) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (std::toupper(static_cast<unsigned char>(name[i])) != "COM"[i])
+      return false;
+  return name.find_first_not_of("0123456789", 3) == std::string::npos;
+}
+
+std::optional<int> ComPortNumber(const std::string& name) {
+  if (!IsComPortName(name) || name.size() > 9) return std::nullopt;
+  const int number = std::stoi(name.substr(3));
+  if (number < 1 || number > kLastPortNumber) return std::nullopt;
+  return number;
+}
+
 void SetSerialDeviceScanner(std::function<std::vector<std::string>()> scan) {
   Scanner() = std::move(scan);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ namespace corvane {
 inline constexpr const char* kPortsSection = "Ports";
 // Ports offered in the setup dialog, and the ones that get a default device.
 inline constexpr int kLastPortNumber = 9;
+
+// Whether `name` is written as a COM port: "COM" in any letter case, then
+// digits ("COM3", "com12").
+bool IsComPortName(const std::string& name);
+// The number of a COM port name from COM1 to COM9 ("com3" gives 3);
+// nothing for any other name (COM0, COM10, a device path).
+std::optional<int> ComPortNumber(const std::string& name);
 
 // The device path of port `port` (1 = COM1), or empty when none is assigned.
 // Values without a directory name a device in /dev ("ttyUSB0").

@@ -17,6 +17,7 @@ namespace corvane {
 struct FontMetrics {
   int height = 0;            // dots
   int external_leading = 0;  // dots between lines
+  int char_width = 0;        // dots a character takes (the font is fixed-pitch)
 };
 
 // One printer (or PDF file, or preview) chosen for one job. Positions are in
@@ -34,6 +35,11 @@ class PrintDevice {
   virtual bool StartPage() = 0;
   // Draws UTF-8 `text` in the device's font with its top-left at (x, y).
   virtual bool TextOut(int x, int y, const std::string& text) = 0;
+  // A thin line from (x0, y0) to (x1, y1).
+  virtual bool DrawLine(int x0, int y0, int x1, int y1) = 0;
+  // Sets the size of the device's (fixed-pitch) font; TextMetrics and
+  // TextOut then use it. The default font is 10 points.
+  virtual bool SetFontPoints(double points) = 0;
   virtual bool EndPage() = 0;
   virtual bool EndDoc() = 0;
 

@@ -86,7 +86,7 @@ class DialogProgress : public PrintProgress {
 
 }  // namespace
 
-void RunPrintJob(PrinterChoice& choice, const PrintText& text,
+void RunPrintJob(PrinterChoice& choice, const PrintLayout& layout,
                  const std::string& document_name, Window* owner) {
   PrintSystem& system = ThePrintSystem();
   PrintDevice& device = *choice.device;
@@ -106,8 +106,8 @@ void RunPrintJob(PrinterChoice& choice, const PrintText& text,
   }
   if (!cancelled) {
     DialogProgress shown(progress);
-    PrintCopies(device, text.Lines(), ReadPageMetrics(device), choice.copies,
-                choice.collate, cancelled, &shown);
+    PrintPageCopies(device, layout(device), choice.copies, choice.collate,
+                    cancelled, &shown);
   }
   if (!cancelled && !device.EndDoc()) PrintingFailed(kEndDocFailed, device);
 
@@ -116,41 +116,53 @@ void RunPrintJob(PrinterChoice& choice, const PrintText& text,
   choice.device.reset();
 }
 
-void DrawPrintout(PrintDevice& device, const PrintText& text,
+void RunPrintJob(PrinterChoice& choice, const PrintText& text,
+                 const std::string& document_name, Window* owner) {
+  RunPrintJob(choice, ListLayout(text.Lines()), document_name, owner);
+}
+
+void DrawPrintout(PrintDevice& device, const PrintLayout& layout,
                   const std::string& document_name) {
   if (!device.StartDoc(document_name)) return;
   const bool never_cancelled = false;
-  PrintCopies(device, text.Lines(), ReadPageMetrics(device), 1, true,
-              never_cancelled, nullptr);
+  PrintPageCopies(device, layout(device), 1, true, never_cancelled, nullptr);
   device.EndDoc();
 }
 
-void PrintWithDialog(const PrintText& text, const std::string& document_name) {
+void DrawPrintout(PrintDevice& device, const PrintText& text,
+                  const std::string& document_name) {
+  DrawPrintout(device, ListLayout(text.Lines()), document_name);
+}
+
+void PrintWithDialog(const PrintLayout& layout,
+                     const std::string& document_name) {
   std::optional<PrinterChoice> choice =
       ThePrintSystem().PrintDialog(MainOwner());
   if (!choice || choice->device == nullptr) return;
-  RunPrintJob(*choice, text, document_name, MainOwner());
+  RunPrintJob(*choice, layout, document_name, MainOwner());
 }
 
-void PreviewAndPrint(const PrintText& text, const std::string& document_name) {
+void PreviewAndPrint(const PrintLayout& layout,
+                     const std::string& document_name) {
   const bool print = ThePrintSystem().PrintPreview(
-      MainOwner(), document_name,
-      [&](PrintDevice& device) { DrawPrintout(device, text, document_name); });
-  if (print) PrintWithDialog(text, document_name);
+      MainOwner(), document_name, [&](PrintDevice& device) {
+        DrawPrintout(device, layout, document_name);
+      });
+  if (print) PrintWithDialog(layout, document_name);
 }
 
 void PrintCommand() {
   const std::string title = Files().FileTitle;
   std::optional<PrintText> text = BuildPrintText(CurrentDoc(), title);
   if (!text) return;
-  PrintWithDialog(*text, title);
+  PrintWithDialog(ListLayout(text->Lines()), title);
 }
 
 void PrintPreviewCommand() {
   const std::string title = Files().FileTitle;
   std::optional<PrintText> text = BuildPrintText(CurrentDoc(), title);
   if (!text) return;
-  PreviewAndPrint(*text, title);
+  PreviewAndPrint(ListLayout(text->Lines()), title);
 }
 
 }  // namespace corvane

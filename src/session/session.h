@@ -14,6 +14,7 @@
 #include "session/app_settings.h"
 #include "session/channel_clipboard_contents.h"
 #include "session/document_history.h"
+#include "session/document_views.h"
 #include "session/file_state.h"
 #include "session/port_state.h"
 #include "session/transfer_progress.h"
@@ -35,6 +36,7 @@ struct Session {
   bool copy_skips_unused = false;        // DlgCopyMany's "Skip unused channels"
   bool autodial_star_hash = true;        // DlgAutoDial shows E and F as * and #
   std::unique_ptr<LogWindow> debug_log;  // the debug window, once opened
+  DocumentViews views;                   // what shows CurrentDoc
 };
 
 // The session of this run.

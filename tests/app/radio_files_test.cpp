@@ -1,6 +1,6 @@
 // Reading and writing radio files answer with an outcome: the kind of
 // failure and the message, shown once where the file was asked for.
-#include "app/radio_files.h"
+#include "session/radio_files.h"
 
 #include <gtest/gtest.h>
 

@@ -133,7 +133,7 @@ class ShellTest : public ::testing::Test {
     MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
                                              MainPanelProc(), window_proc);
     SetMainOwner(window);
-    ConnectEditMenu();
+    ConnectMainWindow();
     return *ui.main_window();
   }
   TestDialog& panel() { return ui.main_window()->panel(); }

@@ -47,6 +47,7 @@ const std::vector<MenuLine> kMenu = {
     {"&File/Compare &With...", 212},
     {"&File/&Print", 8},
     {"&File/Print Pre&view...", 201},
+    {"&File/Print Pocket &Card...", 207},
     {"&File/", 0},
     {"&File/E&xit", 101},
     {"&Edit/&Undo", 204},

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/radio_files.h"
 #include "document/bytes.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
@@ -18,6 +17,7 @@
 #include "rdf_test_files.h"
 #include "session/documents.h"
 #include "session/file_state.h"
+#include "session/radio_files.h"
 #include "session/session.h"
 
 namespace corvane {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/radio_files.h"
 #include "document/rdf_file.h"
 #include "model/clone_image_layout.h"
 #include "model/new_document.h"
@@ -20,6 +19,7 @@
 #include "rdf_test_files.h"
 #include "session/documents.h"
 #include "session/file_state.h"
+#include "session/radio_files.h"
 #include "session/session.h"
 
 namespace corvane {

@@ -92,7 +92,8 @@ TEST_F(CloneCommandsTest, ACompletedGetSaysSoOnTheStatusLine) {
   ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
                        window_proc);
   SetMainOwner(ui_.main_window());
-  RefreshMainPanel();  // the panel shows the document: nothing to save
+  ConnectMainWindow();  // the status line follows the document
+  RefreshMainPanel();   // the panel shows the document: nothing to save
   GetData(CloneStream(NamedRadioImage(true)));
   EXPECT_EQ(ui_.main_window()->status(), kReceivedStatus);
   NewDocument();

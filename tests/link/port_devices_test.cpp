@@ -102,5 +102,25 @@ TEST_F(SerialDeviceScanTest, AMissingDirectoryFindsNothing) {
           .empty());
 }
 
+// A port is named COM1 to COM9 in any letter case; COM0 and COM10 are
+// written as ports but are none, and anything else is a device path.
+TEST(PortNames, ComNamesGiveTheirNumber) {
+  const struct {
+    const char* name;
+    bool com_name;
+    int number;  // 0: none
+  } cases[] = {
+      {"COM1", true, 1},       {"com9", true, 9},     {"Com03", true, 3},
+      {"COM0", true, 0},       {"COM10", true, 0},    {"COM99999999", true, 0},
+      {"COM", false, 0},       {"COMX", false, 0},    {"COM1a", false, 0},
+      {"/dev/COM1", false, 0}, {"ttyUSB0", false, 0}, {"", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsComPortName(c.name), c.com_name);
+    EXPECT_EQ(ComPortNumber(c.name).value_or(0), c.number);
+  }
+}
+
 }  // namespace
 }  // namespace corvane

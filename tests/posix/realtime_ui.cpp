@@ -48,7 +48,7 @@ bool RealTimeUi::RunUntil(const std::function<bool()>& done, int timeout_ms) {
   while (!done()) {
     const long long elapsed = RealMs() - begin_real;
     if (elapsed >= timeout_ms) return false;
-    const long long behind = begin_clock + elapsed - now_ms();
+    const long long behind = begin_clock + elapsed * clock_speed_ - now_ms();
     if (behind > 0) Advance(static_cast<int>(behind));
     if (done()) break;
     PollOnce(2);

@@ -24,6 +24,9 @@ class RealTimeUi : public ScriptedUi {
   // Runs the event loop for `ms` of real time.
   void RunFor(int ms);
   std::size_t watch_count() const { return watches_.size(); }
+  // The manual clock runs `factor` times as fast as the wall clock (1: as
+  // fast), for long runs of transfers paced by the program's own timers.
+  void set_clock_speed(int factor) { clock_speed_ = factor < 1 ? 1 : factor; }
 
  private:
   struct Watch {
@@ -35,6 +38,7 @@ class RealTimeUi : public ScriptedUi {
 
   std::map<int, Watch> watches_;
   int next_id_ = 1;
+  int clock_speed_ = 1;
 };
 
 }  // namespace e2e

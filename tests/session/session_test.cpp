@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/new_document.h"
 #include "session/autodial_choice.h"
 #include "session/band_limits.h"
+#include "session/document_views.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -67,6 +71,42 @@ TEST(Session, ResetBringsEveryPartBackToTheStartOfARun) {
   EXPECT_EQ(ChannelClipboard().count, 0);
   EXPECT_FALSE(RememberedSkipUnused());
   EXPECT_TRUE(UseStarHash());
+}
+
+TEST(DocumentViews, ViewsAreToldInTheOrderTheyCameUntilRemoved) {
+  ResetSession();
+  std::vector<std::string> told;
+  const char panel = 0;
+  const char window = 0;
+  AddDocumentView(&panel, {[&](const std::string& note) {
+                             told.push_back("panel " + note);
+                           },
+                           [&] { told.push_back("panel stores"); }});
+  AddDocumentView(
+      &window,
+      {[&](const std::string& note) { told.push_back("window " + note); }, {}});
+  NotifyDocumentReplaced("received");
+  StorePendingEdits();
+  EXPECT_EQ(told, (std::vector<std::string>{"panel received", "window received",
+                                            "panel stores"}));
+
+  told.clear();
+  RemoveDocumentView(&panel);
+  NotifyDocumentReplaced();
+  StorePendingEdits();
+  EXPECT_EQ(told, std::vector<std::string>{"window "});
+
+  // A key added again has one view, the newer one.
+  told.clear();
+  AddDocumentView(&window,
+                  {[&](const std::string&) { told.push_back("new"); }, {}});
+  NotifyDocumentReplaced();
+  EXPECT_EQ(told, std::vector<std::string>{"new"});
+
+  ResetSession();  // a fresh run has no views
+  told.clear();
+  NotifyDocumentReplaced();
+  EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

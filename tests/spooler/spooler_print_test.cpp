@@ -34,6 +34,7 @@
 #include "qt_test_support.h"
 #include "session/documents.h"
 #include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -154,8 +155,8 @@ class SpoolerPrintTest : public ::testing::Test {
     if (queue.empty())
       GTEST_SKIP() << "run by spooler_print_test.sh, with its print server";
     SetMainOwner(nullptr);
+    ResetSession();
     NewEmptyDocument(CurrentDoc());
-    Files() = FileState{};
     Files().FileTitle = "CLUB.RDF";
     std::uint8_t* r =
         ProgramPlain(CurrentDoc(), Side::kLeft, 1, 14500000, "Home repeater");

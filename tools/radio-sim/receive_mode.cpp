@@ -66,6 +66,7 @@ int RunReceive(const ReceiveOptions& options) {
           : kStreamSize;
   Bytes stream;
   bool stalled = false;
+  bool echoing = link.echo();
   std::vector<ReadRecord> reads;
   std::int64_t first_byte_ns = 0;
 
@@ -95,13 +96,11 @@ int RunReceive(const ReceiveOptions& options) {
           want, static_cast<std::size_t>(options.stall_after) - stream.size());
     const ssize_t got = read(link.master(), buffer, want);
     if (got > 0) {
-      if (link.echo() &&
-          !link.WriteAll(buffer, static_cast<std::size_t>(got))) {
-        std::fprintf(stderr, "The device was closed after %zu bytes.\n",
-                     stream.size() + static_cast<std::size_t>(got));
-        WriteLog(options.log_path, reads);
-        return kExitIncomplete;
-      }
+      // The echo goes back while the program listens; one that finds the
+      // device closed (the program took the last bytes and let go) is no
+      // failure of the transfer.
+      if (echoing && !link.WriteAll(buffer, static_cast<std::size_t>(got)))
+        echoing = false;
       if (options.corrupt_at >= 0 &&
           static_cast<std::size_t>(options.corrupt_at) >= stream.size() &&
           static_cast<std::size_t>(options.corrupt_at) <

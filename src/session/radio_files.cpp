@@ -1,4 +1,4 @@
-#include "app/radio_files.h"
+#include "session/radio_files.h"
 
 #include "document/visible_text.h"
 #include "session/documents.h"
