@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "link/clone_commands.h"
-#include "link/clone_send.h"
 #include "link/compare_dialog.h"
+#include "link/send_dialog.h"
 #include "link/template_fields.h"
 #include "link/transfer_backups.h"
 #include "model/document_difference.h"

@@ -7,7 +7,6 @@
 #include "document/visible_text.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
-#include "platform/resources/resources.h"
 #include "platform/ui.h"
 #include "session/document_files.h"
 
@@ -95,7 +94,7 @@ void DLGPROCCOMPARE::SaveAsText(DialogContext& dlg) {
 void ShowComparison(Window* owner, const std::string& heading,
                     const std::vector<std::string>& lines) {
   DLGPROCCOMPARE proc(heading, lines);
-  TheUi().RunDialog(owner, kCompareDialog, proc);
+  TheUi().RunDialog(owner, DlgCompare(), proc);
 }
 
 }  // namespace corvane

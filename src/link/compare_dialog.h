@@ -13,6 +13,7 @@
 namespace corvane {
 
 inline constexpr const char* kCompareDialog = "DlgCompare";
+const DialogResource& DlgCompare();
 
 inline constexpr int kCompareHeadingId = 101;  // static: what is compared
 inline constexpr int kCompareLinesId = 102;    // list box of the lines
