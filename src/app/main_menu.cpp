@@ -1,6 +1,9 @@
-// MainMenu: the menu bar of the main window with every command number.
+#include "app/main_menu.h"
+
+#include <string>
+#include <vector>
+
 #include "app/menu_commands.h"
-#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {

@@ -86,10 +86,11 @@ class PrintSystem {
       Window* owner, const std::string& title,
       const std::function<void(PrintDevice&)>& draw_pages) = 0;
 
-  // A modeless dialog from resource `name` over `owner`, initialised by
-  // its procedure and shown; null when it cannot be created. It stays until
-  // CloseModeless.
-  virtual DialogContext* OpenModeless(Window* owner, const std::string& name,
+  // A modeless dialog from `resource` over `owner`, initialised by its
+  // procedure and shown; null when it cannot be created. It stays until
+  // CloseModeless; the resource outlives it.
+  virtual DialogContext* OpenModeless(Window* owner,
+                                      const DialogResource& resource,
                                       DialogProc& proc) = 0;
   virtual void CloseModeless(DialogContext* dialog) = 0;
   // Takes every pending message of the program and dispatches it.

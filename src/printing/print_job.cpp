@@ -8,7 +8,7 @@
 #include "platform/ui.h"
 #include "printing/page_loop.h"
 #include "printing/print_lines.h"
-#include "printing/printing_ids.h"
+#include "printing/printing_dialog.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
@@ -28,28 +28,6 @@ void PrintingFailed(const char* text, const PrintDevice& device) {
   TheUi().MessageBox(nullptr, shown, kFailedCaption, Icon::kError,
                      Buttons::kOk);
 }
-
-// The progress dialog: any command it gets (Cancel, Enter, Escape) cancels
-// the job; focus changes are no commands. Its close box does nothing, as
-// its Close item is disabled.
-class DLGPROCPRINTING : public DialogProc {
- public:
-  DLGPROCPRINTING(bool& cancelled, std::string document_name)
-      : cancelled_(cancelled), document_name_(std::move(document_name)) {}
-
-  void OnInit(DialogContext& dlg) override {
-    dlg.SetItemText(kPrintingFileText, "Printing " + document_name_);
-    dlg.Focus(kIdCancel);
-  }
-  void OnCommand(DialogContext& /*dlg*/, int /*id*/, Notify code) override {
-    if (code == Notify::kClicked) cancelled_ = true;
-  }
-  void OnClose(DialogContext& /*dlg*/) override {}
-
- private:
-  bool& cancelled_;
-  std::string document_name_;
-};
 
 // Called by the print system while it works: keeps the program (and the
 // progress dialog's Cancel) responsive, and says whether to go on.
@@ -94,7 +72,7 @@ void RunPrintJob(PrinterChoice& choice, const PrintLayout& layout,
   system.EnableWindow(owner, false);
   DLGPROCPRINTING progress_proc(cancelled, document_name);
   DialogContext* progress =
-      system.OpenModeless(owner, "DlgPrinting", progress_proc);
+      system.OpenModeless(owner, DlgPrinting(), progress_proc);
 
   if (!device.SetAbortProc(PRINTABORTPROC(system, cancelled))) {
     PrintingFailed(kAbortProcFailed, device);

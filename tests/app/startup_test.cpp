@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/shell_fixture.h"
 #include "platform/testing/scripted_serial.h"
 #include "session/documents.h"
@@ -170,7 +171,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsToldOnceAndTheRunGoesOn) {
 
 TEST(MainMenu, EveryItemCarriesItsCommandNumber) {
   std::vector<MenuLine> built;
-  FlattenMenu(MainMenuResource().menus, "", built);
+  FlattenMenu(MainMenu().menus, "", built);
   ASSERT_EQ(built.size(), kMenu.size());
   for (std::size_t i = 0; i < kMenu.size(); ++i)
     EXPECT_EQ(built[i].command, kMenu[i].command) << kMenu[i].path;

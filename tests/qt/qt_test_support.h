@@ -54,9 +54,10 @@ class RecordingProc : public DialogProc {
   int closes = 0;
 };
 
-// Runs dialog `name` modally; `script` runs once the dialog's own event loop
-// is running (and must end the dialog). Returns the dialog's result.
-int RunScripted(const std::string& name, RecordingProc& proc,
+// Runs the dialog `resource` modally; `script` runs once the dialog's own
+// event loop is running (and must end the dialog). Returns the dialog's
+// result.
+int RunScripted(const DialogResource& resource, RecordingProc& proc,
                 std::function<void(QtDialogContext&)> script,
                 Window* owner = nullptr);
 

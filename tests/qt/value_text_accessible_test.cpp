@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 
-#include "editors/merge_ids.h"
+#include "editors/merge_dialog.h"
 #include "platform/qt/dialog_builder.h"
 #include "qt_test_support.h"
 
@@ -33,7 +33,7 @@ TEST(ValueTextName, TheValueJoinsItsNameUnlessItStartsWithIt) {
 
 TEST(ValueTextAccessible, MergeCountsAreReadWithTheirNumbersAndChangesTold) {
   RecordingProc proc;
-  RunScripted("DlgMergeMem", proc, [](QtDialogContext& dlg) {
+  RunScripted(DlgMergeMem(), proc, [](QtDialogContext& dlg) {
     QWidget* available = dlg.Control(kStaticAvailable);
     QWidget* selected = dlg.Control(kStaticSelected);
     ASSERT_NE(available, nullptr);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPrintDialog>
@@ -278,6 +279,41 @@ TEST_F(SpoolerPrintTest, AQueueThatRefusesJobsGivesPrintingFailed) {
       << text;
   EXPECT_EQ(JobsAt(queue), jobs_before);
   EXPECT_EQ(LeftoverJobFiles(), QStringList{});
+}
+
+// With a queue chosen in the shown dialog, Collate is offered and which
+// pages of a set and the reverse order are not, as with a PDF file.
+TEST_F(SpoolerPrintTest,
+       TheDialogForAQueueOffersCollateButNotPageSetOrReverse) {
+  std::vector<std::string> visible;
+  bool queue_chosen = false;
+  QtPrintSystem system([&](QDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    for (QComboBox* printers : dialog.findChildren<QComboBox*>("printers")) {
+      const int index = printers->findText(QString::fromStdString(queue));
+      if (index >= 0) {
+        printers->setCurrentIndex(index);
+        queue_chosen = true;
+      }
+    }
+    QApplication::processEvents();
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (Unmarked(button->text().toStdString()).startsWith("Options"))
+        button->click();
+    QApplication::processEvents();
+    for (const char* name :
+         {"collate", "reverse", "pageSetCombo", "pageSetLabel", "copies"})
+      for (QWidget* widget : dialog.findChildren<QWidget*>(name))
+        if (widget->isVisible()) visible.push_back(name);
+    dialog.hide();
+    return int(QDialog::Rejected);
+  });
+  InstallPrintSystem(&system);
+  DispatchCommand(kCmdPrint);
+  InstallPrintSystem(nullptr);
+  EXPECT_TRUE(queue_chosen);
+  EXPECT_EQ(visible, (std::vector<std::string>{"collate", "copies"}));
 }
 
 // Runs last, on its own: it stops the print server in the middle of a job.

@@ -116,10 +116,13 @@ bool QtDialogContext::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void QtDialogContext::Init() { proc_.OnInit(*this); }
+void QtDialogContext::Init() {
+  proc_.OnInit(*this);
+  if (!ended_ && resource_.centred) CenterOverOwner();
+}
 
 int QtDialogContext::Run() {
-  proc_.OnInit(*this);
+  Init();
   if (!ended_ && dialog_ != nullptr) dialog_->exec();
   return result_;
 }

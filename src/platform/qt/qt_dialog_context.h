@@ -35,7 +35,8 @@ class QtDialogContext : public QObject,
   QtDialogContext(const QtDialogContext&) = delete;
   QtDialogContext& operator=(const QtDialogContext&) = delete;
 
-  // Runs the procedure's initialisation.
+  // Runs the procedure's initialisation, then does what the resource says
+  // of every opening (centring over the owner).
   void Init();
   // Modal dialogs: Init, then the dialog's own event loop until End. The
   // result is the value given to End.

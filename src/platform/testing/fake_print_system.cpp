@@ -143,16 +143,11 @@ bool FakePrintSystem::PrintPreview(
 }
 
 DialogContext* FakePrintSystem::OpenModeless(Window* owner,
-                                             const std::string& name,
+                                             const DialogResource& resource,
                                              DialogProc& proc) {
-  const DialogResource* resource = FindDialogResource(name);
-  if (resource == nullptr) {
-    FailScripted("no dialog resource named " + name);
-    return nullptr;
-  }
-  progress_ = std::make_unique<TestDialog>(ui_, *resource, proc, owner);
+  progress_ = std::make_unique<TestDialog>(ui_, resource, proc, owner);
   progress_open_ = true;
-  proc.OnInit(*progress_);
+  progress_->Open();
   return progress_.get();
 }
 
