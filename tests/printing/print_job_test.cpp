@@ -136,8 +136,10 @@ TEST_F(PrintJobTest, AFinishedJobSaysSoOnTheStatusLine) {
     void OnOpenFileRequest(const std::string&) override {}
   } window_proc;
   DialogProc panel;
+  DialogResource panel_resource;
+  panel_resource.name = "DlgMain";
   MainWindow* window =
-      ui.CreateMainWindow(MenuResource(), "DlgMain", panel, window_proc);
+      ui.CreateMainWindow(MenuResource(), panel_resource, panel, window_proc);
   SetMainOwner(window);
   printer.NextPrintDialog(2);
   DispatchCommand(kCmdPrint);
