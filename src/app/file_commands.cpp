@@ -116,6 +116,7 @@ void OpenBackupCommand() {
   files.FilePath = JoinPath(AppSettings().DataDir, choice->title);
   files.ModifiedFlag = false;
   files.UntitledFlag = true;
+  files.FromRadio = true;
   NotifyDocumentReplaced();
 }
 
