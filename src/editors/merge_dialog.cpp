@@ -28,11 +28,6 @@ void ShowError(Window* owner, const std::string& text) {
 
 }  // namespace
 
-MergeSettingsState& MergeSettings() {
-  static MergeSettingsState settings;
-  return settings;
-}
-
 void DLGPROCMERGEMEM::OnInit(DialogContext& dlg) {
   MergeSettingsState& settings = MergeSettings();
   dlg.CenterOverOwner();

@@ -7,16 +7,9 @@
 #include "document/merge_source.h"
 #include "model/merge_memories.h"
 #include "platform/dialog.h"
+#include "session/merge_choices.h"
 
 namespace corvane {
-
-// The merge choices of the run, shown again at the next merge.
-struct MergeSettingsState {
-  std::string key;  // as typed, at most 30 characters
-  MergeFilter filter{};
-  MergePlacement placement{};
-};
-MergeSettingsState& MergeSettings();
 
 class DLGPROCMERGEMEM : public DialogProc {
  public:

@@ -5,8 +5,15 @@
 
 namespace corvane {
 
+class MainWindow;
+
 // The main window once it exists; null before (and in tests without one).
 Window* MainOwner();
+// The owner as the main window with its menu, caption and status line;
+// null when the owner is no main window.
+MainWindow* TheMainWindow();
+// An owner that is no main window (a test's window), or none.
 void SetMainOwner(Window* window);
+void SetMainWindow(MainWindow* window);
 
 }  // namespace corvane

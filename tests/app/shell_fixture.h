@@ -132,7 +132,7 @@ class ShellTest : public ::testing::Test {
   TestMainWindow& CreateWindow() {
     MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
                                              MainPanelProc(), window_proc);
-    SetMainOwner(window);
+    SetMainWindow(window);
     ConnectMainWindow();
     return *ui.main_window();
   }

@@ -91,7 +91,7 @@ TEST_F(CloneCommandsTest, ACompletedGetSaysSoOnTheStatusLine) {
   } window_proc;
   ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
                        window_proc);
-  SetMainOwner(ui_.main_window());
+  SetMainWindow(ui_.main_window());
   ConnectMainWindow();  // the status line follows the document
   RefreshMainPanel();   // the panel shows the document: nothing to save
   GetData(CloneStream(NamedRadioImage(true)));

@@ -28,6 +28,7 @@
 
 #include "app/command_dispatch.h"
 #include "platform/main_owner.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_print_system.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
@@ -184,9 +185,9 @@ class SpoolerPrintTest : public ::testing::Test {
       printer->setCopyCount(copies);
       return int(QDialog::Accepted);
     });
-    InstallPrintSystem(&system);
+    ThePlatform().print = &system;
     DispatchCommand(kCmdPrint);
-    InstallPrintSystem(nullptr);
+    ThePlatform().print = nullptr;
   }
 
   // The file the queue writes for the next job, once the job is done.

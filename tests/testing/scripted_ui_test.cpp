@@ -264,7 +264,8 @@ TEST(ScriptedMainOwner, IsForgottenWithTheBackend) {
     ui.AddResource(ProbeResource("DlgPanel"));
     RecordingProc panel_proc;
     RecordingMainProc proc;
-    SetMainOwner(ui.CreateMainWindow(TestMenu(), "DlgPanel", panel_proc, proc));
+    SetMainWindow(
+        ui.CreateMainWindow(TestMenu(), "DlgPanel", panel_proc, proc));
     EXPECT_NE(MainOwner(), nullptr);
   }
   EXPECT_EQ(MainOwner(), nullptr);
