@@ -12,7 +12,7 @@
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
-#include "editors/memory_list.h"
+#include "editors/memory_list_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/channel_summary.h"

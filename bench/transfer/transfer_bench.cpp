@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "document/radio_doc.h"
-#include "link/clone_receive.h"
-#include "link/clone_send.h"
+#include "link/receive_dialog.h"
+#include "link/send_dialog.h"
 #include "link/serial_port.h"
 #include "model/new_document.h"
 #include "platform/platform.h"
@@ -204,7 +204,7 @@ bool Bench::MeasureReceive() {
   std::vector<std::uint8_t> target(kCloneImageSize);
   DLGPROCREADFT51 receive(target.data());
   OperatorProc dialog(receive, {});
-  const bool ok = ui_.RunDialog(nullptr, "DlgReadFT51", dialog) == 0;
+  const bool ok = ui_.RunDialog(nullptr, DlgReadFT51(), dialog) == 0;
   const Clock::time_point ended = Clock::now();
   if (!ok || !driver_.first_read_seen) {
     std::printf("receive: FAILED\n");
@@ -247,7 +247,7 @@ bool Bench::MeasureSend() {
                                 ok_pressed = Clock::now();
                                 proc.OnCommand(dlg, kIdOk, Notify::kClicked);
                               }}});
-  const bool ok = ui_.RunDialog(nullptr, "DlgWriteFT51", dialog) == 0;
+  const bool ok = ui_.RunDialog(nullptr, DlgWriteFT51(), dialog) == 0;
   const int status = sim->Wait(5000);
   if (!ok || driver_.write_times.empty() || status != 0) {
     std::printf("send: FAILED (simulator status %d)\n", status);
@@ -285,7 +285,7 @@ bool Bench::MeasureIdle() {
           cpu = CpuSeconds() - cpu_start;
           proc.OnCommand(dlg, kIdCancel, Notify::kClicked);
         }}});
-  ui_.RunDialog(nullptr, "DlgReadFT51", dialog);
+  ui_.RunDialog(nullptr, DlgReadFT51(), dialog);
   std::printf(
       "idle: %.4f s of CPU in %.0f s waiting for the radio; %.3f %% of one "
       "core (target < 1 %%)\n",

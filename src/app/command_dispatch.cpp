@@ -4,20 +4,25 @@
 // until its handler is entered here.
 #include "app/command_dispatch.h"
 
-#include "app/about_box.h"
+#include "app/about_dialog.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "diagnostics/debug_commands.h"
-#include "editors/channel_editors.h"
+#include "editors/channel_editor_dialog.h"
 #include "editors/main_panel.h"
+#include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "exchange/csv_commands.h"
 #include "link/check_connection_dialog.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
-#include "paging/paging_editors.h"
+#include "paging/autodial_dialog.h"
+#include "paging/page_codes_dialog.h"
+#include "paging/paging_options_dialog.h"
+#include "paging/tx_messages_dialog.h"
 #include "platform/main_owner.h"
+#include "printing/pocket_card.h"
 #include "printing/print_job.h"
 #include "session/document_history.h"
 
@@ -88,6 +93,7 @@ void CallLeft() { EditVfoOrCall(Side::kLeft, RecordSelector::Call()); }
 void CallRight() { EditVfoOrCall(Side::kRight, RecordSelector::Call()); }
 void Print() { PrintCommand(); }
 void PrintPreview() { PrintPreviewCommand(); }
+void PrintPocketCard() { PrintPocketCardCommand(); }
 void PageCodesLeft() { OpenPageCodes(Side::kLeft); }
 void PageCodesRight() { OpenPageCodes(Side::kRight); }
 void TxMessages() { OpenTxMessages(); }
@@ -105,6 +111,8 @@ constexpr CommandEntry kCommands[] = {
     {kCmdImportCsv, true, ImportCsvCommand},
     {kCmdPrint, false, Print},
     {kCmdPrintPreview, false, PrintPreview},
+    // The card shows the channels as the panel's A/N mode has them.
+    {kCmdPrintPocketCard, true, PrintPocketCard},
     {kCmdExit, false, Exit},
     {kCmdUndo, false, Undo},
     {kCmdRedo, false, Redo},

@@ -43,7 +43,10 @@ void UndoCommand() {
   // now makes it the step to take back, as the menu said.
   StoreMainPanel();
   UndoHistory& history = DocumentHistory();
-  if (history.CanUndo()) ShowPresent(history.Undo());
+  if (!history.CanUndo()) return;
+  const std::string step = history.UndoName();
+  ShowPresent(history.Undo());
+  ShowStatus(step.empty() ? "Undone" : "Undone: " + step);
 }
 
 void RedoCommand() {
@@ -51,7 +54,10 @@ void RedoCommand() {
   // redone, so Redo was not offered.
   StoreMainPanel();
   UndoHistory& history = DocumentHistory();
-  if (history.CanRedo()) ShowPresent(history.Redo());
+  if (!history.CanRedo()) return;
+  const std::string step = history.RedoName();
+  ShowPresent(history.Redo());
+  ShowStatus(step.empty() ? "Redone" : "Redone: " + step);
 }
 
 void RefreshEditMenu() {

@@ -1,6 +1,9 @@
-// MainMenu: the menu bar of the main window with every command number.
+#include "app/main_menu.h"
+
+#include <string>
+#include <vector>
+
 #include "app/menu_commands.h"
-#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {
@@ -31,7 +34,8 @@ MenuResource Build() {
             Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
             Item("&Export CSV...", kCmdExportCsv),
             Item("&Import CSV...", kCmdImportCsv), Item("&Print", kCmdPrint),
-            Item("Print Pre&view...", kCmdPrintPreview), Separator(),
+            Item("Print Pre&view...", kCmdPrintPreview),
+            Item("Print Pocket &Card...", kCmdPrintPocketCard), Separator(),
             Item("E&xit", kCmdExit)}),
       // Undo and Redo are Corvane's own; their texts name the step they
       // take.

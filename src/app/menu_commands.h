@@ -42,6 +42,7 @@ inline constexpr int kCmdImportCsv = 203;
 inline constexpr int kCmdUndo = 204;
 inline constexpr int kCmdRedo = 205;
 inline constexpr int kCmdOpenBackup = 206;
+inline constexpr int kCmdPrintPocketCard = 207;
 inline constexpr int kCmdCheckConnection = 211;
 
 }  // namespace corvane

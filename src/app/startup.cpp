@@ -7,12 +7,12 @@
 #include "app/command_line.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "app/main_menu.h"
 #include "diagnostics/debug_log.h"
 #include "editors/main_panel.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 
@@ -53,8 +53,8 @@ int RunCorvane(const std::vector<std::string>& args) {
   PruneOldBackups();
 
   static WNDPROCMAIN window_proc;
-  MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
-                                           MainPanelProc(), window_proc);
+  MainWindow* window =
+      ui.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
   if (window == nullptr) {
     ui.MessageBox(nullptr, kCannotCreateWindow, kDefaultErrorCaption,
                   Icon::kError, Buttons::kOk);

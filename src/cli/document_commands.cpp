@@ -10,7 +10,7 @@
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
-#include "editors/memory_list.h"
+#include "editors/memory_list_dialog.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/csv_commands.h"
 #include "exchange/csv_placement.h"

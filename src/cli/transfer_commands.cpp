@@ -14,9 +14,9 @@
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "link/clone_commands.h"
-#include "link/clone_send.h"
-#include "link/link_dialog.h"
+#include "link/link_dialog_proc.h"
 #include "link/port_devices.h"
+#include "link/send_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "model/channel_summary.h"
@@ -81,6 +81,9 @@ class TransferWatch {
         ui_.EndStatus();
         ui_.Say("The radio did not start sending within " +
                 std::to_string(wait_ms_ / 1000) + " s.");
+        ui_.Say(
+            "corvane-cli check --listen 30, with the same --port, can look "
+            "for the cause.");
         dlg.Close();
         return;
       }

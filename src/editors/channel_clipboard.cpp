@@ -5,51 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "editors/copy_many_dialog.h"
 #include "editors/field_number.h"
-#include "editors/memory_list.h"
-#include "editors/memory_list_ids.h"
+#include "editors/memory_list_dialog.h"
 #include "model/entry_text.h"
-#include "platform/help_contexts.h"
 #include "platform/ui.h"
 #include "session/documents.h"
 
 namespace corvane {
-void DLGPROCCOPYMANY::OnInit(DialogContext& dlg) {
-  dlg.CenterOverOwner();
-  dlg.SetChecked(kCheckSkipUnused, RememberedSkipUnused());
-  const std::string start = std::to_string(request_.start);
-  dlg.SetItemText(kEditCopyStart, start);
-  dlg.SetItemText(kEditCopyEnd, start);
-  dlg.SetChecked(kCheckCut, false);
-  dlg.Focus(kEditCopyEnd);
-}
-
-void DLGPROCCOPYMANY::OnCommand(DialogContext& dlg, int id, Notify code) {
-  if (code != Notify::kClicked) return;
-  switch (id) {
-    case kIdOk:
-      RememberedSkipUnused() = dlg.IsChecked(kCheckSkipUnused);
-      request_.skip_free = RememberedSkipUnused();
-      request_.cut = dlg.IsChecked(kCheckCut);
-      request_.start = UnsignedFieldNumber(dlg.ItemText(kEditCopyStart));
-      request_.end = UnsignedFieldNumber(dlg.ItemText(kEditCopyEnd));
-      dlg.End(0);
-      break;
-    case kIdCancel:
-      dlg.End(-1);
-      break;
-    case kIdHelp:
-      TheUi().Help({HelpKind::kContext, kHelpCopyChannels});
-      break;
-    default:
-      break;
-  }
-}
-
-int AskCopyRange(Window* owner, CopyRequest& request) {
-  DLGPROCCOPYMANY proc(request);
-  return TheUi().RunDialog(owner, "DlgCopyMany", proc) == 0 ? 0 : -1;
-}
 
 void CopyListChannels(DialogContext& list, Side side, bool ask_range) {
   RadioDoc& doc = ScratchDoc();

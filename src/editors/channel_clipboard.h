@@ -1,6 +1,6 @@
 // Copy and paste of memory channels inside the memory channel list, through
-// a clipboard that lives for the whole run, and the range dialog
-// DlgCopyMany of "Copy...".
+// a clipboard that lives for the whole run; "Copy..." asks for the range
+// with DlgCopyMany.
 #pragma once
 
 #include <array>
@@ -14,27 +14,6 @@
 #include "session/channel_clipboard_contents.h"
 
 namespace corvane {
-
-// What "Copy..." asks for; channel numbers as typed, not range-checked.
-struct CopyRequest {
-  int start = 0;
-  int end = 0;
-  bool skip_free = true;
-  bool cut = false;
-};
-
-class DLGPROCCOPYMANY : public DialogProc {
- public:
-  explicit DLGPROCCOPYMANY(CopyRequest& request) : request_(request) {}
-  void OnInit(DialogContext& dlg) override;
-  void OnCommand(DialogContext& dlg, int id, Notify code) override;
-
- private:
-  CopyRequest& request_;
-};
-
-// Runs DlgCopyMany over `owner`: 0 when OK filled `request`, -1 otherwise.
-int AskCopyRange(Window* owner, CopyRequest& request);
 
 // "&Copy 1" (ask_range false) and "Copy..." (true) of the list `list`
 // showing Side `side` of ScratchDoc.

@@ -1,7 +1,12 @@
-// DLGPROCMAIN: the main settings panel over CurrentDoc. The panel has no OK
-// button: StoreMainPanel copies its controls into CurrentDoc before every
-// command that reads the document, RefreshMainPanel sets them whenever the
-// document is replaced.
+// DlgMain: the captionless main settings panel that fills the main window.
+// Three columns: the drop-down settings and the auto lamp-on boxes, then the
+// lock and duplex groups, then the toggles; the document comment runs
+// across the bottom.
+//
+// DLGPROCMAIN: the panel over CurrentDoc. The panel has no OK button:
+// StoreMainPanel copies its controls into CurrentDoc before every command
+// that reads the document, RefreshMainPanel sets them whenever the document
+// is replaced.
 #include "editors/main_panel.h"
 
 #include <cstring>
@@ -13,13 +18,13 @@
 #include "document/bytes.h"
 #include "document/radio_doc.h"
 #include "document/visible_text.h"
-#include "editors/main_panel_ids.h"
 #include "model/channel_slots.h"
 #include "model/entry_text.h"
 #include "model/general_settings.h"
 #include "model/shown_settings.h"
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
+#include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
 #include "session/document_history.h"
 #include "session/document_views.h"
@@ -28,6 +33,78 @@
 
 namespace corvane {
 namespace {
+
+// Layout-only controls: the group boxes and the "Scan Stop Mode" heading.
+constexpr int kScanStopHeading = kLayoutIdBase + 1;
+constexpr int kLampGroup = kLayoutIdBase + 2;
+constexpr int kLockGroup = kLayoutIdBase + 3;
+constexpr int kDuplexGroup = kLayoutIdBase + 4;
+constexpr int kTogglesGroup = kLayoutIdBase + 5;
+
+DialogResource Build() {
+  const std::vector<std::string> scan_stop = EntryTexts(kScanStopTexts);
+
+  DialogResource d;
+  d.name = "DlgMain";
+  d.controls = {
+      // Mnemonics where the letters allow, none of the menu's (F, E, R, M,
+      // P, A, H) and each letter once.
+      // Column 0: drop-down settings, then the auto lamp-on group.
+      DropDown(kIdBatterySaver, "&Battery Saver", {0, 0},
+               EntryTexts(kBatterySaverTexts)),
+      DropDown(kIdAutoPowerOff, "Auto Power &Off", {1, 0},
+               EntryTexts(kAutoPowerOffTexts)),
+      Static(kScanStopHeading, "Scan Stop Mode", {2, 0}),
+      // Named with their heading: "Left" alone says nothing.
+      Named(DropDown(kIdScanStopLeft, "&Left", {3, 0}, scan_stop),
+            "Scan Stop Mode Left"),
+      Named(DropDown(kIdScanStopRight, "R&ight", {4, 0}, scan_stop),
+            "Scan Stop Mode Right"),
+      GroupBox(kLampGroup, " Auto Lamp-on ", {5, 0}),
+      CheckBox(kIdLampExternalPower, "E&xternal power", {0, 0}, kLampGroup),
+      CheckBox(kIdLampScanStop, "&Scan stop", {1, 0}, kLampGroup),
+      CheckBox(kIdLampPageMessage, "Pa&ge/message", {2, 0}, kLampGroup),
+
+      // Bottom row, across every column: the document comment.
+      Edit(kIdComment, "&Comment", {6, 0, 1, 3}, kDocCommentMaxChars),
+
+      // Column 1: lock switch controls, then duplex mode.
+      GroupBox(kLockGroup, " Lock Switch Controls ", {0, 1, 3, 1}),
+      CheckBox(kIdLockSwitch, "Loc&ked", {0, 0}, kLockGroup),
+      CheckBox(kIdLockPtt, "PL - Push to &talk", {1, 0}, kLockGroup),
+      CheckBox(kIdLockKeypad, "KL - Ke&ypad", {2, 0}, kLockGroup),
+      CheckBox(kIdLockDial, "&DL - Dial", {3, 0}, kLockGroup),
+      CheckBox(kIdLockVolume, "&VL - Volume", {4, 0}, kLockGroup),
+      GroupBox(kDuplexGroup, " Duplex Mode ", {3, 1, 3, 1}),
+      Radio(kIdDuplexOff, "Off", {0, 0}, kDuplexGroup),
+      Radio(kIdDuplexNormal, "On, &normal audio", {1, 0}, kDuplexGroup),
+      Radio(kIdDuplexReduced, "On, red&uced audio", {2, 0}, kDuplexGroup),
+      CheckBox(kIdSubchannelMute, "Subchan mute", {3, 0}, kDuplexGroup),
+
+      // Column 2: the toggles.
+      GroupBox(kTogglesGroup, " Toggles ", {0, 2, 6, 1}),
+      CheckBox(kIdAutoRepeaterShift, "Auto repeater shift", {0, 0},
+               kTogglesGroup),
+      CheckBox(kIdKeypadBeep, "Keypad beep", {1, 0}, kTogglesGroup),
+      CheckBox(kIdGeneralCoverage, "General coverage receive", {2, 0},
+               kTogglesGroup),
+      CheckBox(kIdDialControlsVolume, "Dial controls volume", {3, 0},
+               kTogglesGroup),
+      CheckBox(kIdDialEnablesScope, "Dial auto-enables scope", {4, 0},
+               kTogglesGroup),
+      CheckBox(kIdTxPowerSaver, "TX Power Saver", {5, 0}, kTogglesGroup),
+      CheckBox(kIdKeypadAutodial, "Keypad autodial mode", {6, 0},
+               kTogglesGroup),
+      CheckBox(kIdUserHelp, "User help messages", {7, 0}, kTogglesGroup),
+      CheckBox(kIdDtmfFastPlayback, "DTMF fast playback ", {8, 0},
+               kTogglesGroup),
+      CheckBox(kIdDtmfHoldsPtt, "DTMF holds PTT", {9, 0}, kTogglesGroup),
+      CheckBox(kIdAllowSplinterEntry, "Allow splinter chan. entry", {10, 0},
+               kTogglesGroup),
+      CheckBox(kIdAlphaMode, "Memory A/N display", {11, 0}, kTogglesGroup),
+  };
+  return d;
+}
 
 constexpr int kBatterySaverChoices = 8;
 constexpr int kAutoPowerOffChoices = 4;
@@ -196,13 +273,13 @@ bool StorePanelInto(DialogContext& dlg, RadioDoc& doc,
 class DLGPROCMAIN : public DialogProc {
  public:
   void OnInit(DialogContext& dlg) override {
-    // The lists hold their entries from the resource; the controls are set
-    // from the document by the first RefreshMainPanel, which comes with
-    // the first document the session announces.
+    // The lists hold their entries and the comment its limit from the
+    // resource; the controls are set from the document by the first
+    // RefreshMainPanel, which comes with the first document the session
+    // announces.
     panel = &dlg;
     AddDocumentView(
         &dlg, {[](const std::string&) { RefreshMainPanel(); }, StoreMainPanel});
-    dlg.LimitText(kIdComment, kDocCommentMaxChars);
   }
   void OnCommand(DialogContext& /*dlg*/, int id, Notify code) override {
     if (id == kIdAlphaMode && code == Notify::kClicked)
@@ -217,6 +294,11 @@ class DLGPROCMAIN : public DialogProc {
 };
 
 }  // namespace
+
+const DialogResource& DlgMain() {
+  static const DialogResource resource = Build();
+  return resource;
+}
 
 void RefreshMainPanel() {
   if (panel == nullptr) return;

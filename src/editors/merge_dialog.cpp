@@ -1,3 +1,6 @@
+// DlgMergeMem: the merge of memories from another radio data file; its
+// procedure filters the source's memories and places them on one Side of
+// CurrentDoc.
 #include "editors/merge_dialog.h"
 
 #include <optional>
@@ -6,10 +9,11 @@
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
 #include "editors/field_number.h"
-#include "editors/merge_ids.h"
 #include "model/frequency.h"
+#include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
+#include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
 #include "session/document_files.h"
@@ -18,6 +22,46 @@
 
 namespace corvane {
 namespace {
+
+// Texts and boxes that no procedure addresses.
+constexpr int kLabelAvailable = kLayoutIdBase + 1;
+constexpr int kLabelSelected = kLayoutIdBase + 2;
+constexpr int kGroupFilter = kLayoutIdBase + 3;
+constexpr int kGroupTarget = kLayoutIdBase + 4;
+
+DialogResource Build() {
+  DialogResource dlg;
+  dlg.name = "DlgMergeMem";
+  dlg.caption = "Merge Memories";
+  dlg.centred = true;
+  dlg.controls = {
+      Static(kStaticRadioType, "Radio Type: Yaesu FT-51", {0, 0, 1, 2}),
+      Static(kLabelAvailable, "Available memories:", {1, 0}),
+      Named(Static(kStaticAvailable, "0", {1, 1}), "Available memories"),
+      Static(kLabelSelected, "Selected:", {2, 0}),
+      Named(Static(kStaticSelected, "0", {2, 1}), "Selected"),
+
+      GroupBox(kGroupFilter, " Select ", {3, 0, 1, 2}),
+      Edit(kEditCommentKey, "Comment &key", {0, 0, 1, 2}, kCommentKeyFieldChars,
+           kGroupFilter),
+      CheckBox(kCheckUseKey, "Use Ke&y", {1, 0}, kGroupFilter),
+      CheckBox(kCheckOnlyHam, "Only &ham frequencies", {1, 1}, kGroupFilter),
+      CheckBox(kCheckVhf, "&VHF", {2, 0}, kGroupFilter),
+      CheckBox(kCheckUhf, "&UHF", {2, 1}, kGroupFilter),
+
+      GroupBox(kGroupTarget, " Merge into ", {4, 0, 1, 2}),
+      Edit(kEditStartChannel, "&Starting memory channel", {0, 0, 1, 2}, 0,
+           kGroupTarget),
+      CheckBox(kCheckLeftBank, "&Left bank", {1, 0}, kGroupTarget),
+      CheckBox(kCheckOverwrite, "&Overwrite existing memories", {1, 1},
+               kGroupTarget),
+
+      DefaultButton(kIdOk, "OK", {0, 2}),
+      Button(kIdCancel, "Cancel", {1, 2}),
+      Button(kIdHelp, "Help", {2, 2}),
+  };
+  return dlg;
+}
 
 constexpr const char* kMergeFileTitle = "Radio File for Merge";
 
@@ -28,10 +72,13 @@ void ShowError(Window* owner, const std::string& text) {
 
 }  // namespace
 
+const DialogResource& DlgMergeMem() {
+  static const DialogResource resource = Build();
+  return resource;
+}
+
 void DLGPROCMERGEMEM::OnInit(DialogContext& dlg) {
   MergeSettingsState& settings = MergeSettings();
-  dlg.CenterOverOwner();
-  dlg.LimitText(kEditCommentKey, kCommentKeyFieldChars);
   settings.filter.key_upper = UpperCaseKey(settings.key);
   counts_ = CountMergeEntries(source_, settings.filter, BandLimits());
   dlg.SetItemText(kStaticSelected, std::to_string(counts_.selected));
@@ -128,12 +175,23 @@ void DLGPROCMERGEMEM::OnOk(DialogContext& dlg) {
   placement.overwrite = checked.overwrite;
   WriteMerge(source_, doc, settings.filter, placement, BandLimits());
   Files().ModifiedFlag = true;
+  written = {counts_.selected, placement.side, placement.start};
   dlg.End(0);
 }
 
-int RunMergeDialog(Window* owner, const MergeSource& source) {
+std::string MergedStatus(const char* verb, const MergeWritten& written) {
+  return std::string(verb) + " " + std::to_string(written.channels) +
+         (written.channels == 1 ? " channel" : " channels") + " into the " +
+         SideName(written.side) + " Side from channel " +
+         std::to_string(written.start);
+}
+
+int RunMergeDialog(Window* owner, const MergeSource& source,
+                   MergeWritten* written) {
   DLGPROCMERGEMEM proc(source);
-  return TheUi().RunDialog(owner, "DlgMergeMem", proc) == 0 ? 0 : -1;
+  if (TheUi().RunDialog(owner, DlgMergeMem(), proc) != 0) return -1;
+  if (written != nullptr) *written = proc.written;
+  return 0;
 }
 
 void MergeFromFileCommand() {
@@ -150,7 +208,9 @@ void MergeFromFileCommand() {
     ShowError(owner, loaded.message);
     return;
   }
-  RunMergeDialog(owner, source);
+  MergeWritten written;
+  if (RunMergeDialog(owner, source, &written) == 0)
+    ShowStatus(MergedStatus("Merged", written));
 }
 
 }  // namespace corvane

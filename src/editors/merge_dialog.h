@@ -6,16 +6,44 @@
 
 #include "document/merge_source.h"
 #include "model/merge_memories.h"
+#include "model/side.h"
 #include "platform/dialog.h"
 #include "session/merge_choices.h"
 
 namespace corvane {
+
+inline constexpr int kStaticRadioType = 101;
+inline constexpr int kStaticAvailable = 102;
+inline constexpr int kStaticSelected = 103;
+inline constexpr int kEditCommentKey = 104;
+inline constexpr int kCheckUseKey = 105;
+inline constexpr int kCheckOnlyHam = 106;
+inline constexpr int kEditStartChannel = 107;
+inline constexpr int kCheckOverwrite = 108;
+inline constexpr int kCheckLeftBank = 109;
+inline constexpr int kCheckVhf = 110;
+inline constexpr int kCheckUhf = 111;
+
+// The comment key field takes 31 characters; 30 of them are kept.
+inline constexpr int kCommentKeyFieldChars = 31;
+inline constexpr int kCommentKeyKeptChars = 30;
+
+const DialogResource& DlgMergeMem();
+
+// What a merge wrote: how many channels, on which Side, from which channel.
+struct MergeWritten {
+  int channels = 0;
+  Side side = Side::kLeft;
+  int start = 1;
+};
 
 class DLGPROCMERGEMEM : public DialogProc {
  public:
   explicit DLGPROCMERGEMEM(const MergeSource& source) : source_(source) {}
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
+
+  MergeWritten written;  // after OK: what was merged
 
  private:
   void ShowSelected(DialogContext& dlg);
@@ -25,9 +53,15 @@ class DLGPROCMERGEMEM : public DialogProc {
   MergeCounts counts_;
 };
 
+// The status line after a merge or an import: "Merged 7 channels into the
+// Left Side from channel 2" (`verb` "Merged" or "Imported").
+std::string MergedStatus(const char* verb, const MergeWritten& written);
+
 // Runs DlgMergeMem over `owner` with `source` (a loaded file, or a document
-// built in memory); 0 when it merged, -1 otherwise.
-int RunMergeDialog(Window* owner, const MergeSource& source);
+// built in memory); 0 when it merged, -1 otherwise. What was written goes to
+// `written` when given.
+int RunMergeDialog(Window* owner, const MergeSource& source,
+                   MergeWritten* written = nullptr);
 
 // Command 113: asks for the file, loads it and runs the dialog.
 void MergeFromFileCommand();

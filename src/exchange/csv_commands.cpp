@@ -101,7 +101,9 @@ void ImportCsvCommand() {
   // that holds them as a radio data file of this type would.
   const CsvSourceDocument source = BuildCsvSourceDocument(list);
   const MergeSource merge_source = MergeSourceOfDocument(source.doc);
-  if (RunMergeDialog(owner, merge_source) != 0) return;
+  MergeWritten written;
+  if (RunMergeDialog(owner, merge_source, &written) != 0) return;
+  ShowStatus(MergedStatus("Imported", written));
 
   std::vector<CsvRowNote> notes = list.notes;
   notes.insert(notes.end(), source.left_out.begin(), source.left_out.end());

@@ -10,7 +10,6 @@
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
-#include "platform/resources/resources.h"
 #include "platform/serial_driver.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
@@ -204,7 +203,7 @@ void CheckConnectionCommand() {
     run.echo = [&] { return EchoTest(serial, request.device, host); };
   }
   DLGPROCCHECKCONNECTION proc(std::move(run));
-  TheUi().RunDialog(owner, kCheckConnectionDialog, proc);
+  TheUi().RunDialog(owner, DlgCheckConnection(), proc);
 
   // Taken back silently: the check has told what stands in its way.
   if (was_open) TryOpenPort(owner, kCloneLineSettings);

@@ -13,6 +13,7 @@
 namespace corvane {
 
 inline constexpr const char* kCheckConnectionDialog = "DlgCheckConnection";
+const DialogResource& DlgCheckConnection();
 
 inline constexpr int kCheckSummaryId = 101;   // static: counts, or a step
 inline constexpr int kCheckFindingsId = 102;  // list box of the findings

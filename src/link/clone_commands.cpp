@@ -1,8 +1,8 @@
 #include "link/clone_commands.h"
 
 #include "document/radio_doc.h"
-#include "link/clone_receive.h"
-#include "link/clone_send.h"
+#include "link/receive_dialog.h"
+#include "link/send_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "model/channel_slots.h"
@@ -14,6 +14,7 @@
 #include "session/document_views.h"
 #include "session/documents.h"
 #include "session/file_state.h"
+#include "session/transfer_progress.h"
 
 namespace corvane {
 namespace {
@@ -36,7 +37,13 @@ void GetDataCommand() {
   // radio's image has arrived whole: a Get that is cancelled or fails
   // changes nothing. The dialog has told the operator why.
   if (!PortReady(owner)) return;
-  if (!Show(owner, ReceiveNewDocument(owner))) return;
+  const Outcome received = Show(owner, ReceiveNewDocument(owner));
+  if (!received) {
+    // Given up before the radio sent anything: say where to look next.
+    if (received.failure == FailureKind::kCancelled && Progress().position == 0)
+      ShowStatus(kNothingHeardStatus);
+    return;
+  }
 
   // Only now the new document begins, and the radio's image fills it.
   NewDocument();

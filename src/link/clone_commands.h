@@ -11,6 +11,11 @@ namespace corvane {
 inline constexpr const char* kReceivedStatus =
     "Received from the radio: a new document, modified and not yet saved";
 
+// The status line after a Get given up before the radio sent a byte.
+inline constexpr const char* kNothingHeardStatus =
+    "Nothing came from the radio. Radio > Check Connection can look for the "
+    "cause.";
+
 void GetDataCommand();   // "&Get data from..." (105)
 void SendDataCommand();  // "&Send data to..." (106)
 

@@ -57,11 +57,14 @@ Outcome OpenGivenDevice(Window* owner, const std::string& device,
   };
   struct stat info {};
   if (::stat(device.c_str(), &info) != 0 && errno == ENOENT)
-    return failed("No such device.");
+    return failed("No such device.").Because(kCheckConnectionReason);
   std::string reason;
   const int result = TheSerialDriver().Open(device, kReceiveQueueSize,
                                             kTransmitQueueSize, &reason);
-  if (result < 0) return failed(OpenFailureReason(result)).Because(reason);
+  if (result < 0)
+    return failed(OpenFailureReason(result))
+        .Because(reason)
+        .Because(kCheckConnectionReason);
   TakePort(result, device, settings);
   TheUi().ModalDelay(owner, kOpenDelayMs);
   return Outcome::Ok();
@@ -91,9 +94,12 @@ Outcome TryOpenPort(Window* owner, const std::string& settings) {
                          Icon::kError});
     // The line below tells what this system found: the device and why.
     if (device.empty())
-      return failed.Because("No device is assigned to " + PortName(number) +
-                            " in the [Ports] settings.");
-    return failed.Because(device + (reason.empty() ? "" : ": " + reason));
+      return failed
+          .Because("No device is assigned to " + PortName(number) +
+                   " in the [Ports] settings.")
+          .Because(kCheckConnectionReason);
+    return failed.Because(device + (reason.empty() ? "" : ": " + reason))
+        .Because(kCheckConnectionReason);
   }
 
   TakePort(result, device, settings);
@@ -134,7 +140,7 @@ bool SetupPort(Window* owner, const std::string& settings) {
     // back to 0, so that choosing "None" then also clears the stored value.
     const int stored_number = AppSettings().Com;
     DLGPROCSETUPPORT proc;
-    const int choice = TheUi().RunDialog(owner, kSetupPortDialog, proc);
+    const int choice = TheUi().RunDialog(owner, DlgSetupPort(), proc);
     if (choice < 0 || choice > kLastPortNumber) return IsPortOpen();
 
     PortState& port = Port();

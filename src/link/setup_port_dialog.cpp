@@ -3,10 +3,32 @@
 #include <string>
 
 #include "link/port_devices.h"
+#include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 
 namespace corvane {
+
+// The resource is not centred: the dialog opens where the window system
+// puts it.
+const DialogResource& DlgSetupPort() {
+  static const DialogResource resource = [] {
+    DialogResource r;
+    r.name = kSetupPortDialog;
+    r.caption = "Setup Port";
+    r.controls = {
+        DropDown(kPortListId, "Serial Port", {0, 0, 1, 2},
+                 {"None", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6",
+                  "COM7", "COM8", "COM9"}),
+        // The device path the selected port stands for on this system.
+        Static(kPortDeviceId, "Device: not assigned", {1, 0, 1, 2}),
+        DefaultButton(kIdOk, "OK", {2, 0}),
+        Button(kIdCancel, "Cancel", {2, 1}),
+    };
+    return r;
+  }();
+  return resource;
+}
 
 void DLGPROCSETUPPORT::OnInit(DialogContext& dlg) {
   int& port = AppSettings().Com;

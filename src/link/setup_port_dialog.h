@@ -2,11 +2,15 @@
 // beside the list it shows the device the selected port stands for.
 #pragma once
 
-#include "link/setup_port_ids.h"
 #include "platform/dialog.h"
 
 namespace corvane {
 
+inline constexpr int kPortListId = 101;
+inline constexpr int kPortDeviceId = 102;
+
+const DialogResource& DlgSetupPort();
+// The name scripts know the dialog by.
 inline constexpr const char* kSetupPortDialog = "DlgSetupPort";
 
 // Ends with the chosen list index (0 "None", 1-9 COM1-COM9) or -1 for

@@ -38,9 +38,9 @@ void ShowInputError(DialogContext& dlg, const std::string& text, int focus,
   dlg.Focus(focus);
 }
 
-bool RunPagingEditor(const std::string& name, PagingEditorProc& proc) {
+bool RunPagingEditor(const DialogResource& resource, PagingEditorProc& proc) {
   return ScratchEdit([&](RadioDoc&) {
-           return TheUi().RunDialog(MainOwner(), name, proc);
+           return TheUi().RunDialog(MainOwner(), resource, proc);
          }) == 0;
 }
 

@@ -31,8 +31,9 @@ class PagingEditorProc : public DialogProc {
 void ShowInputError(DialogContext& dlg, const std::string& text, int focus,
                     const std::string& field);
 
-// Runs dialog `name` with `proc` on a working copy of CurrentDoc over the
-// main window; OK commits the copy when some byte changed. True for OK.
-bool RunPagingEditor(const std::string& name, PagingEditorProc& proc);
+// Runs the dialog `resource` with `proc` on a working copy of CurrentDoc
+// over the main window; OK commits the copy when some byte changed. True
+// for OK.
+bool RunPagingEditor(const DialogResource& resource, PagingEditorProc& proc);
 
 }  // namespace corvane

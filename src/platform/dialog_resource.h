@@ -50,12 +50,14 @@ struct ControlResource {
 
 struct DialogResource {
   std::string name;     // "DlgMain", "DlgEditMemory", ...
-  int number = 0;       // resource number where the radio program fixes one
   std::string caption;  // empty for the captionless main panel
-  std::vector<ControlResource> controls;
+  // Centred over its owner's client area when it opens, once its procedure
+  // has initialised it.
+  bool centred = false;
   // A table filled in row by row (a code and its Decode box): read and
   // tabbed along each row, its push buttons after the table.
   bool read_by_rows = false;
+  std::vector<ControlResource> controls;
 
   const ControlResource* Find(int id) const {
     for (const ControlResource& c : controls)
@@ -82,11 +84,5 @@ struct MenuResource {
   std::vector<MenuItemResource> menus;  // top-level menus with their items
   std::vector<MenuShortcut> shortcuts;  // the few items with keys of their own
 };
-
-// Every dialog resource of the program, looked up by name; null if unknown.
-const DialogResource* FindDialogResource(const std::string& name);
-// All dialog resources, in a stable order (for tests that check them all).
-std::vector<const DialogResource*> AllDialogResources();
-const MenuResource& MainMenuResource();
 
 }  // namespace corvane

@@ -51,6 +51,11 @@ HeadlessDialog::HeadlessDialog(const DialogResource& resource, DialogProc& proc,
 
 HeadlessDialog::~HeadlessDialog() = default;
 
+void HeadlessDialog::Open() {
+  proc_.OnInit(*this);
+  if (!ended_ && resource_.centred) CenterOverOwner();
+}
+
 HeadlessControl& HeadlessDialog::State(int id) {
   auto it = controls_.find(id);
   if (it != controls_.end()) return *it->second;

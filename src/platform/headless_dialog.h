@@ -45,6 +45,10 @@ class HeadlessDialog : public DialogContext {
   HeadlessDialog(const HeadlessDialog&) = delete;
   HeadlessDialog& operator=(const HeadlessDialog&) = delete;
 
+  // Runs the procedure's initialisation, then does what the resource says
+  // of every opening (centring over the owner).
+  void Open();
+
   bool ended() const { return ended_; }
   int result() const { return result_; }
   Window* owner() const { return owner_; }

@@ -1,6 +1,8 @@
 // The window that owns the program's top-level dialogs and messages.
 #pragma once
 
+#include <string>
+
 #include "platform/message_box.h"
 
 namespace corvane {
@@ -15,5 +17,10 @@ MainWindow* TheMainWindow();
 // An owner that is no main window (a test's window), or none.
 void SetMainOwner(Window* window);
 void SetMainWindow(MainWindow* window);
+
+// Says on the main window's status line what a command has just done
+// ("Merged 7 channels into the Left Side from channel 2"); a screen reader
+// hears it. Nothing without a main window.
+void ShowStatus(const std::string& text);
 
 }  // namespace corvane

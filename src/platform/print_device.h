@@ -17,6 +17,7 @@ namespace corvane {
 struct FontMetrics {
   int height = 0;            // dots
   int external_leading = 0;  // dots between lines
+  int char_width = 0;        // dots a character takes (the font is fixed-pitch)
 };
 
 // One printer (or PDF file, or preview) chosen for one job. Positions are in
@@ -34,6 +35,11 @@ class PrintDevice {
   virtual bool StartPage() = 0;
   // Draws UTF-8 `text` in the device's font with its top-left at (x, y).
   virtual bool TextOut(int x, int y, const std::string& text) = 0;
+  // A thin line from (x0, y0) to (x1, y1).
+  virtual bool DrawLine(int x0, int y0, int x1, int y1) = 0;
+  // Sets the size of the device's (fixed-pitch) font; TextMetrics and
+  // TextOut then use it. The default font is 10 points.
+  virtual bool SetFontPoints(double points) = 0;
   virtual bool EndPage() = 0;
   virtual bool EndDoc() = 0;
 
@@ -77,10 +83,11 @@ class PrintSystem {
       Window* owner, const std::string& title,
       const std::function<void(PrintDevice&)>& draw_pages) = 0;
 
-  // A modeless dialog from resource `name` over `owner`, initialised by
-  // its procedure and shown; null when it cannot be created. It stays until
-  // CloseModeless.
-  virtual DialogContext* OpenModeless(Window* owner, const std::string& name,
+  // A modeless dialog from `resource` over `owner`, initialised by its
+  // procedure and shown; null when it cannot be created. It stays until
+  // CloseModeless; the resource outlives it.
+  virtual DialogContext* OpenModeless(Window* owner,
+                                      const DialogResource& resource,
                                       DialogProc& proc) = 0;
   virtual void CloseModeless(DialogContext* dialog) = 0;
   // Takes every pending message of the program and dispatches it.

@@ -112,9 +112,9 @@ class Ui {
                             Buttons buttons) = 0;
   virtual void Beep() = 0;
 
-  // Runs the dialog resource `name` modally over `owner`; returns the value
-  // the procedure passed to End.
-  virtual int RunDialog(Window* owner, const std::string& name,
+  // Runs the dialog `resource` modally over `owner`; returns the value the
+  // procedure passed to End. The resource outlives the dialog.
+  virtual int RunDialog(Window* owner, const DialogResource& resource,
                         DialogProc& proc) = 0;
 
   virtual std::optional<FileChoice> OpenFileDialog(
@@ -133,7 +133,7 @@ class Ui {
   // Creates the main window from its menu and the panel resource `panel`
   // driven by `panel_proc`; the window is not shown yet.
   virtual MainWindow* CreateMainWindow(const MenuResource& menu,
-                                       const std::string& panel,
+                                       const DialogResource& panel,
                                        DialogProc& panel_proc,
                                        MainWindowProc& proc) = 0;
   // Runs until the main window is destroyed; returns the quit code.

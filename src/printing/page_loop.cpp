@@ -1,5 +1,7 @@
 #include "printing/page_loop.h"
 
+#include <memory>
+
 namespace corvane {
 namespace {
 
@@ -39,45 +41,66 @@ std::vector<std::vector<std::string>> SplitIntoPages(
 
 namespace {
 
+// The lines of one page, from half an inch below the top and half an inch
+// in from the left.
 void DrawPage(PrintDevice& device, const std::vector<std::string>& lines,
               const PageMetrics& metrics) {
   const int left = metrics.dpi_x / 2;
   const int top = metrics.dpi_y / 2;
-  device.StartPage();
   int y = 0;
   for (const std::string& line : lines) {
     device.TextOut(left, top + y, line);
     y += metrics.line_height;
   }
-  device.EndPage();
 }
 
 }  // namespace
 
+PrintLayout ListLayout(std::vector<std::string> lines) {
+  return [lines = std::move(lines)](PrintDevice& device) {
+    const PageMetrics metrics = ReadPageMetrics(device);
+    auto pages = std::make_shared<std::vector<std::vector<std::string>>>(
+        SplitIntoPages(lines, metrics));
+    PrintPages printout;
+    printout.count = static_cast<int>(pages->size());
+    printout.draw = [pages, metrics](PrintDevice& target, int page) {
+      DrawPage(target, (*pages)[page], metrics);
+    };
+    return printout;
+  };
+}
+
 void PrintCopies(PrintDevice& device, const std::vector<std::string>& lines,
                  const PageMetrics& metrics, int copies, bool collate,
                  const bool& cancelled, PrintProgress* progress) {
-  const std::vector<std::vector<std::string>> pages =
-      SplitIntoPages(lines, metrics);
-  const int page_count = static_cast<int>(pages.size());
-  auto show = [&](int copy, int page) {
-    if (progress == nullptr) return;
-    if (copies > 1) progress->ShowCopy(copy, copies);
-    progress->ShowPage(page);
+  auto pages = SplitIntoPages(lines, metrics);
+  PrintPages printout;
+  printout.count = static_cast<int>(pages.size());
+  printout.draw = [&](PrintDevice& target, int page) {
+    DrawPage(target, pages[page], metrics);
+  };
+  PrintPageCopies(device, printout, copies, collate, cancelled, progress);
+}
+
+void PrintPageCopies(PrintDevice& device, const PrintPages& pages, int copies,
+                     bool collate, const bool& cancelled,
+                     PrintProgress* progress) {
+  auto print = [&](int copy, int page) {
+    if (progress != nullptr) {
+      if (copies > 1) progress->ShowCopy(copy, copies);
+      progress->ShowPage(page + 1);
+    }
+    device.StartPage();
+    pages.draw(device, page);
+    device.EndPage();
   };
   if (collate || copies == 1) {
     for (int copy = 1; copy <= copies && !cancelled; ++copy)
-      for (int page = 1; page <= page_count; ++page) {
-        show(copy, page);
-        DrawPage(device, pages[page - 1], metrics);
-      }
+      for (int page = 0; page < pages.count; ++page) print(copy, page);
     return;
   }
-  for (int page = 1; page <= page_count && !cancelled; ++page)
-    for (int copy = 1; copy <= copies; ++copy) {
-      show(copy, page);
-      DrawPage(device, pages[page - 1], metrics);
-    }
+  for (int page = 0; page < pages.count && !cancelled; ++page)
+    for (int copy = 1; copy <= copies; ++copy) print(copy, page);
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 // one inch above its bottom, half an inch in from the left.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,19 @@ struct PageMetrics {
 // The metrics of `device`; a line is 20 dots high when the device cannot
 // tell its font metrics.
 PageMetrics ReadPageMetrics(const PrintDevice& device);
+
+// One copy of a printout laid out for a device: its pages, each drawn by
+// `draw` (page 0 first) between the start and the end of that page.
+struct PrintPages {
+  int count = 0;
+  std::function<void(PrintDevice&, int page)> draw;
+};
+
+// Lays out a printout once its document has started on the device.
+using PrintLayout = std::function<PrintPages(PrintDevice&)>;
+
+// The memory lists of `lines`, paged as SplitIntoPages does.
+PrintLayout ListLayout(std::vector<std::string> lines);
 
 // Told what the loop is doing, for the progress dialog.
 class PrintProgress {
@@ -43,5 +57,11 @@ std::vector<std::vector<std::string>> SplitIntoPages(
 void PrintCopies(PrintDevice& device, const std::vector<std::string>& lines,
                  const PageMetrics& metrics, int copies, bool collate,
                  const bool& cancelled, PrintProgress* progress);
+
+// The same for any printout: `copies` copies of `pages`, collated or not,
+// each page started and ended around its drawing.
+void PrintPageCopies(PrintDevice& device, const PrintPages& pages, int copies,
+                     bool collate, const bool& cancelled,
+                     PrintProgress* progress);
 
 }  // namespace corvane

@@ -8,7 +8,7 @@
 #include "platform/ui.h"
 #include "printing/page_loop.h"
 #include "printing/print_lines.h"
-#include "printing/printing_ids.h"
+#include "printing/printing_dialog.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 
@@ -28,28 +28,6 @@ void PrintingFailed(const char* text, const PrintDevice& device) {
   TheUi().MessageBox(nullptr, shown, kFailedCaption, Icon::kError,
                      Buttons::kOk);
 }
-
-// The progress dialog: any command it gets (Cancel, Enter, Escape) cancels
-// the job; focus changes are no commands. Its close box does nothing, as
-// its Close item is disabled.
-class DLGPROCPRINTING : public DialogProc {
- public:
-  DLGPROCPRINTING(bool& cancelled, std::string document_name)
-      : cancelled_(cancelled), document_name_(std::move(document_name)) {}
-
-  void OnInit(DialogContext& dlg) override {
-    dlg.SetItemText(kPrintingFileText, "Printing " + document_name_);
-    dlg.Focus(kIdCancel);
-  }
-  void OnCommand(DialogContext& /*dlg*/, int /*id*/, Notify code) override {
-    if (code == Notify::kClicked) cancelled_ = true;
-  }
-  void OnClose(DialogContext& /*dlg*/) override {}
-
- private:
-  bool& cancelled_;
-  std::string document_name_;
-};
 
 // Called by the print system while it works: keeps the program (and the
 // progress dialog's Cancel) responsive, and says whether to go on.
@@ -86,7 +64,7 @@ class DialogProgress : public PrintProgress {
 
 }  // namespace
 
-void RunPrintJob(PrinterChoice& choice, const PrintText& text,
+void RunPrintJob(PrinterChoice& choice, const PrintLayout& layout,
                  const std::string& document_name, Window* owner) {
   PrintSystem& system = ThePrintSystem();
   PrintDevice& device = *choice.device;
@@ -94,7 +72,7 @@ void RunPrintJob(PrinterChoice& choice, const PrintText& text,
   system.EnableWindow(owner, false);
   DLGPROCPRINTING progress_proc(cancelled, document_name);
   DialogContext* progress =
-      system.OpenModeless(owner, "DlgPrinting", progress_proc);
+      system.OpenModeless(owner, DlgPrinting(), progress_proc);
 
   if (!device.SetAbortProc(PRINTABORTPROC(system, cancelled))) {
     PrintingFailed(kAbortProcFailed, device);
@@ -106,8 +84,8 @@ void RunPrintJob(PrinterChoice& choice, const PrintText& text,
   }
   if (!cancelled) {
     DialogProgress shown(progress);
-    PrintCopies(device, text.Lines(), ReadPageMetrics(device), choice.copies,
-                choice.collate, cancelled, &shown);
+    PrintPageCopies(device, layout(device), choice.copies, choice.collate,
+                    cancelled, &shown);
   }
   if (!cancelled && !device.EndDoc()) PrintingFailed(kEndDocFailed, device);
 
@@ -116,41 +94,53 @@ void RunPrintJob(PrinterChoice& choice, const PrintText& text,
   choice.device.reset();
 }
 
-void DrawPrintout(PrintDevice& device, const PrintText& text,
+void RunPrintJob(PrinterChoice& choice, const PrintText& text,
+                 const std::string& document_name, Window* owner) {
+  RunPrintJob(choice, ListLayout(text.Lines()), document_name, owner);
+}
+
+void DrawPrintout(PrintDevice& device, const PrintLayout& layout,
                   const std::string& document_name) {
   if (!device.StartDoc(document_name)) return;
   const bool never_cancelled = false;
-  PrintCopies(device, text.Lines(), ReadPageMetrics(device), 1, true,
-              never_cancelled, nullptr);
+  PrintPageCopies(device, layout(device), 1, true, never_cancelled, nullptr);
   device.EndDoc();
 }
 
-void PrintWithDialog(const PrintText& text, const std::string& document_name) {
+void DrawPrintout(PrintDevice& device, const PrintText& text,
+                  const std::string& document_name) {
+  DrawPrintout(device, ListLayout(text.Lines()), document_name);
+}
+
+void PrintWithDialog(const PrintLayout& layout,
+                     const std::string& document_name) {
   std::optional<PrinterChoice> choice =
       ThePrintSystem().PrintDialog(MainOwner());
   if (!choice || choice->device == nullptr) return;
-  RunPrintJob(*choice, text, document_name, MainOwner());
+  RunPrintJob(*choice, layout, document_name, MainOwner());
 }
 
-void PreviewAndPrint(const PrintText& text, const std::string& document_name) {
+void PreviewAndPrint(const PrintLayout& layout,
+                     const std::string& document_name) {
   const bool print = ThePrintSystem().PrintPreview(
-      MainOwner(), document_name,
-      [&](PrintDevice& device) { DrawPrintout(device, text, document_name); });
-  if (print) PrintWithDialog(text, document_name);
+      MainOwner(), document_name, [&](PrintDevice& device) {
+        DrawPrintout(device, layout, document_name);
+      });
+  if (print) PrintWithDialog(layout, document_name);
 }
 
 void PrintCommand() {
   const std::string title = Files().FileTitle;
   std::optional<PrintText> text = BuildPrintText(CurrentDoc(), title);
   if (!text) return;
-  PrintWithDialog(*text, title);
+  PrintWithDialog(ListLayout(text->Lines()), title);
 }
 
 void PrintPreviewCommand() {
   const std::string title = Files().FileTitle;
   std::optional<PrintText> text = BuildPrintText(CurrentDoc(), title);
   if (!text) return;
-  PreviewAndPrint(*text, title);
+  PreviewAndPrint(ListLayout(text->Lines()), title);
 }
 
 }  // namespace corvane

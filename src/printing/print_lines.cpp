@@ -22,6 +22,8 @@ constexpr int kBannerTrailingDashes = 30;
 constexpr long kTxShownModulo = 1000000;
 constexpr long kUnitsPerMhz = 100000;
 
+}  // namespace
+
 char OffsetMark(int shift_mode) {
   switch (shift_mode) {
     case kShiftMinus:
@@ -57,6 +59,8 @@ std::string ToneText(const std::uint8_t* record) {
 const char* ToneModeText(ToneMode mode) {
   return DecodesTone(mode) ? "ED" : EncodesTone(mode) ? "E " : "  ";
 }
+
+namespace {
 
 const char* PageModeText(int mode) {
   switch (mode) {

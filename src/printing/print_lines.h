@@ -2,11 +2,13 @@
 // column header, dashes and one line per programmed channel.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "document/radio_doc.h"
 #include "model/side.h"
+#include "model/tone_mode.h"
 #include "printing/print_text.h"
 
 namespace corvane {
@@ -16,6 +18,16 @@ namespace corvane {
 inline constexpr const char* kPrintHeader =
     " # Rx      Tx     CTCSS   Pg S A/N      Comment";
 inline constexpr int kPrintBannerWidth = 71;
+
+// Pieces of a channel line, also used by the pocket card: the offset mark
+// of a shift mode ("-", "+", "/" or a space), the transmit frequency of a
+// separate-transmit channel within its 10 MHz ("7.520", else five spaces),
+// the tone ("%3d.%01d" in Hz when it is used, else five spaces) and its
+// mode ("ED", "E " or two spaces).
+char OffsetMark(int shift_mode);
+std::string TransmitText(const std::uint8_t* record);
+std::string ToneText(const std::uint8_t* record);
+const char* ToneModeText(ToneMode mode);
 
 // The line of one channel of `side` (1..N), built column by column from its
 // record, name and comment.

@@ -8,16 +8,21 @@
 #include <map>
 #include <string>
 
-#include "app/about_box.h"
+#include "app/about_dialog.h"
+#include "app/dialog_registry.h"
 #include "editors/channel_clipboard.h"
-#include "editors/channel_editor.h"
-#include "editors/channel_editors.h"
+#include "editors/channel_editor_dialog.h"
+#include "editors/copy_many_dialog.h"
+#include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "link/check_connection_dialog.h"
-#include "link/clone_send.h"
 #include "link/link_fixture.h"
-#include "paging/paging_editors.h"
-#include "platform/resources/resources.h"
+#include "link/send_dialog.h"
+#include "link/send_done_dialog.h"
+#include "paging/autodial_dialog.h"
+#include "paging/page_codes_dialog.h"
+#include "paging/paging_options_dialog.h"
+#include "paging/tx_messages_dialog.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -56,7 +61,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;
-         TheUi().RunDialog(nullptr, "DlgWriteFT51Done", done);
+         TheUi().RunDialog(nullptr, DlgWriteFT51Done(), done);
        }},
   };
   return openers;

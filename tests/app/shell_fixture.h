@@ -17,12 +17,12 @@
 #include "app/command_dispatch.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "app/main_menu.h"
 #include "document/radio_doc.h"
 #include "editors/main_panel.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
 #include "platform/testing/scripted_ui.h"
 #include "session/app_settings.h"
 #include "session/band_limits.h"
@@ -130,7 +130,7 @@ class ShellTest : public ::testing::Test {
   }
 
   TestMainWindow& CreateWindow() {
-    MainWindow* window = ui.CreateMainWindow(MainMenuResource(), "DlgMain",
+    MainWindow* window = ui.CreateMainWindow(MainMenu(), DlgMain(),
                                              MainPanelProc(), window_proc);
     SetMainWindow(window);
     ConnectMainWindow();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/shell_fixture.h"
 #include "platform/testing/scripted_serial.h"
 #include "session/documents.h"
@@ -46,6 +47,7 @@ const std::vector<MenuLine> kMenu = {
     {"&File/&Import CSV...", 203},
     {"&File/&Print", 8},
     {"&File/Print Pre&view...", 201},
+    {"&File/Print Pocket &Card...", 207},
     {"&File/", 0},
     {"&File/E&xit", 101},
     {"&Edit/&Undo", 204},
@@ -169,7 +171,7 @@ TEST_F(StartupTest, ASettingsFileThatCannotBeUsedIsToldOnceAndTheRunGoesOn) {
 
 TEST(MainMenu, EveryItemCarriesItsCommandNumber) {
   std::vector<MenuLine> built;
-  FlattenMenu(MainMenuResource().menus, "", built);
+  FlattenMenu(MainMenu().menus, "", built);
   ASSERT_EQ(built.size(), kMenu.size());
   for (std::size_t i = 0; i < kMenu.size(); ++i)
     EXPECT_EQ(built[i].command, kMenu[i].command) << kMenu[i].path;

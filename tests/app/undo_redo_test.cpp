@@ -237,11 +237,16 @@ TEST_F(UndoRedoTest, AMergeWritingTheDocumentDirectlyIsOneStep) {
   const RadioDoc after = CurrentDoc();
   ASSERT_NE(after, before);
   EXPECT_EQ(UndoItem(), "&Undo Merge");
+  // Each is said on the status line, which a screen reader hears.
+  EXPECT_EQ(window->status(),
+            "Merged 4 channels into the Left Side from channel 2");
   window->Command(kCmdUndo);
   EXPECT_EQ(CurrentDoc(), before);
   EXPECT_EQ(RedoItem(), "&Redo Merge");
+  EXPECT_EQ(window->status(), "Undone: Merge");
   window->Command(kCmdRedo);
   EXPECT_EQ(CurrentDoc(), after);
+  EXPECT_EQ(window->status(), "Redone: Merge");
 }
 
 TEST_F(UndoRedoTest, TheAlphaNumericSwitchIsOneStep) {

@@ -118,6 +118,25 @@ TEST_F(CliCheckTest, WithoutAPortTheSettingsChooseOne) {
   EXPECT_THAT(cli.out, HasSubstr("fine     Port: COM3 is " + device));
 }
 
+// A Get that hears nothing, and a port that does not open, say that the
+// check can look for the cause.
+TEST_F(CliCheckTest, TheGetsFailuresPointToTheCheck) {
+  const std::string device = Simulator({"off"});
+  ASSERT_FALSE(device.empty());
+  CliResult cli =
+      Cli({"get", "--port", device, "-o", Path("out.rdf"), "--wait", "1"});
+  EXPECT_EQ(cli.status, 4);
+  EXPECT_THAT(cli.err, HasSubstr("The radio did not start sending within 1 "
+                                 "s.\ncorvane-cli: corvane-cli check --listen "
+                                 "30, with the same --port, can look for the "
+                                 "cause."));
+  cli = Cli({"get", "--port", Path("ttyUSB9"), "-o", Path("out.rdf")});
+  EXPECT_EQ(cli.status, 3);
+  EXPECT_THAT(cli.err, HasSubstr("No such device.\n  Radio > Check Connection "
+                                 "(corvane-cli check) can look for the "
+                                 "cause."));
+}
+
 TEST_F(CliCheckTest, ItsOptionsAreChecked) {
   EXPECT_EQ(Cli({"check", "--listen", "0"}).status, 1);
   EXPECT_EQ(Cli({"check", "--echo=yes"}).status, 1);

@@ -12,7 +12,7 @@
 #include "cli_process.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
-#include "editors/memory_list.h"
+#include "editors/memory_list_dialog.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/csv_placement.h"
 #include "fixture_files.h"

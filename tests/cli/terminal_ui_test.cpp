@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "link/send_done_dialog.h"
 #include "platform/testing/scripted_ui.h"
 
 namespace corvane {
@@ -81,7 +82,7 @@ TEST_F(TerminalUiTest, DialogRunsOnItsTimersUntilItEnds) {
   driver.quiet = true;
   driver.on_loop = [&](TerminalDialog&) { ++turns; };
   ui_.OnDialog("DlgWriteFT51Done", driver);
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgWriteFT51Done", proc), 7);
+  EXPECT_EQ(ui_.RunDialog(nullptr, DlgWriteFT51Done(), proc), 7);
   EXPECT_EQ(proc.ticks, 3);
   EXPECT_GT(turns, 0);
   EXPECT_EQ(Written(), "");
@@ -92,7 +93,7 @@ TEST_F(TerminalUiTest, DriverPressesButtonsAndInstructionsArePrinted) {
   TerminalUi::DialogDriver driver;
   driver.on_open = [](TerminalDialog& dlg) { dlg.Click(kIdOk); };
   ui_.OnDialog("DlgWriteFT51Done", driver);
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgWriteFT51Done", proc), 0);
+  EXPECT_EQ(ui_.RunDialog(nullptr, DlgWriteFT51Done(), proc), 0);
   EXPECT_EQ(proc.ticks, 0);
   EXPECT_EQ(Written().find("tool: If the FT51 automatically powered down "
                            "then\n  the download was successful."),
@@ -123,7 +124,7 @@ TEST_F(TerminalUiTest, SignalClosesTheRunningDialogAndCancelsQuestions) {
   TerminalUi::DialogDriver driver;
   driver.quiet = true;
   ui_.OnDialog("DlgWriteFT51Done", driver);
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgWriteFT51Done", proc), -1);
+  EXPECT_EQ(ui_.RunDialog(nullptr, DlgWriteFT51Done(), proc), -1);
   EXPECT_TRUE(proc.closed);
   EXPECT_EQ(ui_.interrupted(), SIGINT);
   EXPECT_EQ(ui_.MessageBox(nullptr, "Receive Timeout", "Communications Error",

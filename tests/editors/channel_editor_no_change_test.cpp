@@ -11,7 +11,7 @@
 #include "channel_test_support.h"
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
-#include "editors/channel_editor.h"
+#include "editors/channel_editor_dialog.h"
 #include "model/display_text.h"
 #include "session/band_limits.h"
 #include "session/documents.h"

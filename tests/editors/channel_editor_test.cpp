@@ -1,12 +1,12 @@
 // The channel editor driven as an operator would: typed frequencies and
 // shifts, validation, the warnings, freeing a channel, the record fields it
 // writes and the ones it must carry, titles and the per-band defaults.
-#include "editors/channel_editor.h"
-
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "channel_test_support.h"
-#include "editors/channel_editors.h"
+#include "editors/channel_editor_dialog.h"
 #include "model/display_text.h"
 #include "session/band_limits.h"
 #include "session/documents.h"
@@ -750,6 +750,30 @@ TEST_F(ChannelEditorTest, CallChannelEditKeepsItsCarriedBits) {
   EXPECT_EQ(RxFrequency(call.data()), 44550000);
   EXPECT_EQ(OffsetOrTx(call.data()), 500000);
   EXPECT_EQ(CarriedBits(call.data()), CarriedBits(CarriedBitsRecord().data()));
+}
+
+// The editor's text fields take their limits from its resources alone, for
+// typing and for what OK reads back.
+TEST_F(ChannelEditorTest, EveryTextFieldOpensWithItsLimit) {
+  struct FieldLimit {
+    int id;
+    int limit;
+  };
+  const std::vector<FieldLimit> both = {{105, 10}, {104, 10}, {121, 10}};
+  Program(ScratchDoc(), kL, 1, 44600000);
+  Edit(kL, 1, [&both](TestDialog& d) {
+    for (const FieldLimit& field : both)
+      EXPECT_EQ(d.limit(field.id), field.limit) << field.id;
+    EXPECT_EQ(d.limit(103), 8);   // alpha text
+    EXPECT_EQ(d.limit(123), 31);  // comment
+    d.Click(2);
+  });
+  ui.OnDialog(kEditVfo, [&both](TestDialog& d) {
+    for (const FieldLimit& field : both)
+      EXPECT_EQ(d.limit(field.id), field.limit) << field.id;
+    d.Click(2);
+  });
+  EXPECT_EQ(EditVfoOrCall(kL, RecordSelector::VfoA()), -1);
 }
 
 }  // namespace

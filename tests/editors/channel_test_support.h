@@ -12,7 +12,8 @@
 
 #include "document/radio_doc.h"
 #include "editors/channel_clipboard.h"
-#include "editors/channel_editors.h"
+#include "editors/copy_many_dialog.h"
+#include "editors/memory_list_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"

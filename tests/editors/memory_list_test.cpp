@@ -1,11 +1,10 @@
 // The memory channel list driven as an operator would: its lines, every
 // command with its conditions and beeps, the questions, Other Side, and
 // what OK, Cancel and the close box do with the working copy.
-#include "editors/memory_list.h"
-
 #include <gtest/gtest.h>
 
 #include "channel_test_support.h"
+#include "editors/memory_list_dialog.h"
 #include "model/display_text.h"
 #include "session/documents.h"
 

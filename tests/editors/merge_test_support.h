@@ -17,7 +17,6 @@
 #include "document/bytes.h"
 #include "document/merge_source.h"
 #include "editors/merge_dialog.h"
-#include "editors/merge_ids.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
 #include "session/app_settings.h"

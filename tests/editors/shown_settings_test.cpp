@@ -7,8 +7,9 @@
 
 #include <string>
 
+#include "editors/main_panel.h"
+#include "paging/paging_options_dialog.h"
 #include "platform/dialog_resource.h"
-#include "platform/resources/resources.h"
 
 namespace corvane {
 namespace {

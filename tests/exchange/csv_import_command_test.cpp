@@ -10,7 +10,6 @@
 #include "document/radio_doc.h"
 #include "document/visible_text.h"
 #include "editors/merge_dialog.h"
-#include "editors/merge_ids.h"
 #include "exchange/channel_csv_export.h"
 #include "exchange/channel_csv_import.h"
 #include "exchange/csv_commands.h"

@@ -70,7 +70,7 @@ TEST(CheckConnectionDialog, ShowsTheFindingsOneALineReadWithTheirState) {
     EXPECT_EQ(d.ItemText(kCheckDetailId), "Permission: You may not open it.");
     d.Click(kIdCancel);
   });
-  EXPECT_EQ(ui.RunDialog(nullptr, kCheckConnectionDialog, proc), -1);
+  EXPECT_EQ(ui.RunDialog(nullptr, DlgCheckConnection(), proc), -1);
   EXPECT_EQ(checks, 1);
 }
 
@@ -94,7 +94,7 @@ TEST(CheckConnectionDialog, ListenAndEchoAddTheirFindingsAndCopyTakesAll) {
     EXPECT_EQ(Entries(d).size(), 3u);
     d.PressEscape();
   });
-  ui.RunDialog(nullptr, kCheckConnectionDialog, proc);
+  ui.RunDialog(nullptr, DlgCheckConnection(), proc);
   EXPECT_EQ(checks, 2);
   ASSERT_EQ(ui.copied().size(), 1u);
   EXPECT_EQ(ui.copied()[0],
@@ -123,7 +123,7 @@ TEST(CheckConnectionDialog, ALongFindingIsShownWhole) {
               "ModemManager: " + text + "\n" + text + " " + text + "\n" + text);
     d.Click(kIdCancel);
   });
-  ui.RunDialog(nullptr, kCheckConnectionDialog, proc);
+  ui.RunDialog(nullptr, DlgCheckConnection(), proc);
 }
 
 TEST(CheckConnectionDialog, WithoutADeviceTheLineTestsCannotBeChosen) {
@@ -139,7 +139,7 @@ TEST(CheckConnectionDialog, WithoutADeviceTheLineTestsCannotBeChosen) {
     EXPECT_TRUE(d.IsEnabled(kCheckCopyId));
     d.Click(kIdCancel);
   });
-  ui.RunDialog(nullptr, kCheckConnectionDialog, proc);
+  ui.RunDialog(nullptr, DlgCheckConnection(), proc);
 }
 
 class CheckConnectionCommandTest : public linktest::LinkFixture {};

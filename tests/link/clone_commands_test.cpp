@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/file_commands.h"
+#include "app/main_menu.h"
 #include "editors/main_panel.h"
-#include "link/clone_send.h"
+#include "link/send_dialog.h"
 #include "link_fixture.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
 #include "platform/main_owner.h"
-#include "platform/resources/resources.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -89,14 +89,43 @@ TEST_F(CloneCommandsTest, ACompletedGetSaysSoOnTheStatusLine) {
     void OnCloseRequest() override {}
     void OnOpenFileRequest(const std::string&) override {}
   } window_proc;
-  ui_.CreateMainWindow(MainMenuResource(), "DlgMain", MainPanelProc(),
-                       window_proc);
+  ui_.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
   SetMainWindow(ui_.main_window());
   ConnectMainWindow();  // the status line follows the document
   RefreshMainPanel();   // the panel shows the document: nothing to save
   GetData(CloneStream(NamedRadioImage(true)));
   EXPECT_EQ(ui_.main_window()->status(), kReceivedStatus);
   NewDocument();
+  EXPECT_EQ(ui_.main_window()->status(), "");
+  DetachMainPanel();
+  SetMainOwner(nullptr);
+}
+
+// A Get given up before the radio sent a byte says on the status line where
+// to look for the cause; one given up part-way says nothing of the kind.
+TEST_F(CloneCommandsTest, AGetThatHeardNothingPointsToCheckConnection) {
+  struct NoCommands : MainWindowProc {
+    void OnCommand(int) override {}
+    void OnCloseRequest() override {}
+    void OnOpenFileRequest(const std::string&) override {}
+  } window_proc;
+  ui_.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
+  SetMainWindow(ui_.main_window());
+  RefreshMainPanel();
+  ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
+    TicksUntilEnd(d, 50);  // three seconds of silence
+    d.Click(kIdCancel);
+  });
+  GetDataCommand();
+  EXPECT_EQ(ui_.main_window()->status(), kNothingHeardStatus);
+  EXPECT_TRUE(ui_.messages().empty());  // no message box for a cancel
+
+  ui_.main_window()->SetStatus("");
+  ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
+    RadioSends(d, linktest::Slice(PatternImage(), 0, 400));
+    d.Click(kIdCancel);
+  });
+  GetDataCommand();
   EXPECT_EQ(ui_.main_window()->status(), "");
   DetachMainPanel();
   SetMainOwner(nullptr);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "document/radio_doc.h"
-#include "link/clone_receive.h"
-#include "link/link_dialog.h"
+#include "link/link_dialog_proc.h"
+#include "link/receive_dialog.h"
 #include "link/serial_port.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_serial.h"

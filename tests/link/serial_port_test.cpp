@@ -143,7 +143,8 @@ TEST_F(SerialPortTest, OpenFailuresNameTheReasonAndTheDevice) {
     EXPECT_FALSE(OpenPort(&main_, kCloneLineSettings));
     ASSERT_EQ(ui_.messages().size(), shown + 1);
     const ScriptedUi::MessageRecord& m = ui_.messages().back();
-    EXPECT_EQ(m.text, c.text);
+    // The last line says where to look for the cause.
+    EXPECT_EQ(m.text, c.text + "\n" + kCheckConnectionReason);
     EXPECT_EQ(m.caption, kDefaultErrorCaption);
     EXPECT_EQ(m.icon, Icon::kError);
     EXPECT_EQ(m.buttons, Buttons::kOk);
@@ -162,7 +163,8 @@ TEST_F(SerialPortTest, ComAboveNineTriesThatPortAtStartUp) {
   EXPECT_EQ(ui_.message_texts(),
             std::vector<std::string>{
                 "COM12: Unsupported device.\nNo device is assigned to COM12 "
-                "in the [Ports] settings."});
+                "in the [Ports] settings.\n" +
+                std::string(kCheckConnectionReason)});
   // No default device is handed out beyond COM9.
   for (const MemorySettings::WriteRecord& w : ui_.settings().writes())
     EXPECT_NE(w.key, "COM12");
@@ -300,7 +302,8 @@ TEST_F(SerialPortTest, AFailedChoiceRestoresTheOldPortAndAsksAgain) {
   EXPECT_EQ(ui_.message_texts(),
             std::vector<std::string>{
                 "COM2: Device in use.\n/dev/ttyUSB1: another program is "
-                "using it"});
+                "using it\n" +
+                std::string(kCheckConnectionReason)});
   ASSERT_EQ(serial_.configures().size(), 2u);
   EXPECT_EQ(serial_.configures()[1].handle, serial_.opens()[2].result);
   EXPECT_EQ(serial_.configures()[1].mode, "9600,N,8,2");

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "link/clone_commands.h"
-#include "link/clone_receive.h"
-#include "link/clone_send.h"
+#include "link/receive_dialog.h"
+#include "link/send_dialog.h"
 #include "link_fixture.h"
 #include "session/app_settings.h"
 #include "session/documents.h"
@@ -155,16 +155,17 @@ TEST_F(TransferOutcomeTest, APortThatDoesNotOpenTellsNobodyUntilShown) {
   const Outcome opened = TryOpenPort(nullptr, kCloneLineSettings);
   EXPECT_EQ(opened.failure, FailureKind::kPort);
   EXPECT_EQ(opened.message.text, "COM1: Device in use.");
-  EXPECT_EQ(
-      opened.message.reasons,
-      std::vector<std::string>{"/dev/ttyUSB0: in use by another program"});
+  EXPECT_EQ(opened.message.reasons,
+            (std::vector<std::string>{"/dev/ttyUSB0: in use by another program",
+                                      kCheckConnectionReason}));
   EXPECT_TRUE(ui_.messages().empty());
   const Outcome shown = Show(nullptr, opened);
   EXPECT_TRUE(shown.shown);
-  EXPECT_EQ(
-      ui_.message_texts(),
-      std::vector<std::string>{
-          "COM1: Device in use.\n/dev/ttyUSB0: in use by another program"});
+  EXPECT_EQ(ui_.message_texts(),
+            std::vector<std::string>{
+                "COM1: Device in use.\n/dev/ttyUSB0: in use by another "
+                "program\n" +
+                std::string(kCheckConnectionReason)});
   Show(nullptr, shown);  // shown once only
   EXPECT_EQ(ui_.messages().size(), 1u);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "link/clone_dialog_ids.h"
+#include "link/link_dialog_proc.h"
 #include "platform/testing/recording_canvas.h"
 #include "platform/testing/scripted_ui.h"
 
@@ -31,7 +31,7 @@ class BarProc : public DialogProc {
 class TransferProgressTest : public ::testing::Test {
  protected:
   TransferProgressTest() {
-    DialogResource r;
+    DialogResource& r = bar_resource_;
     r.name = "DlgBar";
     ControlResource bar;
     bar.id = kProgressControlId;
@@ -43,7 +43,6 @@ class TransferProgressTest : public ::testing::Test {
     cancel.kind = ControlKind::kButton;
     cancel.caption = "Cancel";
     r.controls.push_back(cancel);
-    ui_.AddResource(r);
   }
   ~TransferProgressTest() override { ProgressRelease(); }
 
@@ -54,9 +53,10 @@ class TransferProgressTest : public ::testing::Test {
       d.End(-1);
     });
     BarProc proc;
-    ui_.RunDialog(nullptr, "DlgBar", proc);
+    ui_.RunDialog(nullptr, bar_resource_, proc);
   }
 
+  DialogResource bar_resource_;
   ScriptedUi ui_;
 };
 

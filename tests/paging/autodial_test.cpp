@@ -1,15 +1,13 @@
 // The autodial editor driven as an operator would: rows "1"-"9" then "0",
 // the dash layouts, "*" and "#" for E and F, the two refusals and the bytes
 // OK writes (and those it leaves alone).
-#include "paging/autodial.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "model/display_text.h"
-#include "paging/paging_editors.h"
+#include "paging/autodial_dialog.h"
 #include "paging_test_support.h"
 #include "session/documents.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "paging/paging_editors.h"
+#include "paging/page_codes_dialog.h"
 #include "paging_test_support.h"
 #include "session/documents.h"
 

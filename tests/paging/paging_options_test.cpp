@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "paging/paging_editors.h"
+#include "paging/paging_options_dialog.h"
 #include "paging_test_support.h"
 #include "session/documents.h"
 

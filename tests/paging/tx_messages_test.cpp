@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/display_text.h"
-#include "paging/paging_editors.h"
+#include "paging/tx_messages_dialog.h"
 #include "paging_test_support.h"
 #include "session/documents.h"
 

@@ -17,7 +17,7 @@
 #include "document/radio_doc.h"
 #include "link/clone_commands.h"
 #include "link/clone_receiver.h"
-#include "link/setup_port_ids.h"
+#include "link/setup_port_dialog.h"
 #include "model/new_document.h"
 #include "session/documents.h"
 #include "session/file_state.h"

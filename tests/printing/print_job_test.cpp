@@ -15,7 +15,7 @@
 #include "platform/testing/scripted_ui.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
-#include "printing/printing_ids.h"
+#include "printing/printing_dialog.h"
 #include "session/documents.h"
 #include "session/file_state.h"
 #include "session/session.h"

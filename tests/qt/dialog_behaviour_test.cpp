@@ -118,14 +118,9 @@ DialogResource WithHelpResource() {
 
 class DialogBehaviour : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    TestUi().AddResource(BehaviourResource());
-    TestUi().AddResource(NoDefaultResource());
-    TestUi().AddResource(WithHelpResource());
-  }
   // Runs the behaviour dialog with `script`; the result is what it ended with.
   int Run(std::function<void(QtDialogContext&)> script) {
-    return RunScripted("QtBehaviour", proc_, std::move(script));
+    return RunScripted(BehaviourResource(), proc_, std::move(script));
   }
   RecordingProc proc_;
 };
@@ -351,7 +346,7 @@ TEST_F(DialogBehaviour, EnterPressesTheDefaultButtonAndEscapeSendsCancel) {
   for (const Case& c : cases) {
     RecordingProc proc;
     const int result =
-        RunScripted("QtBehaviour", proc, [&](QtDialogContext& dlg) {
+        RunScripted(BehaviourResource(), proc, [&](QtDialogContext& dlg) {
           c.act(dlg);
           EXPECT_TRUE(dlg.FormWidget()->isVisible())
               << c.what;  // the proc decides
@@ -364,7 +359,7 @@ TEST_F(DialogBehaviour, EnterPressesTheDefaultButtonAndEscapeSendsCancel) {
 
 TEST_F(DialogBehaviour, EnterWithoutADefaultButtonSendsCommandOne) {
   RecordingProc proc;
-  RunScripted("QtNoDefault", proc, [&](QtDialogContext& dlg) {
+  RunScripted(NoDefaultResource(), proc, [&](QtDialogContext& dlg) {
     EXPECT_EQ(dlg.ItemText(kName), "12.5");  // the resource's first text
     dlg.Focus(kName);
     PressKey(dlg.Control(kName), Qt::Key_Return);
@@ -389,7 +384,7 @@ TEST_F(DialogBehaviour, CloseBoxAsksTheProcedureAndEndReturnsItsValue) {
   // The usual procedure ends with -1.
   RecordingProc plain;
   EXPECT_EQ(
-      RunScripted("QtBehaviour", plain,
+      RunScripted(BehaviourResource(), plain,
                   [](QtDialogContext& dlg) { dlg.FormWidget()->close(); }),
       -1);
   EXPECT_EQ(plain.closes, 1);
@@ -398,7 +393,7 @@ TEST_F(DialogBehaviour, CloseBoxAsksTheProcedureAndEndReturnsItsValue) {
   RecordingProc quick;
   bool shown = false;
   quick.on_init = [](QtDialogContext& dlg) { dlg.End(-1); };
-  EXPECT_EQ(RunScripted("QtBehaviour", quick,
+  EXPECT_EQ(RunScripted(BehaviourResource(), quick,
                         [&](QtDialogContext&) { shown = true; }),
             -1);
   Settle(5);
@@ -634,7 +629,7 @@ TEST_F(DialogBehaviour, ListStartsWithoutACurrentLineAndReadsLineNames) {
 // without Help has none.
 TEST_F(DialogBehaviour, F1IsTheHelpButton) {
   RecordingProc with_help;
-  EXPECT_EQ(RunScripted("QtWithHelp", with_help,
+  EXPECT_EQ(RunScripted(WithHelpResource(), with_help,
                         [](QtDialogContext& dlg) {
                           dlg.Focus(kName);
                           PressKey(dlg.Control(kName), Qt::Key_F1);
@@ -645,7 +640,7 @@ TEST_F(DialogBehaviour, F1IsTheHelpButton) {
             (std::vector<Event>{{kIdHelp, Notify::kClicked}}));
 
   RecordingProc without;
-  RunScripted("QtNoDefault", without, [](QtDialogContext& dlg) {
+  RunScripted(NoDefaultResource(), without, [](QtDialogContext& dlg) {
     dlg.Focus(kName);
     PressKey(dlg.Control(kName), Qt::Key_F1);
     dlg.End(0);

@@ -157,18 +157,12 @@ class DialogContractTest : public ::testing::TestWithParam<Backend> {
   int Run(ContractProc& proc, Script script) {
     if (GetParam() == Backend::kScripted) {
       ScriptedUi ui;
-      ui.AddResource(ContractResource());
       ui.OnDialog("DlgContract", [&](TestDialog& d) {
         ScriptedUser user(d);
         script(d, user);
       });
-      return ui.RunDialog(nullptr, "DlgContract", proc);
+      return ui.RunDialog(nullptr, ContractResource(), proc);
     }
-    static const bool added = [] {
-      TestUi().AddResource(ContractResource());
-      return true;
-    }();
-    (void)added;
     proc.on_init = [&script](DialogContext& dlg) {
       auto* context = static_cast<QtDialogContext*>(&dlg);
       QTimer::singleShot(0, context, [context, &script] {
@@ -181,7 +175,7 @@ class DialogContractTest : public ::testing::TestWithParam<Backend> {
         }
       });
     };
-    return TestUi().RunDialog(nullptr, "DlgContract", proc);
+    return TestUi().RunDialog(nullptr, ContractResource(), proc);
   }
 };
 

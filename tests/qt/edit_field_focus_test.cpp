@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "paging/page_codes_ids.h"
+#include "paging/page_codes_dialog.h"
 #include "qt_test_support.h"
 
 namespace corvane {
@@ -21,7 +21,7 @@ size_t SelectionAndCaretEvents(const AccessibleEventLog& log, QObject* object) {
 
 TEST(EditFieldFocus, TabIntoAFieldIsOneAnnouncementWithTheTextSelected) {
   RecordingProc proc;
-  RunScripted("DlgPageCodes", proc, [](QtDialogContext& dlg) {
+  RunScripted(DlgPageCodes(), proc, [](QtDialogContext& dlg) {
     ShowAndActivate(dlg.FormWidget());
     dlg.SetItemText(kEditPersonalId, "123");
     dlg.SetItemText(CodeEdit(1), "456");

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdlib>
 
+#include "app/main_menu.h"
+#include "editors/main_panel.h"
 #include "platform/qt/qt_main_window.h"
 #include "qt_test_support.h"
 
@@ -44,7 +47,7 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     panel_proc_.on_init = [this](QtDialogContext&) { ++panel_inits_; };
     window_ = static_cast<QtMainWindow*>(TestUi().CreateMainWindow(
-        MainMenuResource(), "DlgMain", panel_proc_, main_proc_));
+        MainMenu(), DlgMain(), panel_proc_, main_proc_));
   }
   void TearDown() override {
     if (!window_->destroyed()) window_->Destroy();
@@ -98,6 +101,26 @@ TEST_F(MainWindowTest, FocusGoesToThePanelWhereEnterAndEscapeDoNothing) {
   EXPECT_TRUE(window_->frame()->isVisible());
 }
 
+// What a command did ("Undone: Merge") stands on the status line, is read
+// with the window when it comes back, and is told at once through the
+// focused control when the window is active (Undo from the keyboard).
+TEST_F(MainWindowTest, TheStatusLineIsShownAndToldAtOnceWhenActive) {
+  ShowWindow();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  AccessibleEventLog log;
+  window_->SetStatus("Undone: Merge");
+  EXPECT_TRUE(window_->frame()->statusBar()->isVisible());
+  EXPECT_EQ(window_->frame()->statusBar()->currentMessage(),
+            QStringLiteral("Undone: Merge"));
+  EXPECT_EQ(window_->frame()->accessibleDescription(),
+            QStringLiteral("Undone: Merge"));
+  EXPECT_EQ(log.Announcements(),
+            std::vector<QString>{QStringLiteral("Undone: Merge")});
+  window_->SetStatus("");
+  EXPECT_FALSE(window_->frame()->statusBar()->isVisible());
+}
+
 TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
   window_->InsertMenuItem(101, "&1 List Doc", 902);
   window_->InsertMenuItem(101, "&2 Reference Copy", 901);
@@ -109,9 +132,9 @@ TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
     texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
   EXPECT_EQ(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...",
                                 "&Export CSV...", "&Import CSV...", "&Print",
-                                "Print Pre&view...", "-", "&1 List Doc",
-                                "&2 Reference Copy", "&3 Reference Compare",
-                                "E&xit"}));
+                                "Print Pre&view...", "Print Pocket &Card...",
+                                "-", "&1 List Doc", "&2 Reference Copy",
+                                "&3 Reference Compare", "E&xit"}));
 
   window_->EnableMenuItem(6, false);
   EXPECT_FALSE(window_->IsMenuItemEnabled(6));
@@ -142,10 +165,9 @@ TEST_F(MainWindowTest, EditItemsTakeTheirTextsAndKeysOnlyWhileNoDialogIsOpen) {
   PressShortcut(focus, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(main_proc_.commands, (std::vector<int>{204, 205, 205}));
 
-  TestUi().AddResource(CentredResource());
   RecordingProc proc;
   RunScripted(
-      "QtCentred", proc,
+      CentredResource(), proc,
       [&](QtDialogContext& dlg) {
         QWidget* in_dialog = QApplication::focusWidget();
         EXPECT_TRUE(dlg.FormWidget()->isAncestorOf(in_dialog));
@@ -177,7 +199,6 @@ TEST_F(MainWindowTest, CloseBoxAsksAndTheLoopEndsWhenTheWindowIsDestroyed) {
 }
 
 TEST_F(MainWindowTest, DialogsCentreOverThePanelBelowTheMenu) {
-  TestUi().AddResource(CentredResource());
   ShowWindow();
   window_->frame()->move(120, 80);
   Settle(5);
@@ -186,7 +207,41 @@ TEST_F(MainWindowTest, DialogsCentreOverThePanelBelowTheMenu) {
   QPoint at;
   QSize outer;
   RunScripted(
-      "QtCentred", proc,
+      CentredResource(), proc,
+      [&](QtDialogContext& dlg) {
+        at = dlg.FormWidget()->pos();
+        outer = dlg.FormWidget()->frameGeometry().size();
+        dlg.End(0);
+      },
+      window_);
+  QWidget* panel = window_->panel_widget();
+  const QPoint corner = panel->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(at, QPoint(corner.x() + panel->width() / 2 - outer.width() / 2,
+                       corner.y() + panel->height() / 2 - outer.height() / 2));
+}
+
+// A resource that says so is centred by the backend once its procedure has
+// filled it (here with a text that widens the dialog), without the
+// procedure asking.
+TEST_F(MainWindowTest, AResourceThatSaysCentredIsCentredAtItsFinalSize) {
+  ShowWindow();
+  window_->frame()->move(120, 80);
+  Settle(5);
+  DialogResource resource = CentredResource();
+  resource.centred = true;
+  ControlResource text;
+  text.id = 101;
+  text.kind = ControlKind::kStatic;
+  text.cell = {1, 0};
+  resource.controls.push_back(text);
+  RecordingProc proc;
+  proc.on_init = [](QtDialogContext& dlg) {
+    dlg.SetItemText(101, std::string(60, 'W'));
+  };
+  QPoint at;
+  QSize outer;
+  RunScripted(
+      resource, proc,
       [&](QtDialogContext& dlg) {
         at = dlg.FormWidget()->pos();
         outer = dlg.FormWidget()->frameGeometry().size();
@@ -203,8 +258,8 @@ TEST(MainWindowStartup, QuitsAfterTheFirstPaintWhenAskedTo) {
   qputenv("CORVANE_EXIT_AFTER_SHOW", "1");
   RecordingProc panel_proc;
   RecordingMainProc main_proc;
-  MainWindow* window = TestUi().CreateMainWindow(MainMenuResource(), "DlgMain",
-                                                 panel_proc, main_proc);
+  MainWindow* window =
+      TestUi().CreateMainWindow(MainMenu(), DlgMain(), panel_proc, main_proc);
   qunsetenv("CORVANE_EXIT_AFTER_SHOW");
   window->Show();
   bool timed_out = false;

@@ -9,12 +9,11 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/dialog_registry.h"
 #include "document/radio_doc.h"
-#include "editors/memory_list.h"
-#include "editors/memory_list_ids.h"
+#include "editors/memory_list_dialog.h"
 #include "model/new_document.h"
 #include "platform/qt/qt_dialog_context.h"
-#include "platform/resources/resources.h"
 #include "qt_test_support.h"
 #include "session/documents.h"
 

@@ -8,15 +8,15 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/dialog_registry.h"
 #include "document/radio_doc.h"
-#include "editors/memory_list.h"
+#include "editors/memory_list_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/new_document.h"
 #include "platform/qt/qt_dialog_context.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/tab_stop_delegate.h"
-#include "platform/resources/resources.h"
 #include "qt_test_support.h"
 #include "session/documents.h"
 

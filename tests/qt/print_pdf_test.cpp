@@ -34,6 +34,7 @@
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_print_system.h"
 #include "platform/qt/qt_window.h"
+#include "printing/pocket_card.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
 #include "qt_test_support.h"
@@ -453,6 +454,64 @@ TEST_F(PrintPdfTest, TheDialogOffersCollateButNotPageSetOrReverse) {
   ThePlatform().print = nullptr;
   EXPECT_TRUE(options_opened);
   EXPECT_EQ(visible, (std::vector<std::string>{"collate", "copies"}));
+}
+
+// The pocket card through its preview's Print into a PDF file, on A4 and
+// on Letter: one page of that size per copy, every channel line on it.
+TEST_F(PrintPdfTest, ThePocketCardPrintsIntoAPdfOnA4AndLetter) {
+  const std::vector<std::string> expected = {
+      CardLine(CurrentDoc(), Side::kLeft, 1),
+      CardLine(CurrentDoc(), Side::kLeft, 2),
+      CardLine(CurrentDoc(), Side::kRight, 7),
+      CardLine(CurrentDoc(), Side::kLeft, 3)};
+  for (QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+    SCOPED_TRACE(size);
+    QtPrintSystem system([&](QDialog& dialog) {
+      if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
+        const QString print =
+            QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction* action : preview->findChildren<QAction*>())
+          if (action->text() == print)
+            QTimer::singleShot(0, action, &QAction::trigger);
+        return preview->exec();
+      }
+      auto* print_dialog = qobject_cast<QPrintDialog*>(&dialog);
+      if (print_dialog != nullptr)
+        print_dialog->printer()->setPageSize(QPageSize(size));
+      return AnswerPrintDialog(dialog, 2, true);
+    });
+    ThePlatform().print = &system;
+    DispatchCommand(kCmdPrintPocketCard);
+    ThePlatform().print = nullptr;
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const std::string facts = info.readAllStandardOutput().toStdString();
+    EXPECT_NE(facts.find("\nPages: "), std::string::npos) << facts;
+    EXPECT_EQ(std::atoi(facts.c_str() + facts.find("\nPages: ") + 8), 2)
+        << facts;
+    EXPECT_NE(facts.find(size == QPageSize::A4 ? "(A4)" : "(letter)"),
+              std::string::npos)
+        << facts;
+    std::string text;
+    for (const std::string& line : SplitLines(PdfText(pdf))) text += line;
+    auto collapsed = [](const std::string& line) {
+      std::string out;
+      for (char c : line)
+        if (c != ' ' && c != '\f') out.push_back(c);
+      return out;
+    };
+    const std::string all = collapsed(text);
+    for (const std::string& line : expected) {
+      const std::string want = collapsed(line);
+      std::size_t found = 0;
+      for (std::size_t at = all.find(want); at != std::string::npos;
+           at = all.find(want, at + 1))
+        ++found;
+      EXPECT_EQ(found, 2u) << line;  // once on each copy
+    }
+  }
 }
 
 TEST(PrintFont, EightyColumnsFitInsideHalfInchMarginsOfA4AndLetter) {

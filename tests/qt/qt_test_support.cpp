@@ -103,7 +103,7 @@ void RecordingProc::OnPaint(DialogContext& dlg, int id, Canvas& canvas) {
   if (on_paint) on_paint(static_cast<QtDialogContext&>(dlg), id, canvas);
 }
 
-int RunScripted(const std::string& name, RecordingProc& proc,
+int RunScripted(const DialogResource& resource, RecordingProc& proc,
                 std::function<void(QtDialogContext&)> script, Window* owner) {
   std::function<void(QtDialogContext&)> init = proc.on_init;
   proc.on_init = [init, script](QtDialogContext& dlg) {
@@ -116,7 +116,7 @@ int RunScripted(const std::string& name, RecordingProc& proc,
       if (!context->ended()) context->End(-99);
     });
   };
-  const int result = TestUi().RunDialog(owner, name, proc);
+  const int result = TestUi().RunDialog(owner, resource, proc);
   proc.on_init = init;
   return result;
 }
@@ -259,6 +259,15 @@ AccessibleEventLog::~AccessibleEventLog() {
   SetAccessibilityActive(false);
   QAccessible::installUpdateHandler(nullptr);
   active_log = nullptr;
+}
+
+std::vector<QString> AccessibleEventLog::Announcements() const {
+  std::vector<QString> told;
+  for (const Entry& entry : entries_)
+    if (entry.type == QAccessible::ObjectShow && entry.object != nullptr &&
+        entry.object->objectName() == QLatin1String("corvaneAnnouncer"))
+      told.push_back(entry.name);
+  return told;
 }
 
 void AccessibleEventLog::Record(QAccessibleEvent* event) {

@@ -54,9 +54,10 @@ class RecordingProc : public DialogProc {
   int closes = 0;
 };
 
-// Runs dialog `name` modally; `script` runs once the dialog's own event loop
-// is running (and must end the dialog). Returns the dialog's result.
-int RunScripted(const std::string& name, RecordingProc& proc,
+// Runs the dialog `resource` modally; `script` runs once the dialog's own
+// event loop is running (and must end the dialog). Returns the dialog's
+// result.
+int RunScripted(const DialogResource& resource, RecordingProc& proc,
                 std::function<void(QtDialogContext&)> script,
                 Window* owner = nullptr);
 
@@ -99,6 +100,8 @@ class AccessibleEventLog {
   std::vector<Entry> Of(QAccessible::Event type,
                         QObject* object = nullptr) const;
   void Clear() { entries_.clear(); }
+  // What was told as a notification of a window, in order.
+  std::vector<QString> Announcements() const;
 
  private:
   static void Record(QAccessibleEvent* event);

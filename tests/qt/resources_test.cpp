@@ -1,6 +1,7 @@
 // Every dialog resource of the program and the main menu, built by the Qt
 // backend: each control as the resource gives it, named for screen readers,
 // and reached by Tab in reading order.
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -24,6 +25,8 @@
 #include <memory>
 #include <set>
 
+#include "app/dialog_registry.h"
+#include "app/main_menu.h"
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/menu_builder.h"
 #include "platform/qt/owner_draw_button.h"
@@ -345,7 +348,7 @@ TEST(Resources, MainPanelTabOrderReadsColumnByColumn) {
 // The keys the menu resource gives the item of `command`, as Qt reads them.
 QList<QKeySequence> ShortcutsOf(int command) {
   QList<QKeySequence> keys;
-  for (const MenuShortcut& shortcut : MainMenuResource().shortcuts)
+  for (const MenuShortcut& shortcut : MainMenu().shortcuts)
     if (shortcut.command == command)
       for (const std::string& key : shortcut.keys)
         keys.append(QKeySequence(Q(key), QKeySequence::PortableText));
@@ -384,7 +387,7 @@ QChar MnemonicOf(const std::string& text) {
 // panel none is a letter of the menu bar's menus.
 TEST(Resources, MnemonicsAreUniqueAndClearOfTheMenuBar) {
   std::set<QChar> menu_letters;
-  for (const MenuItemResource& menu : MainMenuResource().menus)
+  for (const MenuItemResource& menu : MainMenu().menus)
     menu_letters.insert(MnemonicOf(menu.text));
   for (const DialogResource* resource : Resources()) {
     SCOPED_TRACE(resource->name);
@@ -442,7 +445,7 @@ void ExpectMenu(const std::vector<MenuItemResource>& items, QMenu* menu,
 
 TEST(Resources, MainMenuIsBuiltItemForItem) {
   TestUi();
-  const MenuResource& resource = MainMenuResource();
+  const MenuResource& resource = MainMenu();
   QMenuBar bar;
   std::vector<int> chosen;
   BuiltMenu built = BuildMenuBar(

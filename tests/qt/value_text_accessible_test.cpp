@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 
-#include "editors/merge_ids.h"
+#include "editors/merge_dialog.h"
 #include "platform/qt/dialog_builder.h"
 #include "qt_test_support.h"
 
@@ -33,7 +33,7 @@ TEST(ValueTextName, TheValueJoinsItsNameUnlessItStartsWithIt) {
 
 TEST(ValueTextAccessible, MergeCountsAreReadWithTheirNumbersAndChangesTold) {
   RecordingProc proc;
-  RunScripted("DlgMergeMem", proc, [](QtDialogContext& dlg) {
+  RunScripted(DlgMergeMem(), proc, [](QtDialogContext& dlg) {
     QWidget* available = dlg.Control(kStaticAvailable);
     QWidget* selected = dlg.Control(kStaticSelected);
     ASSERT_NE(available, nullptr);
@@ -48,14 +48,16 @@ TEST(ValueTextAccessible, MergeCountsAreReadWithTheirNumbersAndChangesTold) {
     AccessibleEventLog log;
     dlg.SetItemText(kStaticSelected, "7");
     EXPECT_EQ(selected->accessibleName(), QStringLiteral("Selected: 7"));
-    EXPECT_EQ(focus->accessibleDescription(), QStringLiteral("Selected: 7"));
     dlg.SetItemText(kStaticSelected, "1");
-    EXPECT_EQ(focus->accessibleDescription(), QStringLiteral("Selected: 1"));
     EXPECT_EQ(log.Of(QAccessible::NameChanged, selected).size(), 2u);
-    EXPECT_EQ(log.Of(QAccessible::DescriptionChanged, focus).size(), 2u);
-    // The same count again is no news.
+    const std::vector<QString> told = {QStringLiteral("Selected: 7"),
+                                       QStringLiteral("Selected: 1")};
+    EXPECT_EQ(log.Announcements(), told);
+    // The same count again is no news, and the focused control keeps its
+    // own description.
     dlg.SetItemText(kStaticSelected, "1");
-    EXPECT_EQ(log.Of(QAccessible::DescriptionChanged, focus).size(), 2u);
+    EXPECT_EQ(log.Announcements(), told);
+    EXPECT_TRUE(focus->accessibleDescription().isEmpty());
     dlg.End(0);
   });
 }

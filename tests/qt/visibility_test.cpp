@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <memory>
 
+#include "app/dialog_registry.h"
 #include "platform/dialog_resource.h"
 #include "qt_test_support.h"
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPrintDialog>
@@ -35,6 +36,7 @@
 #include "qt_test_support.h"
 #include "session/documents.h"
 #include "session/file_state.h"
+#include "session/session.h"
 
 namespace corvane {
 namespace {
@@ -155,8 +157,8 @@ class SpoolerPrintTest : public ::testing::Test {
     if (queue.empty())
       GTEST_SKIP() << "run by spooler_print_test.sh, with its print server";
     SetMainOwner(nullptr);
+    ResetSession();
     NewEmptyDocument(CurrentDoc());
-    Files() = FileState{};
     Files().FileTitle = "CLUB.RDF";
     std::uint8_t* r =
         ProgramPlain(CurrentDoc(), Side::kLeft, 1, 14500000, "Home repeater");
@@ -278,6 +280,41 @@ TEST_F(SpoolerPrintTest, AQueueThatRefusesJobsGivesPrintingFailed) {
       << text;
   EXPECT_EQ(JobsAt(queue), jobs_before);
   EXPECT_EQ(LeftoverJobFiles(), QStringList{});
+}
+
+// With a queue chosen in the shown dialog, Collate is offered and which
+// pages of a set and the reverse order are not, as with a PDF file.
+TEST_F(SpoolerPrintTest,
+       TheDialogForAQueueOffersCollateButNotPageSetOrReverse) {
+  std::vector<std::string> visible;
+  bool queue_chosen = false;
+  QtPrintSystem system([&](QDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    for (QComboBox* printers : dialog.findChildren<QComboBox*>("printers")) {
+      const int index = printers->findText(QString::fromStdString(queue));
+      if (index >= 0) {
+        printers->setCurrentIndex(index);
+        queue_chosen = true;
+      }
+    }
+    QApplication::processEvents();
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (Unmarked(button->text().toStdString()).startsWith("Options"))
+        button->click();
+    QApplication::processEvents();
+    for (const char* name :
+         {"collate", "reverse", "pageSetCombo", "pageSetLabel", "copies"})
+      for (QWidget* widget : dialog.findChildren<QWidget*>(name))
+        if (widget->isVisible()) visible.push_back(name);
+    dialog.hide();
+    return int(QDialog::Rejected);
+  });
+  ThePlatform().print = &system;
+  DispatchCommand(kCmdPrint);
+  ThePlatform().print = nullptr;
+  EXPECT_TRUE(queue_chosen);
+  EXPECT_EQ(visible, (std::vector<std::string>{"collate", "copies"}));
 }
 
 // Runs last, on its own: it stops the print server in the middle of a job.

@@ -10,10 +10,8 @@ namespace {
 
 class RunDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ui_.AddResource(ProbeResource("DlgOuter"));
-    ui_.AddResource(ProbeResource("DlgInner"));
-  }
+  const DialogResource outer_ = ProbeResource("DlgOuter");
+  const DialogResource inner_ = ProbeResource("DlgInner");
   ScriptedUi ui_;
 };
 
@@ -29,8 +27,8 @@ TEST_F(RunDialogTest, ScriptsOfANameRunInOrderAfterInit) {
     seen.push_back("second");
     d.Click(kIdCancel);
   });
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgOuter", proc), 0);
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgOuter", proc), -1);
+  EXPECT_EQ(ui_.RunDialog(nullptr, outer_, proc), 0);
+  EXPECT_EQ(ui_.RunDialog(nullptr, outer_, proc), -1);
   EXPECT_EQ(seen, (std::vector<std::string>{"first:INIT", "second"}));
   EXPECT_EQ(proc.inits, 2);
   EXPECT_EQ(ui_.dialogs_opened(),
@@ -48,32 +46,46 @@ TEST_F(RunDialogTest, TheResultIsWhatTheProcedurePassedToEnd) {
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(d.result(), 7);
   });
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgOuter", proc), 7);
+  EXPECT_EQ(ui_.RunDialog(nullptr, outer_, proc), 7);
 }
 
 TEST_F(RunDialogTest, DialogEndedByInitRunsNoScript) {
   RecordingProc proc(&ui_);
   proc.on_init = [](DialogContext& d) { d.End(-1); };
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgOuter", proc), -1);
+  EXPECT_EQ(ui_.RunDialog(nullptr, outer_, proc), -1);
   EXPECT_EQ(ui_.dialogs_opened().size(), 1u);
+}
+
+TEST_F(RunDialogTest, AResourceThatSaysCentredIsCentredOnceInitialised) {
+  DialogResource centred = ProbeResource("DlgOuter");
+  centred.centred = true;
+  RecordingProc proc(&ui_);
+  std::vector<bool> in_init;
+  proc.on_init = [&in_init](DialogContext& d) {
+    in_init.push_back(static_cast<TestDialog&>(d).centred());
+  };
+  std::vector<bool> in_script;
+  for (int run = 0; run < 2; ++run)
+    ui_.OnDialog("DlgOuter", [&in_script](TestDialog& d) {
+      in_script.push_back(d.centred());
+      d.Click(kIdOk);
+    });
+  EXPECT_EQ(ui_.RunDialog(nullptr, centred, proc), 0);
+  EXPECT_EQ(ui_.RunDialog(nullptr, outer_, proc), 0);
+  EXPECT_EQ(in_init, (std::vector<bool>{false, false}));
+  EXPECT_EQ(in_script, (std::vector<bool>{true, false}));
 }
 
 TEST_F(RunDialogTest, MisusesFailTheTestAndEndWithMinusOne) {
   RecordingProc proc(&ui_);
   int result = 0;
-  EXPECT_NONFATAL_FAILURE(result = ui_.RunDialog(nullptr, "DlgNowhere", proc),
-                          "no dialog resource named DlgNowhere");
-  EXPECT_EQ(result, -1);
-  EXPECT_EQ(proc.inits, 0);
-
-  result = 0;
-  EXPECT_NONFATAL_FAILURE(result = ui_.RunDialog(nullptr, "DlgOuter", proc),
+  EXPECT_NONFATAL_FAILURE(result = ui_.RunDialog(nullptr, outer_, proc),
                           "DlgOuter opened without a script");
   EXPECT_EQ(result, -1);
 
   ui_.OnDialog("DlgOuter", [](TestDialog& d) { d.Type(kProbeName, "A"); });
   result = 0;
-  EXPECT_NONFATAL_FAILURE(result = ui_.RunDialog(nullptr, "DlgOuter", proc),
+  EXPECT_NONFATAL_FAILURE(result = ui_.RunDialog(nullptr, outer_, proc),
                           "DlgOuter is still open after its script");
   EXPECT_EQ(result, -1);
   EXPECT_TRUE(ui_.open_dialogs().empty());
@@ -84,7 +96,7 @@ TEST_F(RunDialogTest, NestedDialogsRunInsideTheOuterScript) {
   RecordingProc outer(&ui_);
   int inner_result = 99;
   outer.on_command = [&](DialogContext& d, int id, Notify) {
-    if (id == kProbeSkip) inner_result = ui_.RunDialog(&d, "DlgInner", inner);
+    if (id == kProbeSkip) inner_result = ui_.RunDialog(&d, inner_, inner);
     if (id == kIdOk) d.End(0);
   };
   TestDialog* outer_dialog = nullptr;
@@ -105,21 +117,20 @@ TEST_F(RunDialogTest, NestedDialogsRunInsideTheOuterScript) {
     EXPECT_FALSE(outer_dialog->ended());
     d.End(3);
   });
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgOuter", outer), 0);
+  EXPECT_EQ(ui_.RunDialog(nullptr, outer_, outer), 0);
   EXPECT_EQ(ui_.dialogs_opened(),
             (std::vector<std::string>{"DlgOuter", "DlgInner"}));
 }
 
-TEST_F(RunDialogTest, ResourcesAddedByTheTestAreFoundFirst) {
+TEST_F(RunDialogTest, TheResourceHandedInIsTheOneShown) {
   DialogResource renamed = ProbeResource("DlgOuter");
   renamed.caption = "Replaced";
-  ui_.AddResource(renamed);
   RecordingProc proc(&ui_);
   ui_.OnDialog("DlgOuter", [](TestDialog& d) {
     EXPECT_EQ(d.Title(), "Replaced");
     d.PressEscape();
   });
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgOuter", proc), -1);
+  EXPECT_EQ(ui_.RunDialog(nullptr, renamed, proc), -1);
 }
 
 TEST_F(RunDialogTest, UnusedScriptsAndAnswersFailTheTest) {
@@ -161,7 +172,7 @@ TEST_F(RunDialogTest, TimersFireAtEveryPeriodInTimeOrder) {
     ui_.Advance(60);
     d.Click(kIdOk);
   });
-  ui_.RunDialog(nullptr, "DlgOuter", proc);
+  ui_.RunDialog(nullptr, outer_, proc);
   EXPECT_EQ(proc.ticks,
             (std::vector<std::pair<int, long long>>{
                 {1, 60}, {2, 100}, {1, 120}, {1, 180}, {2, 200}, {1, 240}}));
@@ -182,7 +193,7 @@ TEST_F(RunDialogTest, TimersStopWhenKilledOrWhenTheDialogEnds) {
     d.Type(kProbeName, "END");
     ui_.Advance(300);
   });
-  EXPECT_EQ(ui_.RunDialog(nullptr, "DlgOuter", proc), 5);
+  EXPECT_EQ(ui_.RunDialog(nullptr, outer_, proc), 5);
   EXPECT_EQ(proc.ticks,
             (std::vector<std::pair<int, long long>>{{1, 60}, {1, 360}}));
   EXPECT_EQ(ui_.now_ms(), 600);
@@ -198,7 +209,7 @@ TEST_F(RunDialogTest, ModalDelayRunsNoTimerAndMissedTicksMerge) {
     ui_.Advance(40);  // one merged tick at once, then on the period again
     d.Click(kIdOk);
   });
-  ui_.RunDialog(nullptr, "DlgOuter", proc);
+  ui_.RunDialog(nullptr, outer_, proc);
   EXPECT_EQ(ui_.delays(), (std::vector<int>{200}));
   EXPECT_EQ(proc.ticks,
             (std::vector<std::pair<int, long long>>{{1, 200}, {1, 240}}));
@@ -210,7 +221,7 @@ TEST_F(RunDialogTest, OuterTimersKeepRunningUnderANestedDialog) {
   outer.on_init = [](DialogContext& d) { d.StartTimer(1, 60); };
   inner.on_init = [](DialogContext& d) { d.StartTimer(1, 50); };
   outer.on_command = [&](DialogContext& d, int id, Notify) {
-    if (id == kProbeSkip) ui_.RunDialog(&d, "DlgInner", inner);
+    if (id == kProbeSkip) ui_.RunDialog(&d, inner_, inner);
     if (id == kIdOk) d.End(0);
   };
   ui_.OnDialog("DlgOuter", [&](TestDialog& d) {
@@ -222,7 +233,7 @@ TEST_F(RunDialogTest, OuterTimersKeepRunningUnderANestedDialog) {
     ui_.Advance(120);
     d.Click(kIdOk);
   });
-  ui_.RunDialog(nullptr, "DlgOuter", outer);
+  ui_.RunDialog(nullptr, outer_, outer);
   EXPECT_EQ(inner.ticks,
             (std::vector<std::pair<int, long long>>{{1, 50}, {1, 100}}));
   EXPECT_EQ(outer.ticks, (std::vector<std::pair<int, long long>>{

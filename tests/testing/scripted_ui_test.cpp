@@ -166,13 +166,13 @@ class RecordingMainProc : public MainWindowProc {
 class ScriptedMainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui_.AddResource(ProbeResource("DlgPanel"));
     panel_proc_.on_init = [](DialogContext& d) {
       d.SetItemText(kProbeName, "PANEL");
     };
-    window_ = ui_.CreateMainWindow(TestMenu(), "DlgPanel", panel_proc_, proc_);
+    window_ = ui_.CreateMainWindow(TestMenu(), panel_, panel_proc_, proc_);
     proc_.window = window_;
   }
+  const DialogResource panel_ = ProbeResource("DlgPanel");
   ScriptedUi ui_;
   RecordingProc panel_proc_{&ui_};
   RecordingMainProc proc_;
@@ -233,7 +233,6 @@ TEST_F(ScriptedMainWindowTest, MessageLoopRunsItsScriptUntilDestroyed) {
 }
 
 TEST_F(ScriptedMainWindowTest, NothingReachesTheWindowUnderAModalDialog) {
-  ui_.AddResource(ProbeResource("DlgEditor"));
   RecordingProc editor(&ui_);
   ui_.OnDialog("DlgEditor", [&](TestDialog& d) {
     TestMainWindow& main = *ui_.main_window();
@@ -243,7 +242,7 @@ TEST_F(ScriptedMainWindowTest, NothingReachesTheWindowUnderAModalDialog) {
                             "DlgEditor is open over it");
     d.Click(kIdOk);
   });
-  EXPECT_EQ(ui_.RunDialog(window_, "DlgEditor", editor), 0);
+  EXPECT_EQ(ui_.RunDialog(window_, ProbeResource("DlgEditor"), editor), 0);
   EXPECT_TRUE(proc_.commands.empty());
   EXPECT_EQ(proc_.close_requests, 0);
   EXPECT_TRUE(panel_proc_.delivered.empty());
@@ -260,12 +259,11 @@ TEST_F(ScriptedMainWindowTest, PanelTimersRunOnTheClock) {
 
 TEST(ScriptedMainOwner, IsForgottenWithTheBackend) {
   {
+    const DialogResource panel = ProbeResource("DlgPanel");
     ScriptedUi ui;
-    ui.AddResource(ProbeResource("DlgPanel"));
     RecordingProc panel_proc;
     RecordingMainProc proc;
-    SetMainWindow(
-        ui.CreateMainWindow(TestMenu(), "DlgPanel", panel_proc, proc));
+    SetMainWindow(ui.CreateMainWindow(TestMenu(), panel, panel_proc, proc));
     EXPECT_NE(MainOwner(), nullptr);
   }
   EXPECT_EQ(MainOwner(), nullptr);

@@ -31,6 +31,7 @@ const std::vector<HelpTopicFile>& HelpTopicFiles() {
       {"paging_options.html", kHelpPagingOptions},
       {"autodial.html", kHelpAutodial},
       {"printing.html", 0},
+      {"pocket_card.html", 0},
       {"backups.html", 0},
       {kHelpOnHelpTopic, 0},
   };

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/qt/announcer.h"
 #include "platform/qt/control_adapters.h"
 #include "platform/qt/dialog_centring.h"
 #include "platform/qt/dialog_edit_field.h"
@@ -115,10 +116,13 @@ bool QtDialogContext::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void QtDialogContext::Init() { proc_.OnInit(*this); }
+void QtDialogContext::Init() {
+  proc_.OnInit(*this);
+  if (!ended_ && resource_.centred) CenterOverOwner();
+}
 
 int QtDialogContext::Run() {
-  proc_.OnInit(*this);
+  Init();
   if (!ended_ && dialog_ != nullptr) dialog_->exec();
   return result_;
 }
@@ -350,24 +354,31 @@ void QtDialogContext::SetTitle(const std::string& title) {
   if (dialog_ == nullptr) return;
   dialog_->setWindowTitle(ToQString(title));
   dialog_->setAccessibleName(ToQString(title));
-  if (changed && dialog_->isVisible()) Announce(ToQString(title));
+  if (changed && dialog_->isVisible()) AnnounceTitle(ToQString(title));
 }
 
 // A screen reader says nothing when the title of the window it is in
-// changes ("Right Memory Channels" after "Other Side"), nor when a text
-// away from the focus changes ("Selected: 1"). The control that has the
-// focus carries the news as its description, unless it has one of its own,
-// so it is read with that control; the description change is also sent, for
-// screen readers that present it.
-void QtDialogContext::Announce(const QString& text) {
+// changes ("Right Memory Channels" after "Other Side"). The control that has
+// the focus carries the new title as its description, unless it has one of
+// its own, so the title is read with that control; and it is told at once
+// as a notification of the window.
+void QtDialogContext::AnnounceTitle(const QString& title) {
   static constexpr char kTitleNote[] = "corvaneTitleNote";
   QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr || !dialog_->isAncestorOf(focus)) return;
-  if (!focus->accessibleDescription().isEmpty() &&
-      !focus->property(kTitleNote).toBool())
+  if (focus == nullptr || form_ == nullptr || !form_->isAncestorOf(focus))
     return;
-  focus->setProperty(kTitleNote, true);
-  focus->setAccessibleDescription(text);
+  if (focus->accessibleDescription().isEmpty() ||
+      focus->property(kTitleNote).toBool()) {
+    focus->setProperty(kTitleNote, true);
+    focus->setAccessibleDescription(title);
+  }
+  Announce(title);
+}
+
+// Nor does it say a text that changes away from the focus ("Selected: 1"):
+// that is told as a notification of the window the form is in.
+void QtDialogContext::Announce(const QString& text) {
+  if (form_ != nullptr) AnnounceInWindow(form_->window(), text);
 }
 
 std::string QtDialogContext::Title() { return title_; }

@@ -35,7 +35,8 @@ class QtDialogContext : public QObject,
   QtDialogContext(const QtDialogContext&) = delete;
   QtDialogContext& operator=(const QtDialogContext&) = delete;
 
-  // Runs the procedure's initialisation.
+  // Runs the procedure's initialisation, then does what the resource says
+  // of every opening (centring over the owner).
   void Init();
   // Modal dialogs: Init, then the dialog's own event loop until End. The
   // result is the value given to End.
@@ -80,6 +81,9 @@ class QtDialogContext : public QObject,
   bool IsEnabled(int id) override;
   void Focus(int id) override;
   void Invalidate(int id) override;
+  // Tells a screen reader `text` at once, as a notification of the window:
+  // news that comes from away from the focus.
+  void Announce(const QString& text);
   void SetTitle(const std::string& title) override;
   std::string Title() override;
   void CenterOverOwner() override;
@@ -117,8 +121,8 @@ class QtDialogContext : public QObject,
   const BuiltControl* Find(int id) const;
   // The adapter of control `id`; null when the dialog has none.
   ControlAdapter* Adapter(int id) const;
+  void AnnounceTitle(const QString& title);
   void OnTimerFired(int timer_id);
-  void Announce(const QString& text);
   void AlignHeadingsWith(int list_id);
   void FitListWidth(int list_id);
 

@@ -120,8 +120,11 @@ void QtMainWindow::SetStatus(const std::string& text) {
   // Shown only while there is something to say.
   frame_->statusBar()->setVisible(!status.isEmpty());
   frame_->statusBar()->showMessage(status);
-  // Read with the window's name when it becomes active again.
+  // Read with the window's name when it becomes active again, and told at
+  // once when the window is active (Undo from the keyboard).
   frame_->setAccessibleDescription(status);
+  if (!status.isEmpty() && frame_->isActiveWindow() && panel_ != nullptr)
+    panel_->Announce(status);
 }
 
 void QtMainWindow::InsertMenuItem(int before_command, const std::string& text,

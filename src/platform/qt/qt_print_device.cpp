@@ -4,14 +4,17 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/qt/qt_text.h"
@@ -176,6 +179,25 @@ bool QtPrintDevice::TextOut(int x, int y, const std::string& text) {
   return true;
 }
 
+bool QtPrintDevice::DrawLine(int x0, int y0, int x1, int y1) {
+  if (aborted_ || !painter_.isActive()) return false;
+  // A tenth of a millimetre, as a cut mark is drawn.
+  const qreal width = std::max(1.0, Pages()->logicalDpiX() / 254.0);
+  painter_.setPen(QPen(Qt::black, width));
+  painter_.drawLine(x0, y0, x1, y1);
+  return true;
+}
+
+bool QtPrintDevice::SetFontPoints(double points) {
+  if (points <= 0) return false;
+  font_.setPointSizeF(points);
+  if (painter_.isActive()) {
+    painter_.setFont(font_);
+    ascent_ = painter_.fontMetrics().ascent();
+  }
+  return true;
+}
+
 bool QtPrintDevice::EndPage() { return Poll(); }
 
 bool QtPrintDevice::EndDoc() {
@@ -230,7 +252,12 @@ int QtPrintDevice::PageHeight() const { return Pages()->height(); }
 std::optional<FontMetrics> QtPrintDevice::TextMetrics() const {
   const QFontMetrics metrics(font_, Pages());
   if (metrics.height() <= 0) return std::nullopt;
-  return FontMetrics{metrics.height(), std::max(0, metrics.leading())};
+  // Rounded up: a line of n characters never takes more than n widths.
+  const QFontMetricsF exact(font_, Pages());
+  const int char_width =
+      static_cast<int>(std::ceil(exact.horizontalAdvance(QChar('M'))));
+  return FontMetrics{metrics.height(), std::max(0, metrics.leading()),
+                     char_width};
 }
 
 bool QtPrintDevice::Poll() {

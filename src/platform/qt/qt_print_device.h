@@ -60,6 +60,8 @@ class QtPrintDevice : public PrintDevice {
   bool StartDoc(const std::string& document_name) override;
   bool StartPage() override;
   bool TextOut(int x, int y, const std::string& text) override;
+  bool DrawLine(int x0, int y0, int x1, int y1) override;
+  bool SetFontPoints(double points) override;
   bool EndPage() override;
   bool EndDoc() override;
   int DotsPerInchX() const override;

@@ -151,11 +151,9 @@ bool QtPrintSystem::PrintPreview(
 }
 
 DialogContext* QtPrintSystem::OpenModeless(Window* owner,
-                                           const std::string& name,
+                                           const DialogResource& resource,
                                            DialogProc& proc) {
-  const DialogResource* resource = FindDialogResource(name);
-  if (resource == nullptr) return nullptr;
-  auto dialog = std::make_unique<QtDialogContext>(*resource, proc, owner);
+  auto dialog = std::make_unique<QtDialogContext>(resource, proc, owner);
   QWidget* window = dialog->TopWidget();
   window->setWindowModality(Qt::NonModal);
   // A dialog of a disabled owner still takes input.

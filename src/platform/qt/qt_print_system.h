@@ -32,7 +32,7 @@ class QtPrintSystem : public PrintSystem {
   bool PrintPreview(
       Window* owner, const std::string& title,
       const std::function<void(PrintDevice&)>& draw_pages) override;
-  DialogContext* OpenModeless(Window* owner, const std::string& name,
+  DialogContext* OpenModeless(Window* owner, const DialogResource& resource,
                               DialogProc& proc) override;
   void CloseModeless(DialogContext* dialog) override;
   void DispatchPending() override;

@@ -114,17 +114,6 @@ bool QtUi::ActivateRunningInstance(const std::string& file) {
       QByteArray(file.data(), static_cast<qsizetype>(file.size())));
 }
 
-void QtUi::AddResource(DialogResource resource) {
-  extra_resources_.push_back(
-      std::make_unique<DialogResource>(std::move(resource)));
-}
-
-const DialogResource* QtUi::LookupResource(const std::string& name) const {
-  for (auto it = extra_resources_.rbegin(); it != extra_resources_.rend(); ++it)
-    if ((*it)->name == name) return it->get();
-  return FindDialogResource(name);
-}
-
 Answer QtUi::MessageBox(Window* owner, const std::string& text,
                         const std::string& caption, Icon icon,
                         Buttons buttons) {
@@ -137,13 +126,9 @@ void QtUi::CopyText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-int QtUi::RunDialog(Window* owner, const std::string& name, DialogProc& proc) {
-  const DialogResource* resource = LookupResource(name);
-  if (resource == nullptr) {
-    qWarning("corvane: no dialog resource named %s", name.c_str());
-    return -1;
-  }
-  QtDialogContext dialog(*resource, proc, owner);
+int QtUi::RunDialog(Window* owner, const DialogResource& resource,
+                    DialogProc& proc) {
+  QtDialogContext dialog(resource, proc, owner);
   return dialog.Run();
 }
 
@@ -195,21 +180,13 @@ bool QtUi::ModalDelay(Window* /*owner*/, int ms) {
 }
 
 MainWindow* QtUi::CreateMainWindow(const MenuResource& menu,
-                                   const std::string& panel,
+                                   const DialogResource& panel,
                                    DialogProc& panel_proc,
                                    MainWindowProc& proc) {
-  const DialogResource* resource = LookupResource(panel);
-  if (resource == nullptr) {
-    qWarning("corvane: no dialog resource named %s for the main panel",
-             panel.c_str());
-    placeholder_panel_ = std::make_unique<DialogResource>();
-    placeholder_panel_->name = panel;
-    resource = placeholder_panel_.get();
-  }
   if (main_ != nullptr && MainOwner() == main_.get()) SetMainOwner(nullptr);
   // A new window is a new run of the message loop.
   quit_requested_ = false;
-  main_ = std::make_unique<QtMainWindow>(menu, *resource, panel_proc, proc,
+  main_ = std::make_unique<QtMainWindow>(menu, panel, panel_proc, proc,
                                          [this] { QuitLoop(0); });
   // The benchmark's run ends even in a message box shown during start-up.
   if (ExitAfterShow())

@@ -35,9 +35,6 @@ class QtUi : public Ui {
   // -1. Otherwise starts listening and returns false.
   bool ActivateRunningInstance(const std::string& file = std::string());
 
-  // Dialog resources known besides the program's own, looked up first
-  // (tests of generic behaviour bring their own).
-  void AddResource(DialogResource resource);
   QtMainWindow* main_window() const { return main_.get(); }
   // The help window once help has been asked for; null before.
   HelpWindow* help_window() const { return help_.get(); }
@@ -47,7 +44,7 @@ class QtUi : public Ui {
                     const std::string& caption, Icon icon,
                     Buttons buttons) override;
   void Beep() override;
-  int RunDialog(Window* owner, const std::string& name,
+  int RunDialog(Window* owner, const DialogResource& resource,
                 DialogProc& proc) override;
   std::optional<FileChoice> OpenFileDialog(
       Window* owner, const FileDialogRequest& request) override;
@@ -58,7 +55,8 @@ class QtUi : public Ui {
   void CopyText(const std::string& text) override;
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
-                               const std::string& panel, DialogProc& panel_proc,
+                               const DialogResource& panel,
+                               DialogProc& panel_proc,
                                MainWindowProc& proc) override;
   int RunMessageLoop() override;
   int WatchReadable(int fd, std::function<void()> on_ready) override;
@@ -66,7 +64,6 @@ class QtUi : public Ui {
 
  private:
   struct Watch;
-  const DialogResource* LookupResource(const std::string& name) const;
   // Ends the message loop with `code`, now or as soon as it runs.
   void QuitLoop(int code, bool end_every_loop = false);
   void OnWatchReady(int watch_id);
@@ -77,8 +74,6 @@ class QtUi : public Ui {
   std::unique_ptr<QtMainWindow> main_;
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<HandedOverFiles> handed_over_;
-  std::vector<std::unique_ptr<DialogResource>> extra_resources_;
-  std::unique_ptr<DialogResource> placeholder_panel_;
   std::map<int, std::unique_ptr<Watch>> watches_;
   int next_watch_ = 1;
   bool quit_requested_ = false;

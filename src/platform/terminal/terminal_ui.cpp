@@ -179,18 +179,13 @@ void TerminalUi::PrintInstructions(const DialogResource& resource) {
   if (!text.empty()) Say(text);
 }
 
-int TerminalUi::RunDialog(Window* owner, const std::string& name,
+int TerminalUi::RunDialog(Window* owner, const DialogResource& resource,
                           DialogProc& proc) {
-  const DialogResource* resource = FindDialogResource(name);
-  if (resource == nullptr) {
-    Say("no dialog named " + name);
-    return -1;
-  }
-  const auto driver = drivers_.find(name);
+  const auto driver = drivers_.find(resource.name);
   if (driver == drivers_.end() || !driver->second.quiet)
-    PrintInstructions(*resource);
-  TerminalDialog dialog(*this, *resource, proc, owner);
-  proc.OnInit(dialog);
+    PrintInstructions(resource);
+  TerminalDialog dialog(*this, resource, proc, owner);
+  dialog.Open();
   if (!dialog.ended() && driver != drivers_.end() && driver->second.on_open)
     driver->second.on_open(dialog);
   while (!dialog.ended()) {
@@ -283,7 +278,7 @@ std::optional<FileChoice> TerminalUi::SaveFileDialog(
 }
 
 MainWindow* TerminalUi::CreateMainWindow(const MenuResource& /*menu*/,
-                                         const std::string& /*panel*/,
+                                         const DialogResource& /*panel*/,
                                          DialogProc& /*panel_proc*/,
                                          MainWindowProc& /*proc*/) {
   return nullptr;

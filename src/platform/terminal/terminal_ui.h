@@ -95,7 +95,7 @@ class TerminalUi : public Ui {
                              const std::string& caption, Icon icon,
                              Buttons buttons) override;
   void Beep() override {}
-  int RunDialog(Window* owner, const std::string& name,
+  int RunDialog(Window* owner, const DialogResource& resource,
                 DialogProc& proc) override;
   std::optional<FileChoice> OpenFileDialog(
       Window* owner, const FileDialogRequest& request) override;
@@ -106,7 +106,8 @@ class TerminalUi : public Ui {
   bool ModalDelay(Window* owner, int ms) override;
   // The terminal has no main window: null, and the loop returns at once.
   MainWindow* CreateMainWindow(const MenuResource& menu,
-                               const std::string& panel, DialogProc& panel_proc,
+                               const DialogResource& panel,
+                               DialogProc& panel_proc,
                                MainWindowProc& proc) override;
   int RunMessageLoop() override { return 0; }
   int WatchReadable(int fd, std::function<void()> on_ready) override;

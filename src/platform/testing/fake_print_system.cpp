@@ -37,7 +37,17 @@ class FakePrintSystem::Device : public PrintDevice {
   }
   bool TextOut(int x, int y, const std::string& text) override {
     if (aborted_ || !page_open_) return false;
-    system_.pages_.back().lines.push_back({x, y, text});
+    system_.pages_.back().lines.push_back({x, y, text, points_});
+    return true;
+  }
+  bool DrawLine(int x0, int y0, int x1, int y1) override {
+    if (aborted_ || !page_open_) return false;
+    system_.pages_.back().strokes.push_back({x0, y0, x1, y1});
+    return true;
+  }
+  bool SetFontPoints(double points) override {
+    if (points <= 0) return false;
+    points_ = points;
     return true;
   }
   bool EndPage() override {
@@ -54,7 +64,14 @@ class FakePrintSystem::Device : public PrintDevice {
   int DotsPerInchY() const override { return system_.device_.dpi_y; }
   int PageHeight() const override { return system_.device_.page_height; }
   std::optional<FontMetrics> TextMetrics() const override {
-    return system_.device_.metrics;
+    std::optional<FontMetrics> metrics = system_.device_.metrics;
+    if (!metrics) return metrics;
+    auto scaled = [&](int dots) {
+      return static_cast<int>(dots * points_ / kDefaultPoints + 0.5);
+    };
+    return FontMetrics{scaled(metrics->height),
+                       scaled(metrics->external_leading),
+                       scaled(metrics->char_width)};
   }
   std::string FailureReason() const override {
     return system_.device_.failure_reason;
@@ -69,7 +86,10 @@ class FakePrintSystem::Device : public PrintDevice {
     return !aborted_;
   }
 
+  static constexpr double kDefaultPoints = 10;
+
   FakePrintSystem& system_;
+  double points_ = kDefaultPoints;
   std::function<bool()> abort_proc_;
   bool aborted_ = false;
   bool page_open_ = false;
@@ -124,16 +144,11 @@ bool FakePrintSystem::PrintPreview(
 }
 
 DialogContext* FakePrintSystem::OpenModeless(Window* owner,
-                                             const std::string& name,
+                                             const DialogResource& resource,
                                              DialogProc& proc) {
-  const DialogResource* resource = FindDialogResource(name);
-  if (resource == nullptr) {
-    FailScripted("no dialog resource named " + name);
-    return nullptr;
-  }
-  progress_ = std::make_unique<TestDialog>(ui_, *resource, proc, owner);
+  progress_ = std::make_unique<TestDialog>(ui_, resource, proc, owner);
   progress_open_ = true;
-  proc.OnInit(*progress_);
+  progress_->Open();
   return progress_.get();
 }
 

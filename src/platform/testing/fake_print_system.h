@@ -22,7 +22,8 @@ class FakePrintSystem : public PrintSystem {
     int dpi_x = 300;
     int dpi_y = 300;
     int page_height = 3300;
-    std::optional<FontMetrics> metrics = FontMetrics{50, 10};
+    // Of the 10-point default font; other sizes scale with their points.
+    std::optional<FontMetrics> metrics = FontMetrics{50, 10, 25};
     bool fail_abort_proc = false;
     bool fail_start_doc = false;
     bool fail_end_doc = false;
@@ -33,9 +34,14 @@ class FakePrintSystem : public PrintSystem {
     int x = 0;
     int y = 0;
     std::string text;
+    double points = 10;  // the font size it was drawn in
     bool operator==(const Line& other) const {
       return x == other.x && y == other.y && text == other.text;
     }
+  };
+  // A line drawn (not text): from (x0, y0) to (x1, y1).
+  struct Stroke {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
   struct Page {
     // Texts 102 and 103 of the progress dialog when the page was started.
@@ -43,6 +49,7 @@ class FakePrintSystem : public PrintSystem {
     std::string copy_text;
     bool owner_disabled = false;  // the dialog's owner took no input
     std::vector<Line> lines;
+    std::vector<Stroke> strokes;
     bool ended = false;
   };
 
@@ -82,7 +89,7 @@ class FakePrintSystem : public PrintSystem {
   bool PrintPreview(
       Window* owner, const std::string& title,
       const std::function<void(PrintDevice&)>& draw_pages) override;
-  DialogContext* OpenModeless(Window* owner, const std::string& name,
+  DialogContext* OpenModeless(Window* owner, const DialogResource& resource,
                               DialogProc& proc) override;
   void CloseModeless(DialogContext* dialog) override;
   void DispatchPending() override;

@@ -103,21 +103,8 @@ void ScriptedUi::NextSaveFile(std::optional<std::string> path, int filter) {
   save_files_.push_back({std::move(path), filter});
 }
 
-void ScriptedUi::AddResource(DialogResource resource) {
-  extra_resources_.push_back(
-      std::make_unique<DialogResource>(std::move(resource)));
-}
-
 void ScriptedUi::OnMessageLoop(std::function<void(TestMainWindow&)> script) {
   loop_script_ = std::move(script);
-}
-
-const DialogResource* ScriptedUi::LookupResource(
-    const std::string& name) const {
-  // The latest resource of a name wins, so a test may replace its own.
-  for (auto it = extra_resources_.rbegin(); it != extra_resources_.rend(); ++it)
-    if ((*it)->name == name) return it->get();
-  return FindDialogResource(name);
 }
 
 void ScriptedUi::Advance(int ms) {
@@ -213,17 +200,13 @@ corvane::Answer ScriptedUi::MessageBox(Window* owner, const std::string& text,
 
 void ScriptedUi::Beep() { ++beeps_; }
 
-int ScriptedUi::RunDialog(Window* owner, const std::string& name,
+int ScriptedUi::RunDialog(Window* owner, const DialogResource& resource,
                           DialogProc& proc) {
-  const DialogResource* resource = LookupResource(name);
-  if (resource == nullptr) {
-    FailScripted("no dialog resource named " + name);
-    return -1;
-  }
+  const std::string& name = resource.name;
   dialogs_.push_back(name);
-  TestDialog dialog(*this, *resource, proc, owner);
+  TestDialog dialog(*this, resource, proc, owner);
   open_.push_back(&dialog);
-  proc.OnInit(dialog);
+  dialog.Open();
   if (!dialog.ended()) {
     std::deque<DialogScript>& queue = scripts_[name];
     if (queue.empty()) {
@@ -301,18 +284,11 @@ bool ScriptedUi::ModalDelay(Window* /*owner*/, int ms) {
 }
 
 MainWindow* ScriptedUi::CreateMainWindow(const MenuResource& menu,
-                                         const std::string& panel,
+                                         const DialogResource& panel,
                                          DialogProc& panel_proc,
                                          MainWindowProc& proc) {
-  const DialogResource* resource = LookupResource(panel);
-  if (resource == nullptr) {
-    FailScripted("no dialog resource named " + panel + " for the main panel");
-    placeholders_.push_back(std::make_unique<DialogResource>());
-    placeholders_.back()->name = panel;
-    resource = placeholders_.back().get();
-  }
-  main_ = std::make_unique<TestMainWindow>(*this, menu, *resource, panel_proc,
-                                           proc);
+  main_ =
+      std::make_unique<TestMainWindow>(*this, menu, panel, panel_proc, proc);
   // The window exists (main_window() answers) while the panel initialises.
   panel_proc.OnInit(main_->panel());
   return main_.get();

@@ -131,9 +131,6 @@ class ScriptedUi : public Ui {
   void NextOpenFile(std::optional<std::string> path, int filter = 0);
   void NextSaveFile(std::optional<std::string> path, int filter = 0);
 
-  // Dialog resources known to this backend besides the program's own
-  // (tests of generic behaviour bring their own small resources).
-  void AddResource(DialogResource resource);
   // Runs inside RunMessageLoop: the test acts on the running main window.
   void OnMessageLoop(std::function<void(TestMainWindow&)> script);
 
@@ -186,7 +183,7 @@ class ScriptedUi : public Ui {
                              const std::string& caption, Icon icon,
                              Buttons buttons) override;
   void Beep() override;
-  int RunDialog(Window* owner, const std::string& name,
+  int RunDialog(Window* owner, const DialogResource& resource,
                 DialogProc& proc) override;
   std::optional<FileChoice> OpenFileDialog(
       Window* owner, const FileDialogRequest& request) override;
@@ -197,7 +194,8 @@ class ScriptedUi : public Ui {
   void CopyText(const std::string& text) override { copied_.push_back(text); }
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
-                               const std::string& panel, DialogProc& panel_proc,
+                               const DialogResource& panel,
+                               DialogProc& panel_proc,
                                MainWindowProc& proc) override;
   int RunMessageLoop() override;
   int WatchReadable(int fd, std::function<void()> on_ready) override;
@@ -205,8 +203,6 @@ class ScriptedUi : public Ui {
 
  private:
   friend class TestDialog;
-  // A resource added by the test first, then the program's own.
-  const DialogResource* LookupResource(const std::string& name) const;
   struct QueuedFile {
     std::optional<std::string> path;
     int filter = 0;
@@ -231,9 +227,6 @@ class ScriptedUi : public Ui {
   std::unique_ptr<TestMainWindow> main_;
   std::vector<TestDialog*> open_;
   std::map<int, std::function<void()>> watches_;
-  std::vector<std::unique_ptr<DialogResource>> extra_resources_;
-  // Empty stand-ins for unknown panel resources, so that a window exists.
-  std::vector<std::unique_ptr<DialogResource>> placeholders_;
   std::function<void(TestMainWindow&)> loop_script_;
   int next_watch_ = 1;
 };
