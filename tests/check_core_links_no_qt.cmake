@@ -1,5 +1,6 @@
-# Fails when a target that must stay free of Qt (corvane_core, corvane-cli)
-# links any Qt library, needs one at run time or carries Qt symbols.
+# Fails when a target that must stay free of Qt (a layer under the
+# features, corvane-cli) links any Qt library, needs one at run time or
+# carries Qt symbols.
 if(NOT NAME)
   set(NAME corvane_core)
 endif()

@@ -61,6 +61,9 @@ struct PrinterChoice {
   // Collated: copy after copy. Uncollated: each page as many times as
   // there are copies, in page order.
   bool collate = true;
+  // Where the job goes, as the operator chose it: the printer's name, or
+  // the file printed to; empty when unknown.
+  std::string destination;
 };
 
 class PrintSystem {

@@ -82,16 +82,28 @@ void RunPrintJob(PrinterChoice& choice, const PrintLayout& layout,
     PrintingFailed(kStartDocFailed, device);
     cancelled = true;
   }
+  int sheets = 0;
   if (!cancelled) {
     DialogProgress shown(progress);
-    PrintPageCopies(device, layout(device), choice.copies, choice.collate,
-                    cancelled, &shown);
+    const PrintPages pages = layout(device);
+    sheets = pages.count * choice.copies;
+    PrintPageCopies(device, pages, choice.copies, choice.collate, cancelled,
+                    &shown);
   }
-  if (!cancelled && !device.EndDoc()) PrintingFailed(kEndDocFailed, device);
+  const bool printed = !cancelled && device.EndDoc();
+  if (!cancelled && !printed) PrintingFailed(kEndDocFailed, device);
 
   system.EnableWindow(owner, true);
   if (progress != nullptr) system.CloseModeless(progress);
   choice.device.reset();
+  // Said on the status line, which a screen reader hears.
+  if (printed) ShowStatus(PrintedStatus(sheets, choice.destination));
+}
+
+std::string PrintedStatus(int pages, const std::string& destination) {
+  std::string status =
+      "Printed " + std::to_string(pages) + (pages == 1 ? " page" : " pages");
+  return destination.empty() ? status + "." : status + " to " + destination;
 }
 
 void RunPrintJob(PrinterChoice& choice, const PrintText& text,

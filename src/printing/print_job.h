@@ -17,6 +17,9 @@ namespace corvane {
 // with the progress dialog over `owner` (the main window, disabled
 // meanwhile). Shows "Printing Failed (n)" for the failures of the print
 // system, with their reason.
+// The status line after a job: "Printed 2 pages to Office_Laser".
+std::string PrintedStatus(int pages, const std::string& destination);
+
 void RunPrintJob(PrinterChoice& choice, const PrintLayout& layout,
                  const std::string& document_name, Window* owner);
 // The same for the memory lists of `text`.

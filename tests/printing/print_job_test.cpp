@@ -121,6 +121,31 @@ TEST_F(PrintJobTest, TwoCopiesRestartPageNumbersAndShowWhichCopy) {
   EXPECT_EQ(Count("EndDoc"), 1);
 }
 
+// A finished job says on the main window's status line how many pages went
+// where (a screen reader hears it); a cancelled one says nothing.
+TEST_F(PrintJobTest, AFinishedJobSaysSoOnTheStatusLine) {
+  EXPECT_EQ(PrintedStatus(12, "Office_Laser"),
+            "Printed 12 pages to Office_Laser");
+  EXPECT_EQ(PrintedStatus(1, "/home/op/club.pdf"),
+            "Printed 1 page to /home/op/club.pdf");
+  EXPECT_EQ(PrintedStatus(3, ""), "Printed 3 pages.");
+
+  struct NoCommands : MainWindowProc {
+    void OnCommand(int) override {}
+    void OnCloseRequest() override {}
+    void OnOpenFileRequest(const std::string&) override {}
+  } window_proc;
+  DialogProc panel;
+  DialogResource panel_resource;
+  panel_resource.name = "DlgMain";
+  MainWindow* window =
+      ui.CreateMainWindow(MenuResource(), panel_resource, panel, window_proc);
+  SetMainOwner(window);
+  printer.NextPrintDialog(2);
+  DispatchCommand(kCmdPrint);
+  EXPECT_EQ(ui.main_window()->status(), "Printed 12 pages.");
+}
+
 TEST_F(PrintJobTest, OneCopyLeavesTheCopyLineEmpty) {
   printer.NextPrintDialog(1);
   DispatchCommand(kCmdPrint);

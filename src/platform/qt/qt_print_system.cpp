@@ -112,6 +112,9 @@ std::optional<PrinterChoice> QtPrintSystem::PrintDialog(Window* owner) {
   PrinterChoice choice;
   choice.copies = std::max(1, printer->copyCount());
   choice.collate = printer->collateCopies();
+  choice.destination = ToStdString(printer->outputFileName().isEmpty()
+                                       ? printer->printerName()
+                                       : printer->outputFileName());
   // The program prints the copies itself; the printer makes one of each.
   printer->setCopyCount(1);
   choice.device =
