@@ -60,7 +60,7 @@ int RunCorvane(const std::vector<std::string>& args) {
                   Icon::kError, Buttons::kOk);
     return -1;
   }
-  SetMainWindow(window);
+  SetMainOwner(window);
 
   if (HasDebugSwitch(args))
     for (const DebugItem& item : kDebugItems)

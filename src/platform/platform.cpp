@@ -44,14 +44,19 @@ LogWindows& TheLogWindows() {
 Window* MainOwner() { return ThePlatform().main_owner; }
 MainWindow* TheMainWindow() { return ThePlatform().main_window; }
 
+void SetMainOwner(MainWindow* window) {
+  ThePlatform().main_owner = window;
+  ThePlatform().main_window = window;
+}
+
 void SetMainOwner(Window* window) {
   ThePlatform().main_owner = window;
   ThePlatform().main_window = nullptr;
 }
 
-void SetMainWindow(MainWindow* window) {
-  ThePlatform().main_owner = window;
-  ThePlatform().main_window = window;
+void SetMainOwner(std::nullptr_t) {
+  ThePlatform().main_owner = nullptr;
+  ThePlatform().main_window = nullptr;
 }
 
 }  // namespace corvane

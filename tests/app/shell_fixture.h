@@ -132,7 +132,7 @@ class ShellTest : public ::testing::Test {
   TestMainWindow& CreateWindow() {
     MainWindow* window = ui.CreateMainWindow(MainMenu(), DlgMain(),
                                              MainPanelProc(), window_proc);
-    SetMainWindow(window);
+    SetMainOwner(window);
     ConnectMainWindow();
     return *ui.main_window();
   }

@@ -90,7 +90,7 @@ TEST_F(CloneCommandsTest, ACompletedGetSaysSoOnTheStatusLine) {
     void OnOpenFileRequest(const std::string&) override {}
   } window_proc;
   ui_.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
-  SetMainWindow(ui_.main_window());
+  SetMainOwner(ui_.main_window());
   ConnectMainWindow();  // the status line follows the document
   RefreshMainPanel();   // the panel shows the document: nothing to save
   GetData(CloneStream(NamedRadioImage(true)));
@@ -110,7 +110,7 @@ TEST_F(CloneCommandsTest, AGetThatHeardNothingPointsToCheckConnection) {
     void OnOpenFileRequest(const std::string&) override {}
   } window_proc;
   ui_.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
-  SetMainWindow(ui_.main_window());
+  SetMainOwner(ui_.main_window());
   RefreshMainPanel();
   ui_.OnDialog("DlgReadFT51", [this](TestDialog& d) {
     TicksUntilEnd(d, 50);  // three seconds of silence

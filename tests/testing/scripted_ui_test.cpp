@@ -263,7 +263,7 @@ TEST(ScriptedMainOwner, IsForgottenWithTheBackend) {
     ScriptedUi ui;
     RecordingProc panel_proc;
     RecordingMainProc proc;
-    SetMainWindow(ui.CreateMainWindow(TestMenu(), panel, panel_proc, proc));
+    SetMainOwner(ui.CreateMainWindow(TestMenu(), panel, panel_proc, proc));
     EXPECT_NE(MainOwner(), nullptr);
   }
   EXPECT_EQ(MainOwner(), nullptr);
