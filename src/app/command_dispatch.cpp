@@ -15,6 +15,7 @@
 #include "exchange/csv_commands.h"
 #include "link/check_connection_dialog.h"
 #include "link/clone_commands.h"
+#include "link/compare_commands.h"
 #include "link/serial_port.h"
 #include "model/channel_slots.h"
 #include "paging/autodial_dialog.h"
@@ -121,6 +122,9 @@ constexpr CommandEntry kCommands[] = {
     {kCmdPortSetup, false, PortSetup},
     {kCmdOpenBackup, false, OpenBackup},
     {kCmdCheckConnection, false, CheckConnectionCommand},
+    {kCmdCompareWith, true, CompareWithCommand},
+    {kCmdCompareWithLastRead, true, CompareWithLastReadCommand},
+    {kCmdVerifyRadio, false, VerifyRadioCommand},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
     {kCmdMerge, true, Merge},

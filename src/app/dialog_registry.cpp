@@ -7,6 +7,7 @@
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "link/check_connection_dialog.h"
+#include "link/compare_dialog.h"
 #include "link/receive_dialog.h"
 #include "link/send_dialog.h"
 #include "link/send_done_dialog.h"
@@ -26,7 +27,7 @@ std::vector<const DialogResource*> AllDialogResources() {
       &DlgSetupPort(),     &DlgReadFT51(),        &DlgWriteFT51(),
       &DlgWriteFT51Done(), &DlgPageCodes(),       &DlgTxMsg(),
       &DlgPrinting(),      &DlgPageOptions(),     &DlgAutoDial(),
-      &DlgMergeMem(),      &DlgCheckConnection(),
+      &DlgMergeMem(),      &DlgCheckConnection(), &DlgCompare(),
   };
 }
 

@@ -114,6 +114,7 @@ void OpenBackupCommand() {
   files.FilePath = JoinPath(AppSettings().DataDir, choice->title);
   files.ModifiedFlag = false;
   files.UntitledFlag = true;
+  files.FromRadio = true;
   NotifyDocumentReplaced();
 }
 

@@ -29,19 +29,22 @@ MenuResource Build() {
   MenuResource m;
   m.name = "MainMenu";
   m.menus = {
-      Menu("&File",
-           {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
-            Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
-            Item("&Export CSV...", kCmdExportCsv),
-            Item("&Import CSV...", kCmdImportCsv), Item("&Print", kCmdPrint),
-            Item("Print Pre&view...", kCmdPrintPreview),
-            Item("Print Pocket &Card...", kCmdPrintPocketCard), Separator(),
-            Item("E&xit", kCmdExit)}),
+      Menu("&File", {Item("&New", kCmdNew), Item("&Open...", kCmdOpen),
+                     Item("&Save", kCmdSave), Item("Save &As...", kCmdSaveAs),
+                     Item("&Export CSV...", kCmdExportCsv),
+                     Item("&Import CSV...", kCmdImportCsv),
+                     Item("Compare &With...", kCmdCompareWith),
+                     Item("&Print", kCmdPrint),
+                     Item("Print Pre&view...", kCmdPrintPreview),
+                     Item("Print Pocket &Card...", kCmdPrintPocketCard),
+                     Separator(), Item("E&xit", kCmdExit)}),
       // Undo and Redo are Corvane's own; their texts name the step they
       // take.
       Menu("&Edit", {Item("&Undo", kCmdUndo), Item("&Redo", kCmdRedo)}),
       Menu("&Radio", {Item("&Get data from...", kCmdGetData),
                       Item("&Send data to...", kCmdSendData),
+                      Item("Compare with &Last Read", kCmdCompareWithLastRead),
+                      Item("&Verify Radio...", kCmdVerifyRadio),
                       Item("&Com port setup...", kCmdPortSetup),
                       Item("Check Co&nnection...", kCmdCheckConnection),
                       Separator(), Item("Open &Backup...", kCmdOpenBackup)}),

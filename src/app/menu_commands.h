@@ -44,5 +44,8 @@ inline constexpr int kCmdRedo = 205;
 inline constexpr int kCmdOpenBackup = 206;
 inline constexpr int kCmdPrintPocketCard = 207;
 inline constexpr int kCmdCheckConnection = 211;
+inline constexpr int kCmdCompareWith = 212;
+inline constexpr int kCmdCompareWithLastRead = 213;
+inline constexpr int kCmdVerifyRadio = 214;
 
 }  // namespace corvane

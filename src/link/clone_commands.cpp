@@ -1,6 +1,7 @@
 #include "link/clone_commands.h"
 
 #include "document/radio_doc.h"
+#include "link/compare_commands.h"
 #include "link/receive_dialog.h"
 #include "link/send_dialog.h"
 #include "link/serial_port.h"
@@ -21,14 +22,13 @@ namespace {
 
 constexpr const char* kReceiveStepName = "Get Data";
 
-// The port is open, or the operator set it up now.
+}  // namespace
+
 bool PortReady(Window* owner) {
   if (IsPortOpen()) return true;
   SetupPort(owner, kCloneLineSettings);
   return IsPortOpen();
 }
-
-}  // namespace
 
 void GetDataCommand() {
   Window* owner = MainOwner();
@@ -50,6 +50,7 @@ void GetDataCommand() {
   RadioDoc& doc = CurrentDoc();
   doc = ScratchDoc();
   Files().ModifiedFlag = true;
+  Files().FromRadio = true;
   // The received image is one undo step from the new document.
   RecordChange(kReceiveStepName);
   // Said where the operator looks (and a screen reader hears it as the
@@ -63,6 +64,9 @@ void GetDataCommand() {
 void SendDataCommand() {
   Window* owner = MainOwner();
   StorePendingEdits();
+  // Without the template the bytes no editor shows go out as the document
+  // holds them: the operator may look first at what that changes.
+  OfferComparisonBeforeSend(owner, CurrentDoc());
   if (PortReady(owner)) Show(owner, SendCurrentDocument(owner));
 }
 

@@ -16,7 +16,9 @@ inline constexpr const char* kNothingHeardStatus =
     "Nothing came from the radio. Radio > Check Connection can look for the "
     "cause.";
 
-void GetDataCommand();   // "&Get data from..." (105)
+void GetDataCommand();  // "&Get data from..." (105)
+// The port is open, or the operator set it up now.
+bool PortReady(Window* owner);
 void SendDataCommand();  // "&Send data to..." (106)
 
 // Receives the radio's image over the open port into ScratchDoc, made a

@@ -185,6 +185,35 @@ BackupResult WriteBackup(const RadioDoc& doc, BackupKind kind,
   return result;
 }
 
+std::optional<BackupFile> NewestBackup(const std::string& dir,
+                                       BackupKind kind) {
+  if (dir.empty()) return std::nullopt;
+  DIR* folder = ::opendir(dir.c_str());
+  if (folder == nullptr) return std::nullopt;
+  std::optional<BackupFile> newest;
+  BackupName newest_name{};
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    const std::optional<BackupName> backup = ParseBackupName(name);
+    if (!backup || backup->kind != kind) continue;
+    if (newest && (backup->made < newest_name.made ||
+                   (backup->made == newest_name.made &&
+                    backup->sequence < newest_name.sequence)))
+      continue;
+    newest = BackupFile{Join(dir, name), name, backup->made};
+    newest_name = *backup;
+  }
+  ::closedir(folder);
+  return newest;
+}
+
+std::string BackupDateText(const BackupFile& backup) {
+  // The name holds the date and time as "2026-12-24_1403".
+  const std::string& n = backup.name;
+  if (n.size() < kStampLength) return n;
+  return n.substr(0, 10) + " " + n.substr(11, 2) + ":" + n.substr(13, 2);
+}
+
 std::vector<std::string> PruneBackups(const std::string& dir, int keep_days,
                                       std::time_t now,
                                       const std::string& keep) {

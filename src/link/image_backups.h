@@ -6,6 +6,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,18 @@ struct BackupResult {
 // free sequence number. The file is written whole or not at all.
 BackupResult WriteBackup(const RadioDoc& doc, BackupKind kind,
                          const std::string& dir, std::time_t now);
+
+struct BackupFile {
+  std::string path;
+  std::string name;
+  std::time_t made;  // the date and time in its name
+};
+
+// The newest backup of `kind` in `dir`, by the date and time in its name
+// and then its number within the minute; nothing when there is none.
+std::optional<BackupFile> NewestBackup(const std::string& dir, BackupKind kind);
+// When the backup was made, as its name says: "2026-12-24 14:03".
+std::string BackupDateText(const BackupFile& backup);
 
 // Removes the backups in `dir` made more than `keep_days` days before
 // `now`, judged by the date and time in their names; the oldest read

@@ -54,6 +54,9 @@ struct DialogResource {
   // Centred over its owner's client area when it opens, once its procedure
   // has initialised it.
   bool centred = false;
+  // The operator may make the dialog larger (a window of long lines); its
+  // list at the bottom takes the room.
+  bool resizable = false;
   // A table filled in row by row (a code and its Decode box): read and
   // tabbed along each row, its push buttons after the table.
   bool read_by_rows = false;

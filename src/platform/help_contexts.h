@@ -18,5 +18,6 @@ inline constexpr int kHelpVfoEditor = 111;
 inline constexpr int kHelpCopyChannels = 112;
 // Corvane's own topics.
 inline constexpr int kHelpConnectionCheck = 113;
+inline constexpr int kHelpCompare = 114;
 
 }  // namespace corvane

@@ -83,6 +83,7 @@ void TieToFile(const std::string& path, const std::string& title) {
   files.FilePath = path;
   files.ModifiedFlag = false;
   files.UntitledFlag = false;
+  files.FromRadio = false;
   NotifyDocumentReplaced();
 }
 
@@ -111,6 +112,7 @@ void NewDocument() {
   files.FilePath = JoinPath(AppSettings().DataDir, files.FileTitle);
   files.ModifiedFlag = false;
   files.UntitledFlag = true;
+  files.FromRadio = false;
   NotifyDocumentReplaced();
 }
 

@@ -10,6 +10,9 @@ struct FileState {
   std::string FilePath;
   bool ModifiedFlag = false;
   bool UntitledFlag = true;
+  // The document came from the radio (a Get or a backup) and was not saved
+  // as a file of its own since.
+  bool FromRadio = false;
 };
 
 // A new run starts untitled ("NONAME.RDF", no path) and unmodified.

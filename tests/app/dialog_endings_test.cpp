@@ -16,6 +16,7 @@
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "link/check_connection_dialog.h"
+#include "link/compare_dialog.h"
 #include "link/link_fixture.h"
 #include "link/send_dialog.h"
 #include "link/send_done_dialog.h"
@@ -58,6 +59,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
        }},
       {"DlgAutoDial", [] { OpenAutodial(); }},
       {"DlgCheckConnection", [] { CheckConnectionCommand(); }},
+      {"DlgCompare", [] { ShowComparison(nullptr, "Compared:", {"A line"}); }},
       {"DlgWriteFT51Done",
        [] {
          DLGPROCWRITEFT51DONE done;

@@ -130,11 +130,12 @@ TEST_F(MainWindowTest, MenuItemsAreInsertedEnabledAndChosenByNumber) {
   QStringList texts;
   for (QAction* action : file->actions())
     texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-  EXPECT_EQ(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...",
-                                "&Export CSV...", "&Import CSV...", "&Print",
-                                "Print Pre&view...", "Print Pocket &Card...",
-                                "-", "&1 List Doc", "&2 Reference Copy",
-                                "&3 Reference Compare", "E&xit"}));
+  EXPECT_EQ(texts,
+            (QStringList{"&New", "&Open...", "&Save", "Save &As...",
+                         "&Export CSV...", "&Import CSV...", "Compare &With...",
+                         "&Print", "Print Pre&view...", "Print Pocket &Card...",
+                         "-", "&1 List Doc", "&2 Reference Copy",
+                         "&3 Reference Compare", "E&xit"}));
 
   window_->EnableMenuItem(6, false);
   EXPECT_FALSE(window_->IsMenuItemEnabled(6));

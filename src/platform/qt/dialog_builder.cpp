@@ -310,9 +310,11 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
   }
 
   auto* outer = new QVBoxLayout(form);
-  // Dialogs keep the size of their contents, as on every desktop, and are
-  // at least as wide as their title ("Transmit Message Memories" whole).
-  outer->setSizeConstraint(QLayout::SetFixedSize);
+  // Dialogs keep the size of their contents, as on every desktop (one made
+  // to be resized is at least that large), and are at least as wide as
+  // their title ("Transmit Message Memories" whole).
+  outer->setSizeConstraint(resource.resizable ? QLayout::SetMinimumSize
+                                              : QLayout::SetFixedSize);
   if (kind == FormKind::kDialog && !resource.caption.empty())
     outer->addStrut(TitleWidth(form, ToQString(resource.caption)));
   LayOut(form, outer, members[0]);

@@ -33,6 +33,7 @@ const std::vector<HelpTopicFile>& HelpTopicFiles() {
       {"printing.html", 0},
       {"pocket_card.html", 0},
       {"backups.html", 0},
+      {"compare.html", kHelpCompare},
       {kHelpOnHelpTopic, 0},
   };
   return files;

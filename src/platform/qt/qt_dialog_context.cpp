@@ -22,6 +22,13 @@
 #include "platform/qt/tab_stops.h"
 
 namespace corvane {
+namespace {
+
+// Where a dialog that may be resized starts: room for lines of a sentence.
+const QSize kResizableStartSize(640, 400);
+
+}  // namespace
+
 QtDialogContext::QtDialogContext(const DialogResource& resource,
                                  DialogProc& proc, Window* owner)
     : resource_(resource),
@@ -39,6 +46,10 @@ QtDialogContext::QtDialogContext(const DialogResource& resource,
   dialog_->setObjectName(ToQString(resource.name));
   form_ = dialog_.get();
   Build(FormKind::kDialog);
+  if (resource.resizable) {
+    dialog_->setSizeGripEnabled(true);
+    dialog_->resize(dialog_->sizeHint().expandedTo(kResizableStartSize));
+  }
 }
 
 QtDialogContext::QtDialogContext(const DialogResource& resource,
