@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/transfer_commands.h"
 #include "link/serial_port.h"
+#include "platform/platform.h"
 #include "platform/posix/termios_serial_driver.h"
 #include "platform/serial_driver.h"
 #include "platform/terminal/ini_settings.h"
@@ -22,7 +23,7 @@ constexpr const char* kProgram = "corvane-cli";
 
 int RunTransfer(const CliOptions& options, TerminalUi& ui) {
   TermiosSerialDriver driver(ui);
-  InstallSerialDriver(&driver);
+  ThePlatform().serial = &driver;
   ui.CatchInterrupts();
   ui.set_retries(options.retries);
   const int status = options.command == CliCommand::kGet ? RunGet(options, ui)
@@ -30,7 +31,7 @@ int RunTransfer(const CliOptions& options, TerminalUi& ui) {
                          ? RunSend(options, ui)
                          : RunVerify(options, ui, stdout);
   ClosePort();
-  InstallSerialDriver(nullptr);
+  ThePlatform().serial = nullptr;
   return status;
 }
 
