@@ -6,6 +6,7 @@
 #include "app/file_commands.h"
 #include "app/startup.h"
 #include "platform/log_window.h"
+#include "platform/platform.h"
 #include "platform/posix/termios_serial_driver.h"
 #include "platform/print_device.h"
 #include "platform/qt/qt_log_window.h"
@@ -21,19 +22,19 @@ int main(int argc, char** argv) {
   // A copy that is running already comes to the front instead, and opens
   // the file this start was given.
   if (ui.ActivateRunningInstance(corvane::CommandLineFilePath(args))) return -1;
-  corvane::InstallUi(&ui);
+  corvane::ThePlatform().ui = &ui;
   corvane::TermiosSerialDriver serial(ui);
-  corvane::InstallSerialDriver(&serial);
+  corvane::ThePlatform().serial = &serial;
   corvane::QtPrintSystem printing;
-  corvane::InstallPrintSystem(&printing);
+  corvane::ThePlatform().print = &printing;
   corvane::QtLogWindows log_windows;
-  corvane::InstallLogWindows(&log_windows);
+  corvane::ThePlatform().log_windows = &log_windows;
 
   const int code = corvane::RunCorvane(args);
 
-  corvane::InstallLogWindows(nullptr);
-  corvane::InstallPrintSystem(nullptr);
-  corvane::InstallSerialDriver(nullptr);
-  corvane::InstallUi(nullptr);
+  corvane::ThePlatform().log_windows = nullptr;
+  corvane::ThePlatform().print = nullptr;
+  corvane::ThePlatform().serial = nullptr;
+  corvane::ThePlatform().ui = nullptr;
   return code;
 }

@@ -34,6 +34,7 @@
 #include "link/send_dialog.h"
 #include "link/serial_port.h"
 #include "model/new_document.h"
+#include "platform/platform.h"
 #include "platform/posix/termios_serial_driver.h"
 #include "platform/qt/qt_ui.h"
 #include "radio_sim_process.h"
@@ -154,7 +155,7 @@ class Bench {
  public:
   Bench(int& argc, char** argv, const std::string& dir)
       : dir_(dir), ui_(argc, argv), termios_(ui_), driver_(termios_) {
-    InstallSerialDriver(&driver_);
+    ThePlatform().serial = &driver_;
     AppSettings().Com = 1;
     AppSettings().UseTemplate = false;
     InitRadioDoc(CurrentDoc());
@@ -166,7 +167,7 @@ class Bench {
   }
   ~Bench() {
     ClosePort();
-    InstallSerialDriver(nullptr);
+    ThePlatform().serial = nullptr;
   }
 
   bool MeasureReceive();

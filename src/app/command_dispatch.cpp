@@ -186,8 +186,7 @@ void DisableUnavailableCommands(MainWindow& window) {
 void RequestClose() {
   if (!PromptSaveChanges(MainOwner())) return;
   TheUi().Help({HelpKind::kQuit, 0});
-  if (MainWindow* window = dynamic_cast<MainWindow*>(MainOwner()))
-    window->Destroy();
+  if (MainWindow* window = TheMainWindow()) window->Destroy();
 }
 
 }  // namespace corvane

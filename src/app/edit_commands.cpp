@@ -61,7 +61,7 @@ void RedoCommand() {
 }
 
 void RefreshEditMenu() {
-  auto* window = dynamic_cast<MainWindow*>(MainOwner());
+  MainWindow* window = TheMainWindow();
   if (window == nullptr) return;
   const UndoHistory& history = DocumentHistory();
   const bool pending = PanelHasPendingChanges();

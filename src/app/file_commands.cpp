@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kOpenTitle = "Open Radio File";
 constexpr const char* kOpenBackupTitle = "Open Backup";
 
-MainWindow* TheMainWindow() { return dynamic_cast<MainWindow*>(MainOwner()); }
-
 // The key of the window's view of CurrentDoc.
 constexpr char kMainWindowView = 0;
 

@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/transfer_commands.h"
 #include "link/serial_port.h"
+#include "platform/platform.h"
 #include "platform/posix/termios_serial_driver.h"
 #include "platform/serial_driver.h"
 #include "platform/terminal/ini_settings.h"
@@ -22,13 +23,15 @@ constexpr const char* kProgram = "corvane-cli";
 
 int RunTransfer(const CliOptions& options, TerminalUi& ui) {
   TermiosSerialDriver driver(ui);
-  InstallSerialDriver(&driver);
+  ThePlatform().serial = &driver;
   ui.CatchInterrupts();
   ui.set_retries(options.retries);
   const int status = options.command == CliCommand::kGet ? RunGet(options, ui)
-                                                         : RunSend(options, ui);
+                     : options.command == CliCommand::kSend
+                         ? RunSend(options, ui)
+                         : RunVerify(options, ui, stdout);
   ClosePort();
-  InstallSerialDriver(nullptr);
+  ThePlatform().serial = nullptr;
   return status;
 }
 
@@ -71,6 +74,7 @@ int RunCli(const std::vector<std::string>& args) {
       return RunDiff(options, stdout);
     case CliCommand::kGet:
     case CliCommand::kSend:
+    case CliCommand::kVerify:
       return RunTransfer(options, ui);
     case CliCommand::kCheck:
       return RunCheck(options, ui, stdout);

@@ -12,12 +12,8 @@ namespace {
 
 constexpr const char* kDebugLogTitle = "Debug";
 
-std::unique_ptr<LogWindow>& TheDebugLog() { return TheSession().debug_log; }
-
-// Open DebugLogBatch scopes, and whether the window's redrawing is held for
-// them (it is once a line has been written inside the batch).
-int batch_depth = 0;
-bool batch_holds_redraw = false;
+DebugLogState& Log() { return TheSession().debug_log; }
+std::unique_ptr<LogWindow>& TheDebugLog() { return Log().window; }
 
 }  // namespace
 
@@ -26,7 +22,8 @@ void DebugPrint(const char* format, ...) {
   if (log == nullptr || !log->IsOpen()) {
     log.reset();
     log = TheLogWindows().CreateLogWindow(kDebugLogTitle);
-    batch_holds_redraw = false;  // a new window redraws until told otherwise
+    Log().batch_holds_redraw =
+        false;  // a new window redraws until told otherwise
     if (log == nullptr) return;
   }
   char line[kDebugLineMaxChars + 1];
@@ -35,25 +32,25 @@ void DebugPrint(const char* format, ...) {
   std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
 
-  if (!batch_holds_redraw) log->SetRedraw(false);
+  if (!Log().batch_holds_redraw) log->SetRedraw(false);
   while (log->LineCount() >= kDebugLogMaxLines) log->RemoveFirstLine();
   log->AppendLine(line);
-  if (batch_depth > 0)
-    batch_holds_redraw = true;
+  if (Log().batch_depth > 0)
+    Log().batch_holds_redraw = true;
   else
     log->SetRedraw(true);
 }
 
 void DebugLogClose() {
   TheDebugLog().reset();
-  batch_holds_redraw = false;
+  Log().batch_holds_redraw = false;
 }
 
-DebugLogBatch::DebugLogBatch() { ++batch_depth; }
+DebugLogBatch::DebugLogBatch() { ++Log().batch_depth; }
 
 DebugLogBatch::~DebugLogBatch() {
-  if (--batch_depth > 0 || !batch_holds_redraw) return;
-  batch_holds_redraw = false;
+  if (--Log().batch_depth > 0 || !Log().batch_holds_redraw) return;
+  Log().batch_holds_redraw = false;
   std::unique_ptr<LogWindow>& log = TheDebugLog();
   if (log != nullptr && log->IsOpen()) log->SetRedraw(true);
 }

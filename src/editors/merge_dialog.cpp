@@ -77,11 +77,6 @@ const DialogResource& DlgMergeMem() {
   return resource;
 }
 
-MergeSettingsState& MergeSettings() {
-  static MergeSettingsState settings;
-  return settings;
-}
-
 void DLGPROCMERGEMEM::OnInit(DialogContext& dlg) {
   MergeSettingsState& settings = MergeSettings();
   settings.filter.key_upper = UpperCaseKey(settings.key);

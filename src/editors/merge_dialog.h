@@ -8,6 +8,7 @@
 #include "model/merge_memories.h"
 #include "model/side.h"
 #include "platform/dialog.h"
+#include "session/merge_choices.h"
 
 namespace corvane {
 
@@ -28,14 +29,6 @@ inline constexpr int kCommentKeyFieldChars = 31;
 inline constexpr int kCommentKeyKeptChars = 30;
 
 const DialogResource& DlgMergeMem();
-
-// The merge choices of the run, shown again at the next merge.
-struct MergeSettingsState {
-  std::string key;  // as typed, at most 30 characters
-  MergeFilter filter{};
-  MergePlacement placement{};
-};
-MergeSettingsState& MergeSettings();
 
 // What a merge wrote: how many channels, on which Side, from which channel.
 struct MergeWritten {

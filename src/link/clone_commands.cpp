@@ -41,8 +41,7 @@ void GetDataCommand() {
   if (!received) {
     // Given up before the radio sent anything: say where to look next.
     if (received.failure == FailureKind::kCancelled && Progress().position == 0)
-      if (auto* window = dynamic_cast<MainWindow*>(MainOwner()))
-        window->SetStatus(kNothingHeardStatus);
+      ShowStatus(kNothingHeardStatus);
     return;
   }
 

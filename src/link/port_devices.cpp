@@ -9,14 +9,14 @@
 #include <set>
 #include <utility>
 
+#include "platform/platform.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
 
 std::function<std::vector<std::string>()>& Scanner() {
-  static std::function<std::vector<std::string>()> scanner;
-  return scanner;
+  return ThePlatform().serial_devices;
 }
 
 std::string PortKey(int port) { return "COM" + std::to_string(port); }

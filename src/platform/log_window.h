@@ -30,8 +30,8 @@ class LogWindows {
       const std::string& title) = 0;
 };
 
-// The log windows of this run (the Qt ones in the program).
+// The log windows of this run (the Qt ones in the program), from the
+// Platform.
 LogWindows& TheLogWindows();
-void InstallLogWindows(LogWindows* log_windows);
 
 }  // namespace corvane

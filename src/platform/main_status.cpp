@@ -4,8 +4,7 @@
 namespace corvane {
 
 void ShowStatus(const std::string& text) {
-  if (auto* window = dynamic_cast<MainWindow*>(MainOwner()))
-    window->SetStatus(text);
+  if (MainWindow* window = TheMainWindow()) window->SetStatus(text);
 }
 
 }  // namespace corvane

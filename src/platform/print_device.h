@@ -99,8 +99,8 @@ class PrintSystem {
   virtual void EnableWindow(Window* window, bool on) = 0;
 };
 
-// The print system installed for this run (the Qt one in the program).
+// The print system of this run (the Qt one in the program), from the
+// Platform.
 PrintSystem& ThePrintSystem();
-void InstallPrintSystem(PrintSystem* print_system);
 
 }  // namespace corvane

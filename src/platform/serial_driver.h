@@ -10,21 +10,28 @@
 
 namespace corvane {
 
-// Open failures, as the port messages distinguish them.
-inline constexpr int kSerialBusy = -10;        // in use by another program
-inline constexpr int kSerialAlreadyOpen = -2;  // already open by us
-inline constexpr int kSerialNoDevice = -1;     // no such device
-inline constexpr int kSerialOtherError = -3;   // anything else
+// Open failures, as the port messages distinguish them: the negative
+// results of Open.
+enum SerialOpenFailure : int {
+  kSerialBusy = -10,        // in use by another program
+  kSerialAlreadyOpen = -2,  // already open by us
+  kSerialNoDevice = -1,     // no such device
+  kSerialOtherError = -3,   // anything else
+};
 
-// Line-error bits reported by TakeErrors.
-inline constexpr int kLineFraming = 0x01;
-inline constexpr int kLineOverrun = 0x02;
-inline constexpr int kLineParity = 0x04;
+// Line-error bits reported by TakeErrors, or-ed together.
+enum LineErrorBits : int {
+  kLineFraming = 0x01,
+  kLineOverrun = 0x02,
+  kLineParity = 0x04,
+};
 
-// Notification flags passed to the notify callback.
-inline constexpr int kNotifyReceived = 0x0001;
-inline constexpr int kNotifyEvent = 0x0004;   // an enabled line-error event
-inline constexpr int kNotifyHangUp = 0x0100;  // device gone or read error
+// Notification bits passed to the notify callback, or-ed together.
+enum SerialNotifyBits : int {
+  kNotifyReceived = 0x0001,
+  kNotifyEvent = 0x0004,   // an enabled line-error event
+  kNotifyHangUp = 0x0100,  // device gone or read error
+};
 
 enum class SerialQueue { kTransmit = 0, kReceive = 1 };
 
@@ -68,8 +75,8 @@ class SerialDriver {
   virtual bool IsHungUp(int /*handle*/) { return false; }
 };
 
-// The driver of this run: termios in the program, scripted in tests.
+// The driver of this run, from the Platform: termios in the program,
+// scripted in tests.
 SerialDriver& TheSerialDriver();
-void InstallSerialDriver(SerialDriver* driver);
 
 }  // namespace corvane

@@ -145,8 +145,7 @@ class Ui {
   virtual void Unwatch(int watch_id) = 0;
 };
 
-// The backend installed for this run (the Qt one in the program).
+// The backend of this run (the Qt one in the program), from the Platform.
 Ui& TheUi();
-void InstallUi(Ui* ui);
 
 }  // namespace corvane

@@ -29,5 +29,6 @@ PortState& Port() { return TheSession().port; }
 ChannelClipboardContents& ChannelClipboard() { return TheSession().clipboard; }
 bool& RememberedSkipUnused() { return TheSession().copy_skips_unused; }
 bool& UseStarHash() { return TheSession().autodial_star_hash; }
+MergeSettingsState& MergeSettings() { return TheSession().merge; }
 
 }  // namespace corvane

@@ -6,16 +6,15 @@
 // resetting it whole.
 #pragma once
 
-#include <memory>
-
 #include "document/radio_doc.h"
 #include "model/frequency.h"
-#include "platform/log_window.h"
 #include "session/app_settings.h"
 #include "session/channel_clipboard_contents.h"
+#include "session/debug_log_state.h"
 #include "session/document_history.h"
 #include "session/document_views.h"
 #include "session/file_state.h"
+#include "session/merge_choices.h"
 #include "session/port_state.h"
 #include "session/transfer_progress.h"
 
@@ -33,10 +32,11 @@ struct Session {
   PortState port;
   TransferProgress progress;
   ChannelClipboardContents clipboard;
-  bool copy_skips_unused = false;        // DlgCopyMany's "Skip unused channels"
-  bool autodial_star_hash = true;        // DlgAutoDial shows E and F as * and #
-  std::unique_ptr<LogWindow> debug_log;  // the debug window, once opened
-  DocumentViews views;                   // what shows CurrentDoc
+  bool copy_skips_unused = false;  // DlgCopyMany's "Skip unused channels"
+  bool autodial_star_hash = true;  // DlgAutoDial shows E and F as * and #
+  MergeSettingsState merge;
+  DebugLogState debug_log;
+  DocumentViews views;  // what shows CurrentDoc
 };
 
 // The session of this run.

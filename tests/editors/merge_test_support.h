@@ -91,7 +91,6 @@ class MergeTest : public ChannelEditingTest {
  protected:
   void SetUp() override {
     ChannelEditingTest::SetUp();
-    MergeSettings() = MergeSettingsState{};
     AppSettings().DataDir = "/radio/files";
     char pattern[] = "/tmp/corvane-merge-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);

@@ -52,7 +52,6 @@ class ImportCsvCommandTest : public testing::Test {
     saved_limits_ = BandLimits();
     ResetSession();
     InitRadioDoc(CurrentDoc());
-    MergeSettings() = MergeSettingsState{};
   }
   void TearDown() override { BandLimits() = saved_limits_; }
 

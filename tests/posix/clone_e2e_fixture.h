@@ -21,6 +21,7 @@
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
 #include "model/new_document.h"
+#include "platform/platform.h"
 #include "platform/posix/termios_serial_driver.h"
 #include "radio_sim_process.h"
 #include "realtime_ui.h"
@@ -74,7 +75,7 @@ inline long LoggedBytes(const std::string& log_path) {
 class CloneTransferE2eTest : public ::testing::Test {
  protected:
   CloneTransferE2eTest() : driver_(ui_) {
-    InstallSerialDriver(&driver_);
+    ThePlatform().serial = &driver_;
     ResetSession();
     AppSettings().Backups = false;  // on where a test is about them
     AppSettings().Com = 1;
@@ -87,7 +88,7 @@ class CloneTransferE2eTest : public ::testing::Test {
   ~CloneTransferE2eTest() override {
     ClosePort();
     sim_.reset();
-    InstallSerialDriver(nullptr);
+    ThePlatform().serial = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }

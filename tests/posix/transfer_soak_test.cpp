@@ -17,6 +17,7 @@
 #include "clone_e2e_fixture.h"
 #include "link/clone_commands.h"
 #include "link/serial_port.h"
+#include "session/documents.h"
 
 namespace corvane {
 namespace {

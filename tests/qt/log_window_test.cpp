@@ -10,6 +10,7 @@
 #include "diagnostics/debug_commands.h"
 #include "diagnostics/debug_log.h"
 #include "document/radio_doc.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_log_window.h"
 #include "qt_test_support.h"
 #include "session/documents.h"
@@ -43,7 +44,7 @@ TEST(QtLogWindowTest, ATopLevelListInTheLowerRightQuarter) {
 TEST(QtLogWindowTest, AClosedWindowIsGoneAndTheNextLineOpensANewOne) {
   TestUi();
   QtLogWindows windows;
-  InstallLogWindows(&windows);
+  ThePlatform().log_windows = &windows;
   DebugPrint("first");
   QWidget* first = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -66,7 +67,7 @@ TEST(QtLogWindowTest, AClosedWindowIsGoneAndTheNextLineOpensANewOne) {
   Settle();
   for (QWidget* widget : QApplication::topLevelWidgets())
     EXPECT_NE(widget->objectName(), QStringLiteral("DebugLog"));
-  InstallLogWindows(nullptr);
+  ThePlatform().log_windows = nullptr;
 }
 
 QWidget* OpenDebugWindow() {
@@ -82,7 +83,7 @@ QWidget* OpenDebugWindow() {
 TEST(QtLogWindowTest, AListingReachesAssistiveTechnologyAsOneChange) {
   TestUi();
   QtLogWindows windows;
-  InstallLogWindows(&windows);
+  ThePlatform().log_windows = &windows;
   DebugPrint("before");
   QWidget* window = OpenDebugWindow();
   ASSERT_NE(window, nullptr);
@@ -110,7 +111,7 @@ TEST(QtLogWindowTest, AListingReachesAssistiveTechnologyAsOneChange) {
   EXPECT_TRUE(list->item(kDebugLogMaxLines - 1)->text().startsWith("F10:"));
   DebugLogClose();
   Settle();
-  InstallLogWindows(nullptr);
+  ThePlatform().log_windows = nullptr;
 }
 
 // The window is a window to a screen reader, its list takes the focus when
@@ -118,7 +119,7 @@ TEST(QtLogWindowTest, AListingReachesAssistiveTechnologyAsOneChange) {
 TEST(QtLogWindowTest, AWindowWhoseListHasTheFocusAndEscapeCloses) {
   TestUi();
   QtLogWindows windows;
-  InstallLogWindows(&windows);
+  ThePlatform().log_windows = &windows;
   DebugPrint("line");
   QWidget* window = OpenDebugWindow();
   ASSERT_NE(window, nullptr);
@@ -137,7 +138,7 @@ TEST(QtLogWindowTest, AWindowWhoseListHasTheFocusAndEscapeCloses) {
   EXPECT_TRUE(watched.isNull());
   EXPECT_EQ(OpenDebugWindow(), nullptr);
   DebugLogClose();
-  InstallLogWindows(nullptr);
+  ThePlatform().log_windows = nullptr;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 
 #include "app/command_dispatch.h"
 #include "platform/main_owner.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_print_system.h"
 #include "platform/qt/qt_window.h"
@@ -139,9 +140,9 @@ class PrintPdfTest : public ::testing::Test {
     QtPrintSystem system([&](QDialog& dialog) {
       return AnswerPrintDialog(dialog, copies, collate);
     });
-    InstallPrintSystem(&system);
+    ThePlatform().print = &system;
     DispatchCommand(kCmdPrint);
-    InstallPrintSystem(nullptr);
+    ThePlatform().print = nullptr;
   }
 
   QTemporaryDir dir;
@@ -212,9 +213,9 @@ TEST_F(PrintPdfTest, PreviewShowsTheSamePagesAsThePrintout) {
     }
     return int(QDialog::Rejected);
   });
-  InstallPrintSystem(&system);
+  ThePlatform().print = &system;
   DispatchCommand(kCmdPrintPreview);
-  InstallPrintSystem(nullptr);
+  ThePlatform().print = nullptr;
   EXPECT_EQ(preview_pages, pdf_pages);
 }
 
@@ -241,9 +242,9 @@ TEST_F(PrintPdfTest, TheShownPrintDialogOffersNoChoiceOfPages) {
     dialog.hide();
     return int(QDialog::Rejected);
   });
-  InstallPrintSystem(&system);
+  ThePlatform().print = &system;
   DispatchCommand(kCmdPrint);
-  InstallPrintSystem(nullptr);
+  ThePlatform().print = nullptr;
   EXPECT_TRUE(print_all_checked);
   EXPECT_EQ(page_choices_enabled, std::vector<std::string>{});
 }
@@ -409,9 +410,9 @@ TEST_F(PrintPdfTest, PrintInThePreviewRunsTheSameDialogAndJob) {
     });
     return AnswerPrintDialog(dialog, 2, true);
   });
-  InstallPrintSystem(&system);
+  ThePlatform().print = &system;
   DispatchCommand(kCmdPrintPreview);
-  InstallPrintSystem(nullptr);
+  ThePlatform().print = nullptr;
   EXPECT_TRUE(preview_shown);
   EXPECT_FALSE(options_seen & QAbstractPrintDialog::PrintPageRange);
   EXPECT_FALSE(options_seen & QAbstractPrintDialog::PrintCurrentPage);
@@ -448,9 +449,9 @@ TEST_F(PrintPdfTest, TheDialogOffersCollateButNotPageSetOrReverse) {
     dialog.hide();
     return int(QDialog::Rejected);
   });
-  InstallPrintSystem(&system);
+  ThePlatform().print = &system;
   DispatchCommand(kCmdPrint);
-  InstallPrintSystem(nullptr);
+  ThePlatform().print = nullptr;
   EXPECT_TRUE(options_opened);
   EXPECT_EQ(visible, (std::vector<std::string>{"collate", "copies"}));
 }
@@ -479,9 +480,9 @@ TEST_F(PrintPdfTest, ThePocketCardPrintsIntoAPdfOnA4AndLetter) {
         print_dialog->printer()->setPageSize(QPageSize(size));
       return AnswerPrintDialog(dialog, 2, true);
     });
-    InstallPrintSystem(&system);
+    ThePlatform().print = &system;
     DispatchCommand(kCmdPrintPocketCard);
-    InstallPrintSystem(nullptr);
+    ThePlatform().print = nullptr;
 
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});

@@ -12,6 +12,7 @@
 #include "session/band_limits.h"
 #include "session/document_views.h"
 #include "session/documents.h"
+#include "session/merge_choices.h"
 
 namespace corvane {
 namespace {
@@ -31,6 +32,7 @@ TEST(Session, AccessorsReachTheSessionsOwnParts) {
   EXPECT_EQ(&ChannelClipboard(), &s.clipboard);
   EXPECT_EQ(&RememberedSkipUnused(), &s.copy_skips_unused);
   EXPECT_EQ(&UseStarHash(), &s.autodial_star_hash);
+  EXPECT_EQ(&MergeSettings(), &s.merge);
 }
 
 TEST(Session, ResetBringsEveryPartBackToTheStartOfARun) {
@@ -51,6 +53,9 @@ TEST(Session, ResetBringsEveryPartBackToTheStartOfARun) {
   ChannelClipboard().count = 2;
   RememberedSkipUnused() = true;
   UseStarHash() = false;
+  MergeSettings().key = "club";
+  MergeSettings().placement.start = 9;
+  TheSession().debug_log.batch_depth = 2;
 
   ResetSession();
 
@@ -71,6 +76,10 @@ TEST(Session, ResetBringsEveryPartBackToTheStartOfARun) {
   EXPECT_EQ(ChannelClipboard().count, 0);
   EXPECT_FALSE(RememberedSkipUnused());
   EXPECT_TRUE(UseStarHash());
+  EXPECT_EQ(MergeSettings().key, "");
+  EXPECT_EQ(MergeSettings().placement.start, MergePlacement{}.start);
+  EXPECT_EQ(TheSession().debug_log.batch_depth, 0);
+  EXPECT_EQ(TheSession().debug_log.window, nullptr);
 }
 
 TEST(DocumentViews, ViewsAreToldInTheOrderTheyCameUntilRemoved) {

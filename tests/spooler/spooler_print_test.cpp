@@ -29,6 +29,7 @@
 
 #include "app/command_dispatch.h"
 #include "platform/main_owner.h"
+#include "platform/platform.h"
 #include "platform/qt/qt_print_system.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
@@ -186,9 +187,9 @@ class SpoolerPrintTest : public ::testing::Test {
       printer->setCopyCount(copies);
       return int(QDialog::Accepted);
     });
-    InstallPrintSystem(&system);
+    ThePlatform().print = &system;
     DispatchCommand(kCmdPrint);
-    InstallPrintSystem(nullptr);
+    ThePlatform().print = nullptr;
   }
 
   // The file the queue writes for the next job, once the job is done.
@@ -309,9 +310,9 @@ TEST_F(SpoolerPrintTest,
     dialog.hide();
     return int(QDialog::Rejected);
   });
-  InstallPrintSystem(&system);
+  ThePlatform().print = &system;
   DispatchCommand(kCmdPrint);
-  InstallPrintSystem(nullptr);
+  ThePlatform().print = nullptr;
   EXPECT_TRUE(queue_chosen);
   EXPECT_EQ(visible, (std::vector<std::string>{"collate", "copies"}));
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/main_owner.h"
+#include "platform/platform.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/drop_down_accessible.h"
 #include "platform/qt/edit_field_accessible.h"
@@ -74,7 +75,7 @@ QtUi::QtUi(int& argc, char** argv) {
   // The program ends when its main window is destroyed, not when the last
   // window closes (the help window may be the last one).
   QApplication::setQuitOnLastWindowClosed(false);
-  InstallUi(this);
+  ThePlatform().ui = this;
 }
 
 QtUi::~QtUi() {
@@ -88,7 +89,7 @@ QtUi::~QtUi() {
   main_.reset();
   instance_.reset();
   handed_over_.reset();
-  InstallUi(nullptr);
+  ThePlatform().ui = nullptr;
   app_.reset();
 }
 

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/platform.h"
+
 namespace corvane {
 namespace {
 
@@ -72,7 +74,7 @@ TerminalUi::TerminalUi(SettingsStore& settings, std::string program,
                        std::FILE* err)
     : settings_(settings), program_(std::move(program)), err_(err) {
   err_is_tty_ = ::isatty(::fileno(err_)) == 1;
-  InstallUi(this);
+  ThePlatform().ui = this;
 }
 
 TerminalUi::~TerminalUi() {
@@ -84,7 +86,7 @@ TerminalUi::~TerminalUi() {
     signal_pipe[0] = signal_pipe[1] = -1;
     pending_signal = 0;
   }
-  InstallUi(nullptr);
+  ThePlatform().ui = nullptr;
 }
 
 void TerminalUi::OnDialog(const std::string& name, DialogDriver driver) {

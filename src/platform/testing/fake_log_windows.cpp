@@ -1,5 +1,7 @@
 #include "platform/testing/fake_log_windows.h"
 
+#include "platform/platform.h"
+
 namespace corvane {
 namespace {
 
@@ -31,8 +33,8 @@ class FakeLogWindow : public LogWindow {
 
 }  // namespace
 
-FakeLogWindows::FakeLogWindows() { InstallLogWindows(this); }
-FakeLogWindows::~FakeLogWindows() { InstallLogWindows(nullptr); }
+FakeLogWindows::FakeLogWindows() { ThePlatform().log_windows = this; }
+FakeLogWindows::~FakeLogWindows() { ThePlatform().log_windows = nullptr; }
 
 void FakeLogWindows::CloseNewest() {
   if (!windows_.empty()) windows_.back()->closed_by_operator = true;

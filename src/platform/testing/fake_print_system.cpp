@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
 #include "platform/testing/test_failure.h"
 
 namespace corvane {
@@ -95,14 +96,14 @@ class FakePrintSystem::Device : public PrintDevice {
 };
 
 FakePrintSystem::FakePrintSystem(ScriptedUi& ui) : ui_(ui) {
-  InstallPrintSystem(this);
+  ThePlatform().print = this;
 }
 
 FakePrintSystem::~FakePrintSystem() {
   if (!::testing::Test::HasFailure() && !dialog_answers_.empty())
     FailScripted(std::to_string(dialog_answers_.size()) +
                  " queued print dialog answer(s) never used");
-  InstallPrintSystem(nullptr);
+  ThePlatform().print = nullptr;
 }
 
 void FakePrintSystem::NextPrintDialog(std::optional<int> copies, bool collate) {

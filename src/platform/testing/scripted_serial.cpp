@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/platform.h"
 #include "platform/testing/test_failure.h"
 
 namespace corvane {
 
 ScriptedSerialDriver::ScriptedSerialDriver(std::function<long long()> clock)
     : clock_(std::move(clock)) {
-  InstallSerialDriver(this);
+  ThePlatform().serial = this;
 }
 
-ScriptedSerialDriver::~ScriptedSerialDriver() { InstallSerialDriver(nullptr); }
+ScriptedSerialDriver::~ScriptedSerialDriver() {
+  ThePlatform().serial = nullptr;
+}
 
 void ScriptedSerialDriver::SetOpenResult(const std::string& device, int result,
                                          const std::string& reason) {

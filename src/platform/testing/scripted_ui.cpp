@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/main_owner.h"
+#include "platform/platform.h"
 #include "platform/testing/test_failure.h"
 
 namespace corvane {
@@ -63,7 +64,7 @@ std::string LastComponent(const std::string& path) {
 
 }  // namespace
 
-ScriptedUi::ScriptedUi() { InstallUi(this); }
+ScriptedUi::ScriptedUi() { ThePlatform().ui = this; }
 
 ScriptedUi::~ScriptedUi() {
   if (!::testing::Test::HasFailure()) {
@@ -85,7 +86,7 @@ ScriptedUi::~ScriptedUi() {
   }
   // The window goes away with this backend: nothing may keep pointing at it.
   if (main_ != nullptr && MainOwner() == main_.get()) SetMainOwner(nullptr);
-  InstallUi(nullptr);
+  ThePlatform().ui = nullptr;
 }
 
 void ScriptedUi::OnDialog(const std::string& name, DialogScript script) {
