@@ -167,8 +167,12 @@ class TransferSoakTest : public CloneTransferE2eTest {
                      [](TestDialog& done) { done.Click(kIdOk); });
     });
     const Outcome outcome = SendCurrentDocument(nullptr);
+    // A sent image is taken from the cable before the port is let go: a
+    // pseudo-terminal throws away what is still in it when the program's
+    // end closes, which a real cable does not.
+    int radio_status = outcome.ok() ? sim_->Wait(5000) : -1;
     ClosePort();
-    const int radio_status = sim_->Wait(5000);
+    if (radio_status == -1) radio_status = sim_->Wait(5000);
     const std::string radio_says = sim_->Output();
     sim_.reset();
 
