@@ -9,6 +9,7 @@
 #include "app/file_commands.h"
 #include "diagnostics/debug_commands.h"
 #include "editors/channel_editor_dialog.h"
+#include "editors/channel_table_dialog.h"
 #include "editors/main_panel.h"
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
@@ -47,6 +48,7 @@ constexpr StepName kStepNames[] = {
     {kCmdGetData, "Get Data"},
     {kCmdLeftBank, "Memory Channels"},
     {kCmdRightBank, "Memory Channels"},
+    {kCmdChannelTable, "Channel Table"},
     {kCmdMerge, "Merge"},
     {kCmdVfoLeftA, "Edit Left VFO A"},
     {kCmdVfoLeftB, "Edit Left VFO B"},
@@ -127,6 +129,7 @@ constexpr CommandEntry kCommands[] = {
     {kCmdVerifyRadio, false, VerifyRadioCommand},
     {kCmdLeftBank, true, LeftBank},
     {kCmdRightBank, true, RightBank},
+    {kCmdChannelTable, true, ShowChannelTable},
     {kCmdMerge, true, Merge},
     {kCmdVfoLeftA, true, VfoLeftA},
     {kCmdVfoLeftB, true, VfoLeftB},

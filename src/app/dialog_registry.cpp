@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "editors/channel_editor_dialog.h"
+#include "editors/channel_table_dialog.h"
 #include "editors/copy_many_dialog.h"
 #include "editors/main_panel.h"
 #include "editors/memory_list_dialog.h"
@@ -28,6 +29,7 @@ std::vector<const DialogResource*> AllDialogResources() {
       &DlgWriteFT51Done(), &DlgPageCodes(),       &DlgTxMsg(),
       &DlgPrinting(),      &DlgPageOptions(),     &DlgAutoDial(),
       &DlgMergeMem(),      &DlgCheckConnection(), &DlgCompare(),
+      &DlgChannelTable(),
   };
 }
 

@@ -50,6 +50,7 @@ MenuResource Build() {
                       Separator(), Item("Open &Backup...", kCmdOpenBackup)}),
       Menu("&Memory", {Item("&Left bank...", kCmdLeftBank),
                        Item("&Right bank...", kCmdRightBank),
+                       Item("Channel &Table...", kCmdChannelTable),
                        Item("&Merge from...", kCmdMerge), Separator(),
                        Menu("&VFO", {Item("Left A...", kCmdVfoLeftA),
                                      Item("Left B...", kCmdVfoLeftB),

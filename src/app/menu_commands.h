@@ -47,5 +47,6 @@ inline constexpr int kCmdCheckConnection = 211;
 inline constexpr int kCmdCompareWith = 212;
 inline constexpr int kCmdCompareWithLastRead = 213;
 inline constexpr int kCmdVerifyRadio = 214;
+inline constexpr int kCmdChannelTable = 215;
 
 }  // namespace corvane

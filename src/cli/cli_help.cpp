@@ -13,7 +13,7 @@ constexpr const char* kExitStatuses =
     "  3    the serial port cannot be opened or stopped working\n"
     "  4    the radio did not answer, or the transfer failed (time-out,\n"
     "       checksum)\n"
-    "  5    diff: the two files differ\n"
+    "  5    diff, verify: the two images differ\n"
     "  130  interrupted with Ctrl-C: the port is released, nothing written\n";
 
 constexpr const char* kToolHelp =
@@ -33,6 +33,8 @@ constexpr const char* kToolHelp =
     "  import-csv FILE CSV --side S  a CSV channel list into a Side\n"
     "  diff FILE1 FILE2              what differs between two radio files,\n"
     "                                in the radio's terms\n"
+    "  verify --port PORT [FILE]     read the radio and compare it with FILE\n"
+    "                                or with the image last sent\n"
     "  check [--port PORT] [--listen SECONDS] [--echo]\n"
     "                                why the radio may not be heard: the\n"
     "                                port, its adapter, permission and the\n"
@@ -142,6 +144,25 @@ std::string CliHelp(CliCommand command) {
           ".\n"
           "Rows the radio cannot hold are reported by line. The result is\n"
           "written to OUT, or back to FILE.\n";
+      break;
+    case CliCommand::kVerify:
+      text =
+          "Usage: corvane-cli verify --port PORT [FILE] [--template FILE | "
+          "--no-template]\n"
+          "                          [--retries N] [--wait SECONDS]\n\n"
+          "Reads the radio in its clone \"Out\" mode (as get does) and\n"
+          "compares its image with what it should hold: FILE's image as send\n"
+          "would build it (the template decided as for send), or, without\n"
+          "FILE, the image last sent (the newest sent backup). Prints \"The\n"
+          "radio holds exactly what was sent.\" (exit status 0) or the\n"
+          "differences, one line each (exit status 5). The read is kept as a\n"
+          "backup like every read.\n\n"
+          "  --port PORT      device path or COM1..COM9\n"
+          "  --template FILE  build FILE's image with this template\n"
+          "  --no-template    compare with FILE's image as it is\n" +
+          std::string(kTransferOptions) +
+          "  --wait SECONDS   give up when the radio has not started sending\n"
+          "                   after this long; default 60\n";
       break;
     case CliCommand::kDiff:
       text =

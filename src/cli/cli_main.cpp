@@ -27,7 +27,9 @@ int RunTransfer(const CliOptions& options, TerminalUi& ui) {
   ui.CatchInterrupts();
   ui.set_retries(options.retries);
   const int status = options.command == CliCommand::kGet ? RunGet(options, ui)
-                                                         : RunSend(options, ui);
+                     : options.command == CliCommand::kSend
+                         ? RunSend(options, ui)
+                         : RunVerify(options, ui, stdout);
   ClosePort();
   ThePlatform().serial = nullptr;
   return status;
@@ -72,6 +74,7 @@ int RunCli(const std::vector<std::string>& args) {
       return RunDiff(options, stdout);
     case CliCommand::kGet:
     case CliCommand::kSend:
+    case CliCommand::kVerify:
       return RunTransfer(options, ui);
     case CliCommand::kCheck:
       return RunCheck(options, ui, stdout);

@@ -23,6 +23,7 @@ constexpr CommandName kCommands[] = {
     {CliCommand::kExportCsv, "export-csv"},
     {CliCommand::kImportCsv, "import-csv"},
     {CliCommand::kDiff, "diff"},
+    {CliCommand::kVerify, "verify"},
     {CliCommand::kCheck, "check"},
 };
 
@@ -40,6 +41,8 @@ constexpr CommandShape kShapes[] = {
     {CliCommand::kExportCsv, 1, true, false, false, true, false, false},
     {CliCommand::kImportCsv, 2, true, false, false, true, true, false},
     {CliCommand::kDiff, 2, false, false, false, false, false, false},
+    // verify takes at most one file: what the radio should hold.
+    {CliCommand::kVerify, 1, false, true, true, false, false, true},
     {CliCommand::kCheck, 0, false, true, false, false, false, false},
 };
 
@@ -168,7 +171,10 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
         return parse;
       }
       o.retries = *retries;
-    } else if (any && o.command == CliCommand::kGet && arg == "--wait") {
+    } else if (any &&
+               (o.command == CliCommand::kGet ||
+                o.command == CliCommand::kVerify) &&
+               arg == "--wait") {
       if (!value(text)) return parse;
       const std::optional<int> wait = Number(text, 1, 86400);
       if (!wait) {
@@ -208,13 +214,16 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
   }
   const CommandShape& shape = ShapeOf(o.command);
   const char* name = CliCommandName(o.command);
-  if (static_cast<int>(o.files.size()) != shape.files) {
+  const bool file_optional =
+      o.command == CliCommand::kVerify && o.files.empty();
+  if (static_cast<int>(o.files.size()) != shape.files && !file_optional) {
     parse.error =
         std::string("the ") + name + " command takes " +
-        (shape.files == 0                 ? "no file"
-         : shape.files == 1               ? "one file"
-         : o.command == CliCommand::kDiff ? "two radio files"
-                                          : "a radio file and a CSV file") +
+        (shape.files == 0                   ? "no file"
+         : o.command == CliCommand::kVerify ? "at most one file"
+         : shape.files == 1                 ? "one file"
+         : o.command == CliCommand::kDiff   ? "two radio files"
+                                            : "a radio file and a CSV file") +
         (o.files.size() > static_cast<std::size_t>(shape.files)
              ? ": too many arguments"
              : ": a file is missing");

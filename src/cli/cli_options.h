@@ -19,6 +19,7 @@ enum class CliCommand {
   kExportCsv,
   kImportCsv,
   kDiff,
+  kVerify,
   kCheck,
 };
 

@@ -13,13 +13,16 @@
 #include "cli/progress_line.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
+#include "document/visible_text.h"
 #include "link/clone_commands.h"
+#include "link/compare_commands.h"
 #include "link/link_dialog_proc.h"
 #include "link/port_devices.h"
 #include "link/send_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "model/channel_summary.h"
+#include "model/document_difference.h"
 #include "session/app_settings.h"
 #include "session/documents.h"
 #include "session/radio_files.h"
@@ -126,6 +129,20 @@ int OpenNamedPort(const CliOptions& options, TerminalUi& ui,
   return kExitDone;
 }
 
+// The template for this run only: the settings file is not changed.
+void UseTemplateOptions(const CliOptions& options) {
+  AppSettingsState& settings = AppSettings();
+  if (!options.template_file.empty()) {
+    settings.TemplateFile = options.template_file;
+    settings.UseTemplate = true;
+  } else if (options.no_template) {
+    settings.UseTemplate = false;
+  }
+}
+
+constexpr const char* kNoTemplateAdvice =
+    "Name one with --template FILE, or send without: --no-template.";
+
 }  // namespace
 
 int RunGet(const CliOptions& options, TerminalUi& ui) {
@@ -173,14 +190,7 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
 int RunSend(const CliOptions& options, TerminalUi& ui) {
   if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
     return ExitStatusFor(opened);
-  // The template for this send only: the settings file is not changed.
-  AppSettingsState& settings = AppSettings();
-  if (!options.template_file.empty()) {
-    settings.TemplateFile = options.template_file;
-    settings.UseTemplate = true;
-  } else if (options.no_template) {
-    settings.UseTemplate = false;
-  }
+  UseTemplateOptions(options);
 
   TransferWatch watch(ui, 0);
   TerminalUi::DialogDriver send;
@@ -205,9 +215,52 @@ int RunSend(const CliOptions& options, TerminalUi& ui) {
   if (sent) return kExitDone;
   if (ui.interrupted() != 0) return InterruptStatus(ui, kSendInterrupted);
   // The dialog's advice names its buttons; here the options do that job.
-  if (sent.failure == FailureKind::kNoTemplate)
-    ui.Say("Name one with --template FILE, or send without: --no-template.");
+  if (sent.failure == FailureKind::kNoTemplate) ui.Say(kNoTemplateAdvice);
   return ExitStatusFor(sent);
+}
+
+int RunVerify(const CliOptions& options, TerminalUi& ui, std::FILE* out) {
+  // What the radio should hold.
+  static RadioDoc expected;
+  if (!options.files.empty()) {
+    if (const Outcome opened = OpenRadioFile(options.files[0]); !opened)
+      return ExitStatusFor(opened);
+    UseTemplateOptions(options);
+    if (const Outcome built = OutgoingDocument(nullptr, CurrentDoc(), expected);
+        !built) {
+      if (built.failure == FailureKind::kNoTemplate) ui.Say(kNoTemplateAdvice);
+      return ExitStatusFor(built);
+    }
+  } else if (!LoadNewestBackup(nullptr, BackupKind::kSent, expected)) {
+    return kExitFileProblem;
+  }
+
+  TransferWatch watch(ui, options.wait_seconds * 1000);
+  TerminalUi::DialogDriver driver;
+  driver.on_open = [&](TerminalDialog&) { watch.Opened(); };
+  driver.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
+  ui.OnDialog(kReadDialog, driver);
+  const int opened = OpenNamedPort(options, ui, kGetInterrupted);
+  if (opened != kExitDone) return opened;
+  const Outcome received = ReceiveNewDocument(nullptr);
+  ClosePort();
+  if (!received)
+    return ui.interrupted() != 0 ? InterruptStatus(ui, kGetInterrupted)
+                                 : ExitStatusFor(received);
+  ui.EndStatus();
+  // Kept as every read is, before anything is said about it.
+  const RadioDoc read = ScratchDoc();
+  KeepTransferBackup(nullptr, read, BackupKind::kRead);
+
+  const DocumentDifference difference =
+      CompareDocuments(expected, read, CompareScope::kImage);
+  if (difference.Same()) {
+    std::fprintf(out, "%s\n", kRadioHoldsWhatWasSent);
+    return kExitDone;
+  }
+  for (const std::string& line : DifferenceLines(expected, read, difference))
+    std::fprintf(out, "%s\n", VisibleText(line).c_str());
+  return kExitDifferent;
 }
 
 }  // namespace corvane

@@ -453,7 +453,8 @@ void DLGPROCEDITMEMORY::OnCommand(DialogContext& dlg, int id, Notify code) {
 
 void DLGPROCEDITMEMORY::ShowError(DialogContext& dlg, const char* text,
                                   int focus) {
-  TheUi().MessageBox(&dlg, text, kProductName, Icon::kError, Buttons::kOk);
+  TheUi().MessageBox(MessageOwner(dlg), text, kProductName, Icon::kError,
+                     Buttons::kOk);
   dlg.Focus(focus);
 }
 
@@ -487,8 +488,8 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
     return;
   }
   if (std::abs(rx - tx) > kLargestTransmitOffset)
-    TheUi().MessageBox(&dlg, kOffsetWarning, kProductName, Icon::kInformation,
-                       Buttons::kOk);
+    TheUi().MessageBox(MessageOwner(dlg), kOffsetWarning, kProductName,
+                       Icon::kInformation, Buttons::kOk);
 
   std::uint8_t* stored = EditRecordAt(doc, side_, selector_);
   if (stored == nullptr) {
@@ -570,8 +571,8 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
     SetAlphaText(doc, index, alpha);
     for (char c : alpha) {
       if (!IsDisplayChar(c)) {
-        TheUi().MessageBox(&dlg, kAlphaWarning, kProductName, Icon::kError,
-                           Buttons::kOk);
+        TheUi().MessageBox(MessageOwner(dlg), kAlphaWarning, kProductName,
+                           Icon::kError, Buttons::kOk);
         break;
       }
     }

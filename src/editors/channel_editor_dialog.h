@@ -55,7 +55,14 @@ class DLGPROCEDITMEMORY : public DialogProc {
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
 
+  // The window the editor's messages appear over, when the editor runs on
+  // fields no one sees (the channel table's cells); null: its own dialog.
+  void SetMessageOwner(Window* owner) { message_owner_ = owner; }
+
  private:
+  Window* MessageOwner(DialogContext& dlg) const {
+    return message_owner_ != nullptr ? message_owner_ : &dlg;
+  }
   bool IsMemory() const { return selector_.IsChannel(); }
   std::string Title() const;
   void ShowRecord(DialogContext& dlg, const std::uint8_t* record);
@@ -80,6 +87,7 @@ class DLGPROCEDITMEMORY : public DialogProc {
   std::string opened_alpha_;
   std::string shown_alpha_;
   std::string shown_comment_;
+  Window* message_owner_ = nullptr;
 };
 
 // Runs DlgEditMemory for channel `channel` of ScratchDoc over `owner`.

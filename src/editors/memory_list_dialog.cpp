@@ -52,8 +52,6 @@ DialogResource Build() {
 
 constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2 end every list
 
-constexpr const char* kFirstChannelRequired =
-    "Memory channel 1 must always be programmed";
 constexpr const char* kCancelQuestion =
     "Cancel all changes to memory channels?";
 constexpr const char* kInsertQuestion =

@@ -25,6 +25,10 @@ inline constexpr int kButtonCopyMany = 111;
 
 const DialogResource& DlgListMemory();
 
+// Why OK refuses to leave a Side's channel 1 free: the radio falls back to it.
+inline constexpr const char* kFirstChannelRequired =
+    "Memory channel 1 must always be programmed";
+
 // Tab stops of the list lines, in dialog template units.
 inline constexpr int kMemoryListTabStops[] = {18, 60, 74, 88, 100};
 

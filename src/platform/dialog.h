@@ -20,12 +20,20 @@ enum class Notify {
   kSelChange,      // selection of a list, drop-down list or combo box changed
   kSetFocus,
   kKillFocus,  // control lost the keyboard focus
+  // A grid cell was edited: CurrentCell is the cell, CellText what was typed.
+  kCellChanged,
 };
 
 // Command numbers every dialog shares.
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 inline constexpr int kIdHelp = 998;
+
+// A cell of a grid; -1 when there is no current cell.
+struct GridCell {
+  int row = -1;
+  int col = -1;
+};
 
 struct Point {
   int x = 0;
@@ -87,6 +95,24 @@ class DialogContext : public Window {
   // What a screen reader calls a control in place of its caption (the
   // channel list saying which Side it shows).
   virtual void SetControlName(int /*id*/, const std::string& /*name*/) {}
+  // Grids: rows of cells under the columns the resource names. Rows and
+  // columns count from 0; a cell outside the grid reads empty.
+  virtual void SetGridRows(int /*id*/, int /*rows*/) {}
+  virtual int GridRows(int /*id*/) { return 0; }
+  virtual std::string CellText(int /*id*/, int /*row*/, int /*col*/) {
+    return std::string();
+  }
+  virtual void SetCellText(int /*id*/, int /*row*/, int /*col*/,
+                           const std::string& /*text*/) {}
+  // What a screen reader says before a cell's heading and text ("Left
+  // channel 12"); a row with no text after its first column, which names
+  // the row, is read by its name alone.
+  virtual void SetRowName(int /*id*/, int /*row*/,
+                          const std::string& /*name*/) {}
+  virtual GridCell CurrentCell(int /*id*/) { return GridCell(); }
+  virtual void SetCurrentCell(int /*id*/, GridCell /*cell*/) {}
+  // The rows with a selected cell, in ascending order.
+  virtual std::vector<int> SelectedRows(int /*id*/) { return {}; }
   virtual int TopIndex(int id) = 0;
   virtual void SetTopIndex(int id, int pos) = 0;
   // Tab stops of a list box in dialog template units (4 units = 1 average

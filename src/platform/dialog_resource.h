@@ -20,6 +20,7 @@ enum class ControlKind {
   kStatic,           // static text
   kGroupBox,         // frame with a caption around other controls
   kOwnerDrawButton,  // disabled button drawn by the dialog procedure
+  kGrid,  // rows of cells under column headings (the entries), edited in place
 };
 
 // Place of a control in the grid of the group box it sits in (or of the

@@ -43,6 +43,8 @@ HeadlessDialog::HeadlessDialog(const DialogResource& resource, DialogProc& proc,
       state->entries = control.entries;
       state->entry_names.resize(control.entries.size());
     }
+    if (control.kind == ControlKind::kGrid)
+      state->columns = static_cast<int>(control.entries.size());
     state->enabled = !control.disabled;
     state->limit = control.limit;
     controls_.emplace(control.id, std::move(state));
@@ -260,6 +262,70 @@ void HeadlessDialog::KillTimer(int timer_id) { timers_.erase(timer_id); }
 void HeadlessDialog::End(int result) {
   ended_ = true;
   result_ = result;
+}
+
+// --- grids ---
+
+namespace {
+
+bool InGrid(const HeadlessControl& c, int row, int col) {
+  return row >= 0 && row < static_cast<int>(c.cells.size()) && col >= 0 &&
+         col < c.columns;
+}
+
+}  // namespace
+
+void HeadlessDialog::SetGridRows(int id, int rows) {
+  HeadlessControl& c = State(id);
+  if (rows < 0) rows = 0;
+  c.cells.resize(rows, std::vector<std::string>(c.columns));
+  c.row_names.resize(rows);
+  if (c.current.row >= rows) c.current = GridCell();
+  std::vector<int> kept;
+  for (int row : c.selected_rows)
+    if (row < rows) kept.push_back(row);
+  c.selected_rows = kept;
+}
+
+int HeadlessDialog::GridRows(int id) {
+  return static_cast<int>(State(id).cells.size());
+}
+
+std::string HeadlessDialog::CellText(int id, int row, int col) {
+  const HeadlessControl& c = State(id);
+  return InGrid(c, row, col) ? c.cells[row][col] : std::string();
+}
+
+void HeadlessDialog::SetCellText(int id, int row, int col,
+                                 const std::string& text) {
+  HeadlessControl& c = State(id);
+  if (InGrid(c, row, col)) c.cells[row][col] = text;
+}
+
+void HeadlessDialog::SetRowName(int id, int row, const std::string& name) {
+  HeadlessControl& c = State(id);
+  if (row >= 0 && row < static_cast<int>(c.row_names.size()))
+    c.row_names[row] = name;
+}
+
+std::string HeadlessDialog::row_name(int id, int row) const {
+  const HeadlessControl* c = FindState(id);
+  if (c == nullptr || row < 0 || row >= static_cast<int>(c->row_names.size()))
+    return std::string();
+  return c->row_names[row];
+}
+
+GridCell HeadlessDialog::CurrentCell(int id) { return State(id).current; }
+
+void HeadlessDialog::SetCurrentCell(int id, GridCell cell) {
+  HeadlessControl& c = State(id);
+  c.current = InGrid(c, cell.row, cell.col) ? cell : GridCell();
+  c.selected_rows.clear();
+  if (c.current.row >= 0) c.selected_rows.push_back(c.current.row);
+}
+
+std::vector<int> HeadlessDialog::SelectedRows(int id) {
+  return State(id).selected_rows;
 }
 
 }  // namespace corvane

@@ -35,6 +35,12 @@ struct HeadlessControl {
   std::vector<int> tab_stops;
   bool redraw = true;
   int invalidations = 0;
+  // Grids: one row of cells per row, the column count from the headings.
+  int columns = 0;
+  std::vector<std::vector<std::string>> cells;
+  std::vector<std::string> row_names;
+  GridCell current;
+  std::vector<int> selected_rows;
 };
 
 class HeadlessDialog : public DialogContext {
@@ -91,6 +97,16 @@ class HeadlessDialog : public DialogContext {
   void Select(int id, int pos) override;
   void SetEntryName(int id, int pos, const std::string& name) override;
   void SetControlName(int id, const std::string& name) override;
+  void SetGridRows(int id, int rows) override;
+  int GridRows(int id) override;
+  std::string CellText(int id, int row, int col) override;
+  void SetCellText(int id, int row, int col, const std::string& text) override;
+  void SetRowName(int id, int row, const std::string& name) override;
+  GridCell CurrentCell(int id) override;
+  void SetCurrentCell(int id, GridCell cell) override;
+  std::vector<int> SelectedRows(int id) override;
+  // The name given to grid row `row`, empty when none was given.
+  std::string row_name(int id, int row) const;
   int TopIndex(int id) override;
   void SetTopIndex(int id, int pos) override;
   void SetTabStops(int id, const std::vector<int>& stops) override;

@@ -12,6 +12,7 @@
 #include "app/dialog_registry.h"
 #include "editors/channel_clipboard.h"
 #include "editors/channel_editor_dialog.h"
+#include "editors/channel_table_dialog.h"
 #include "editors/copy_many_dialog.h"
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
@@ -29,9 +30,9 @@
 namespace corvane {
 namespace {
 
-constexpr std::array<Notify, 5> kNotClicks = {
-    Notify::kSetFocus, Notify::kKillFocus, Notify::kEditChanged,
-    Notify::kSelChange, Notify::kDoubleClicked};
+constexpr std::array<Notify, 6> kNotClicks = {
+    Notify::kSetFocus,  Notify::kKillFocus,     Notify::kEditChanged,
+    Notify::kSelChange, Notify::kDoubleClicked, Notify::kCellChanged};
 
 // How each dialog opens, through the command that shows it.
 const std::map<std::string, std::function<void()>>& Openers() {
@@ -41,6 +42,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
       {"DlgEditVfo",
        [] { EditVfoOrCall(Side::kLeft, RecordSelector::VfoA()); }},
       {"DlgListMemory", [] { ShowMemoryList(Side::kLeft); }},
+      {"DlgChannelTable", [] { ShowChannelTable(); }},
       {"DlgCopyMany",
        [] {
          CopyRequest request;

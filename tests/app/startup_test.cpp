@@ -63,6 +63,7 @@ const std::vector<MenuLine> kMenu = {
     {"&Radio/Open &Backup...", 206},
     {"&Memory/&Left bank...", 112},
     {"&Memory/&Right bank...", 118},
+    {"&Memory/Channel &Table...", 215},
     {"&Memory/&Merge from...", 113},
     {"&Memory/", 0},
     {"&Memory/&VFO/Left A...", 108},

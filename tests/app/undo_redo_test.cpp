@@ -12,6 +12,7 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/shell_fixture.h"
+#include "editors/channel_table_dialog.h"
 #include "link/link_fixture.h"
 #include "link/serial_port.h"
 #include "model/channel_record.h"
@@ -135,6 +136,37 @@ TEST_F(UndoRedoTest, SeveralListCommandsInOneVisitAreOneStep) {
   VisitLeftBank({{2, kListDelete}, {0, kListCopyOne}, {9, kListPaste}});
   EXPECT_EQ(UndoItem(), "&Undo Memory Channels");
   ExpectUndoRedo(before, CurrentDoc());
+}
+
+TEST_F(UndoRedoTest, EveryEditOfAChannelTableVisitIsOneStep) {
+  EditLeftChannel(3, "145.500");
+  const RadioDoc before = CurrentDoc();
+  ui.OnDialog("DlgChannelTable", [](TestDialog& d) {
+    d.EditCell(kTableGrid, {1, kColumnReceive}, "147.000");
+    d.EditCell(kTableGrid, {2, kColumnPower}, "Economy");
+    d.EditCell(kTableGrid, {5, kColumnReceive}, "146.400");
+    d.Click(kIdOk);
+  });
+  window->Command(kCmdChannelTable);
+  const RadioDoc after = CurrentDoc();
+  ASSERT_NE(after, before);
+  EXPECT_TRUE(IsChannelProgrammed(after, Side::kLeft, 6));
+  EXPECT_EQ(UndoItem(), "&Undo Channel Table");
+  ExpectUndoRedo(before, after);
+  window->Command(kCmdUndo);
+  EXPECT_EQ(CurrentDoc(), before);
+  EXPECT_EQ(UndoItem(), "&Undo Edit Left Memory Channel 3");
+}
+
+TEST_F(UndoRedoTest, AChannelTableCancelledLeavesNoStep) {
+  const RadioDoc before = CurrentDoc();
+  ui.OnDialog("DlgChannelTable", [](TestDialog& d) {
+    d.EditCell(kTableGrid, {1, kColumnReceive}, "147.000");
+    d.Click(kIdCancel);
+  });
+  window->Command(kCmdChannelTable);
+  EXPECT_EQ(CurrentDoc(), before);
+  EXPECT_FALSE(UndoOffered());
 }
 
 TEST_F(UndoRedoTest, AVfoEditIsNamedAfterItsRecord) {

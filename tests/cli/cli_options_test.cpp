@@ -40,6 +40,23 @@ TEST(CliOptions, ReadsEachCommandWithItsOptions) {
   EXPECT_FALSE(list.options.side.has_value());
 }
 
+TEST(CliOptions, VerifyTakesAFileOrNone) {
+  const CliParse bare = ParseCliArguments({"verify", "--port", "COM1"});
+  ASSERT_TRUE(bare.ok()) << bare.error;
+  EXPECT_TRUE(bare.options.files.empty());
+  const CliParse file = ParseCliArguments(
+      {"verify", "club.rdf", "--port", "COM1", "--no-template", "--wait=5"});
+  ASSERT_TRUE(file.ok()) << file.error;
+  EXPECT_EQ(file.options.files, std::vector<std::string>{"club.rdf"});
+  EXPECT_TRUE(file.options.no_template);
+  EXPECT_EQ(file.options.wait_seconds, 5);
+  EXPECT_EQ(
+      ParseCliArguments({"verify", "a.rdf", "b.rdf", "--port", "COM1"}).error,
+      "the verify command takes at most one file: too many arguments");
+  EXPECT_EQ(ParseCliArguments({"verify"}).error,
+            "the verify command needs --port");
+}
+
 TEST(CliOptions, HelpAndVersionNeedNothingElse) {
   EXPECT_TRUE(ParseCliArguments({"--version"}).options.version);
   const CliParse help = ParseCliArguments({"send", "--help"});

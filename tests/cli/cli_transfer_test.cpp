@@ -416,5 +416,61 @@ TEST_F(CliTransferTest, ADevicePathIsNamedAsGiven) {
       << com.err;
 }
 
+// corvane-cli send, then verify against the radio that received the image:
+// the same image back exits 0 with the one line, one byte changed by the
+// radio exits 5 with that line, and verify FILE compares with the image
+// send would build from FILE.
+TEST_F(CliTransferTest, VerifyAfterASendFindsWhatTheRadioHolds) {
+  const RadioDoc doc = NamedRadio();
+  WriteFile(Path("doc.rdf"), doc.data(), kRadioDocSize);
+  std::string device = StartSimulator({"in", Path("radio.img")});
+  const CliResult sent =
+      Cli({"send", Path("doc.rdf"), "--port", device, "--no-template"});
+  ASSERT_EQ(sent.status, 0) << sent.err;
+  ASSERT_EQ(sim_->Wait(5000), 0);
+
+  // The radio sends back what it got: the image last sent.
+  device =
+      StartSimulator({"out", Path("radio.img"), "--start-delay", kRadioStarts});
+  const CliResult same = Cli({"verify", "--port", device});
+  EXPECT_EQ(same.status, 0) << same.err;
+  EXPECT_EQ(same.out, "The radio holds exactly what was sent.\n");
+
+  // One byte the radio changed, against the image last sent and against
+  // the file's image as send builds it.
+  Bytes changed = ReadFile(Path("radio.img"));
+  ASSERT_EQ(changed.size(), static_cast<std::size_t>(kCloneImageSize));
+  changed[0xD60] ^= 0x01;
+  WriteFile(Path("changed.img"), changed.data(), kCloneImageSize);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"verify", "--port"},
+        std::vector<std::string>{"verify", Path("doc.rdf"), "--no-template",
+                                 "--port"}}) {
+    SCOPED_TRACE(args.size());
+    device = StartSimulator(
+        {"out", Path("changed.img"), "--start-delay", kRadioStarts});
+    std::vector<std::string> line = args;
+    line.push_back(device);
+    const CliResult different = Cli(line);
+    EXPECT_EQ(different.status, 5) << different.err;
+    EXPECT_EQ(different.out,
+              "1 byte outside the edited fields differs: 0xD60\n");
+  }
+  // The send and each read are kept.
+  EXPECT_EQ(Backups().size(), 4u);
+}
+
+TEST_F(CliTransferTest, VerifyWithoutASendReadsNothing) {
+  WriteFile(Path("radio.img"), NamedRadio().Image(), kCloneImageSize);
+  const std::string device =
+      StartSimulator({"out", Path("radio.img"), "--start-delay", "0"});
+  const CliResult cli = Cli({"verify", "--port", device});
+  EXPECT_EQ(cli.status, 2) << cli.err;
+  EXPECT_NE(cli.err.find("No image sent to the radio is kept yet."),
+            std::string::npos)
+      << cli.err;
+  EXPECT_TRUE(Backups().empty());
+}
+
 }  // namespace
 }  // namespace corvane

@@ -35,22 +35,22 @@ TEST_F(CliUsageTest, VersionAndHelpOfEachCommand) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "corvane-cli 1.0\n");
 
-  for (const char* command :
-       {"info", "list", "get", "send", "export-csv", "import-csv", "diff"}) {
+  for (const char* command : {"info", "list", "get", "send", "export-csv",
+                              "import-csv", "diff", "verify"}) {
     SCOPED_TRACE(command);
     const CliResult help = RunCli({command, "--help"}, dir_);
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.find(std::string("Usage: corvane-cli ") + command), 0u)
         << help.out;
     EXPECT_NE(help.out.find("130  interrupted"), std::string::npos);
-    EXPECT_NE(help.out.find("5    diff"), std::string::npos);
+    EXPECT_NE(help.out.find("5    diff, verify"), std::string::npos);
     EXPECT_TRUE(help.err.empty());
   }
   const CliResult help = RunCli({"--help"}, dir_);
   EXPECT_EQ(help.status, 0);
   for (const char* command :
        {"info FILE", "list FILE", "get --port", "send FILE", "export-csv",
-        "import-csv", "diff FILE1 FILE2"})
+        "import-csv", "diff FILE1 FILE2", "verify --port PORT [FILE]"})
     EXPECT_NE(help.out.find(command), std::string::npos) << command;
 }
 

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -121,6 +122,17 @@ std::string Mismatch(const ControlResource& control, QWidget* widget) {
       auto* group = qobject_cast<QGroupBox*>(widget);
       if (group == nullptr) return "not a group box";
       return group->title() == caption ? "" : "caption";
+    }
+    case ControlKind::kGrid: {
+      auto* grid = qobject_cast<QTableWidget*>(widget);
+      if (grid == nullptr) return "not a grid";
+      if (grid->columnCount() != static_cast<int>(control.entries.size()))
+        return "columns";
+      for (int col = 0; col < grid->columnCount(); ++col)
+        if (grid->horizontalHeaderItem(col) == nullptr ||
+            grid->horizontalHeaderItem(col)->text() != Q(control.entries[col]))
+          return "headings";
+      return "";
     }
     case ControlKind::kOwnerDrawButton:
       if (qobject_cast<OwnerDrawButton*>(widget) == nullptr)

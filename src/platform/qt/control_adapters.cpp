@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "platform/qt/owner_draw_button.h"
@@ -335,6 +336,86 @@ class ListAdapter : public WidgetAdapter<QListWidget> {
   }
 };
 
+// A grid's cells are items made on demand; the procedure's own changes
+// never notify, only the user's edits do.
+class GridAdapter : public WidgetAdapter<QTableWidget> {
+ public:
+  using WidgetAdapter::WidgetAdapter;
+  void Connect(QObject* receiver, Deliver deliver) override {
+    QObject::connect(widget_, &QTableWidget::itemChanged, receiver,
+                     [this, deliver](QTableWidgetItem* item) {
+                       if (filling_ > 0 || item == nullptr) return;
+                       widget_->setCurrentItem(item);
+                       deliver(Notify::kCellChanged);
+                     });
+  }
+  QString Text() const override { return widget_->windowTitle(); }
+  void SetText(const QString& text) override { widget_->setWindowTitle(text); }
+
+  void SetRows(int rows) override {
+    Filling filling(*this);
+    widget_->setRowCount(std::max(rows, 0));
+  }
+  int Rows() const override { return widget_->rowCount(); }
+  QString CellText(int row, int col) const override {
+    const QTableWidgetItem* item = widget_->item(row, col);
+    return item != nullptr ? item->text() : QString();
+  }
+  void SetCellText(int row, int col, const QString& text) override {
+    if (!Inside(row, col)) return;
+    Filling filling(*this);
+    QTableWidgetItem* item = widget_->item(row, col);
+    if (item == nullptr)
+      widget_->setItem(row, col, new QTableWidgetItem(text));
+    else if (item->text() != text)
+      item->setText(text);
+  }
+  void SetRowName(int row, const QString& name) override {
+    if (row < 0 || row >= widget_->rowCount()) return;
+    Filling filling(*this);
+    QTableWidgetItem* header = widget_->verticalHeaderItem(row);
+    if (header == nullptr) {
+      header = new QTableWidgetItem(QString::number(row + 1));
+      widget_->setVerticalHeaderItem(row, header);
+    }
+    header->setData(Qt::AccessibleTextRole, name);
+  }
+  GridCell CurrentCell() const override {
+    const QModelIndex current = widget_->currentIndex();
+    if (!current.isValid()) return GridCell();
+    return GridCell{current.row(), current.column()};
+  }
+  void SetCurrentCell(GridCell cell) override {
+    if (!Inside(cell.row, cell.col)) {
+      widget_->setCurrentIndex(QModelIndex());
+      return;
+    }
+    widget_->setCurrentCell(cell.row, cell.col);
+  }
+  std::vector<int> SelectedRows() const override {
+    std::vector<int> rows;
+    if (widget_->selectionModel() == nullptr) return rows;
+    for (const QModelIndex& index :
+         widget_->selectionModel()->selectedIndexes())
+      rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+  }
+
+ private:
+  struct Filling {
+    explicit Filling(GridAdapter& grid) : grid_(grid) { ++grid_.filling_; }
+    ~Filling() { --grid_.filling_; }
+    GridAdapter& grid_;
+  };
+  bool Inside(int row, int col) const {
+    return row >= 0 && row < widget_->rowCount() && col >= 0 &&
+           col < widget_->columnCount();
+  }
+  int filling_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<ControlAdapter> MakeControlAdapter(
@@ -357,6 +438,8 @@ std::unique_ptr<ControlAdapter> MakeControlAdapter(
       return std::make_unique<ComboAdapter>(widget, control.limit);
     case ControlKind::kListBox:
       return std::make_unique<ListAdapter>(widget);
+    case ControlKind::kGrid:
+      return std::make_unique<GridAdapter>(widget);
     case ControlKind::kOwnerDrawButton:
       break;
   }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/dialog_resource.h"
@@ -56,6 +57,16 @@ class ControlAdapter {
   virtual void SetEntryName(int /*pos*/, const QString& /*name*/) {}
   virtual int TopIndex() const { return 0; }
   virtual void SetTopIndex(int /*pos*/) {}
+
+  // Grids: rows of cells, each row with a name for screen readers.
+  virtual void SetRows(int /*rows*/) {}
+  virtual int Rows() const { return 0; }
+  virtual QString CellText(int /*row*/, int /*col*/) const { return QString(); }
+  virtual void SetCellText(int /*row*/, int /*col*/, const QString& /*text*/) {}
+  virtual void SetRowName(int /*row*/, const QString& /*name*/) {}
+  virtual GridCell CurrentCell() const { return GridCell(); }
+  virtual void SetCurrentCell(GridCell /*cell*/) {}
+  virtual std::vector<int> SelectedRows() const { return {}; }
 
   virtual void SetEnabled(bool on) = 0;
   // Enabled, and so is every widget between it and `form`.

@@ -7,14 +7,17 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "platform/qt/dialog_edit_field.h"
+#include "platform/qt/grid_accessible.h"
 #include "platform/qt/layout_plan.h"
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/qt_text.h"
@@ -97,6 +100,24 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
                              2 * list->frameWidth());
       return list;
     }
+    case ControlKind::kGrid: {
+      auto* grid =
+          new QTableWidget(0, static_cast<int>(control.entries.size()), parent);
+      grid->setProperty(kGridProperty, true);
+      grid->setHorizontalHeaderLabels(Entries(control));
+      // The first column names the row; no numbers beside it.
+      grid->verticalHeader()->hide();
+      grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+      grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+      grid->setEditTriggers(QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+      // Tab leaves the grid for the next control; arrows move in it.
+      grid->setTabKeyNavigation(false);
+      grid->setWordWrap(false);
+      grid->setMinimumHeight((grid->fontMetrics().lineSpacing() + 6) * 16);
+      return grid;
+    }
     case ControlKind::kStatic:
       return new StaticText(caption, parent);
     case ControlKind::kGroupBox:
@@ -116,7 +137,8 @@ bool IsButton(ControlKind kind) {
 }
 
 bool Grows(ControlKind kind) {
-  return kind == ControlKind::kGroupBox || kind == ControlKind::kListBox;
+  return kind == ControlKind::kGroupBox || kind == ControlKind::kListBox ||
+         kind == ControlKind::kGrid;
 }
 
 struct Member {
@@ -175,7 +197,8 @@ QLayout* Realize(const LayoutNode& node, const std::vector<Member>& members) {
         last_row = end;
         last_grows = false;
       }
-      if (end == last_row && member.control->kind == ControlKind::kListBox)
+      if (end == last_row && (member.control->kind == ControlKind::kListBox ||
+                              member.control->kind == ControlKind::kGrid))
         last_grows = true;
     }
     // When the block is taller than its rows, a list at the bottom takes

@@ -240,6 +240,54 @@ void QtDialogContext::RemoveEntry(int id, int pos) {
   control->RemoveEntry(pos);
 }
 
+void QtDialogContext::SetGridRows(int id, int rows) {
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
+  Quiet quiet(*this);
+  control->SetRows(rows);
+}
+
+int QtDialogContext::GridRows(int id) {
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr ? control->Rows() : 0;
+}
+
+std::string QtDialogContext::CellText(int id, int row, int col) {
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr ? ToStdString(control->CellText(row, col))
+                            : std::string();
+}
+
+void QtDialogContext::SetCellText(int id, int row, int col,
+                                  const std::string& text) {
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
+  Quiet quiet(*this);
+  control->SetCellText(row, col, ToQString(text));
+}
+
+void QtDialogContext::SetRowName(int id, int row, const std::string& name) {
+  ControlAdapter* control = Adapter(id);
+  if (control != nullptr) control->SetRowName(row, ToQString(name));
+}
+
+GridCell QtDialogContext::CurrentCell(int id) {
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr ? control->CurrentCell() : GridCell();
+}
+
+void QtDialogContext::SetCurrentCell(int id, GridCell cell) {
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
+  Quiet quiet(*this);
+  control->SetCurrentCell(cell);
+}
+
+std::vector<int> QtDialogContext::SelectedRows(int id) {
+  ControlAdapter* control = Adapter(id);
+  return control != nullptr ? control->SelectedRows() : std::vector<int>();
+}
+
 int QtDialogContext::EntryCount(int id) {
   ControlAdapter* control = Adapter(id);
   return control != nullptr ? control->EntryCount() : 0;

@@ -73,6 +73,14 @@ class QtDialogContext : public QObject,
   void Select(int id, int pos) override;
   void SetEntryName(int id, int pos, const std::string& name) override;
   void SetControlName(int id, const std::string& name) override;
+  void SetGridRows(int id, int rows) override;
+  int GridRows(int id) override;
+  std::string CellText(int id, int row, int col) override;
+  void SetCellText(int id, int row, int col, const std::string& text) override;
+  void SetRowName(int id, int row, const std::string& name) override;
+  GridCell CurrentCell(int id) override;
+  void SetCurrentCell(int id, GridCell cell) override;
+  std::vector<int> SelectedRows(int id) override;
   int TopIndex(int id) override;
   void SetTopIndex(int id, int pos) override;
   void SetTabStops(int id, const std::vector<int>& stops) override;

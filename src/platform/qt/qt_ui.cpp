@@ -12,6 +12,7 @@
 #include "platform/qt/app_icon.h"
 #include "platform/qt/drop_down_accessible.h"
 #include "platform/qt/edit_field_accessible.h"
+#include "platform/qt/grid_accessible.h"
 #include "platform/qt/handed_over_files.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/modal_delay.h"
@@ -68,6 +69,7 @@ QtUi::QtUi(int& argc, char** argv) {
   // Edit fields answer screen readers through an interface of their own.
   InstallVisibilityAids(*app_);
   EditFieldAccessible::Install();
+  GridAccessible::Install();
   DropDownAccessible::Install();
   ProgressAccessible::Install();
   // The program ends when its main window is destroyed, not when the last

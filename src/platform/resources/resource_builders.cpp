@@ -80,6 +80,15 @@ ControlResource ListBox(int id, std::string accessible_name, Cell cell) {
                std::move(accessible_name));
 }
 
+ControlResource Grid(int id, std::string accessible_name, Cell cell,
+                     std::vector<std::string> headings) {
+  ControlResource grid =
+      Named(Control(id, ControlKind::kGrid, std::string(), cell, 0),
+            std::move(accessible_name));
+  grid.entries = std::move(headings);
+  return grid;
+}
+
 ControlResource OwnerDrawn(int id, std::string accessible_name, Cell cell) {
   return Disabled(
       Named(Control(id, ControlKind::kOwnerDrawButton, std::string(), cell, 0),

@@ -27,6 +27,9 @@ ControlResource DropDown(int id, std::string label, Cell cell,
 ControlResource ComboBox(int id, std::string label, Cell cell, int limit,
                          std::vector<std::string> entries, int group = 0);
 ControlResource ListBox(int id, std::string accessible_name, Cell cell);
+// A grid with the column `headings`.
+ControlResource Grid(int id, std::string accessible_name, Cell cell,
+                     std::vector<std::string> headings);
 // A disabled button the dialog procedure draws itself (a progress bar).
 ControlResource OwnerDrawn(int id, std::string accessible_name, Cell cell);
 

@@ -85,6 +85,9 @@ class TestDialog : public HeadlessDialog {
   void DoubleClick(int id, int pos);
   // The default button's command with kClicked (command 1 when the dialog
   // has no default button); nothing happens while that button is disabled.
+  // Makes a grid cell current and types `text` into it, then
+  // kCellChanged, as editing the cell and pressing Enter does.
+  void EditCell(int id, GridCell cell, const std::string& text);
   void PressEnter();
   void PressEscape();  // command 2 with kClicked
   void PressClose();   // the window's close box: OnClose

@@ -113,6 +113,27 @@ void TestDialog::Click(int id) {
   proc().OnCommand(*this, id, Notify::kClicked);
 }
 
+void TestDialog::EditCell(int id, GridCell cell, const std::string& text) {
+  HeadlessControl* c = UserTarget(id, "edit a cell of");
+  if (c == nullptr) return;
+  if (c->kind != ControlKind::kGrid) {
+    FailScripted("cannot edit a cell of control " + std::to_string(id) +
+                 " of " + Resource().name + ": it is not a grid");
+    return;
+  }
+  if (cell.row < 0 || cell.row >= static_cast<int>(c->cells.size()) ||
+      cell.col < 0 || cell.col >= c->columns) {
+    FailScripted("cannot edit cell " + std::to_string(cell.row) + "," +
+                 std::to_string(cell.col) + " of control " +
+                 std::to_string(id) + " of " + Resource().name +
+                 ": it is outside the grid");
+    return;
+  }
+  SetCurrentCell(id, cell);
+  c->cells[cell.row][cell.col] = text;
+  proc().OnCommand(*this, id, Notify::kCellChanged);
+}
+
 void TestDialog::Choose(int id, int pos) {
   HeadlessControl* c = UserTarget(id, "choose in");
   if (c == nullptr) return;
