@@ -23,6 +23,7 @@
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "platform/main_owner.h"
+#include "platform/testing/scratch_folder.h"
 #include "platform/testing/scripted_ui.h"
 #include "session/app_settings.h"
 #include "session/band_limits.h"
@@ -36,44 +37,13 @@ namespace shelltest {
 using Bytes = std::vector<std::uint8_t>;
 
 // A fresh directory, removed with its content when the object goes.
-class ScratchDir {
+class ScratchDir : public ScratchFolder {
  public:
-  ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvane-app-XXXXXX")
-            .string();
-    if (::mkdtemp(&pattern[0]) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  // A subdirectory, created on first use.
-  std::string Sub(const std::string& name) const {
-    std::filesystem::create_directories(File(name));
-    return File(name);
-  }
-
- private:
-  std::string path_;
+  ScratchDir() : ScratchFolder("corvane-app") {}
 };
 
-inline Bytes ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteFileBytes(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
+using corvane::ReadFileBytes;
+using corvane::WriteFileBytes;
 
 inline Bytes DocBytes(const RadioDoc& doc) {
   return Bytes(doc.bytes.begin(), doc.bytes.end());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/radio_doc.h"
+#include "platform/testing/scratch_folder.h"
 
 namespace corvane {
 namespace testfiles {
@@ -16,25 +17,13 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A fresh directory under the test temporary directory, removed with all
 // its content when the object goes.
-class TempDir {
+class TempDir : public ScratchFolder {
  public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  // Names of the entries in the directory, sorted.
-  std::vector<std::string> Entries() const;
-
- private:
-  std::string path_;
+  TempDir() : ScratchFolder("corvane-doc") {}
 };
 
-void WriteFileBytes(const std::string& path, const Bytes& bytes);
-// The content of a regular file; empty for anything else or no file.
-Bytes ReadFileBytes(const std::string& path);
+using corvane::ReadFileBytes;
+using corvane::WriteFileBytes;
 Bytes DocBytes(const RadioDoc& doc);
 
 // Runs `body` with the rights of an ordinary user and returns its result:

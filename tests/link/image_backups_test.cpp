@@ -19,6 +19,7 @@
 #include "model/channel_summary.h"
 #include "model/new_document.h"
 #include "platform/testing/scratch_data_home.h"
+#include "platform/testing/scratch_folder.h"
 
 namespace corvane {
 namespace {
@@ -28,10 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr long long kDay = 24 * 60 * 60;
 
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+Bytes ReadFile(const std::string& path) { return ReadFileBytes(path); }
 
 std::vector<std::string> Names(const std::string& dir) {
   std::vector<std::string> names;

@@ -18,6 +18,7 @@
 #include "link_fixture.h"
 #include "model/channel_summary.h"
 #include "model/clone_image_layout.h"
+#include "platform/testing/scratch_folder.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -31,10 +32,7 @@ namespace fs = std::filesystem;
 constexpr const char* kOfferStart =
     "Use this radio's image as the template for sending? It is kept as ";
 
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+Bytes ReadFile(const std::string& path) { return ReadFileBytes(path); }
 
 Bytes DocFileBytes(RadioDoc doc) {
   BuildChannelSummary(doc);  // as every radio data file carries it

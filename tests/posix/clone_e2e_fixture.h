@@ -23,6 +23,7 @@
 #include "model/new_document.h"
 #include "platform/platform.h"
 #include "platform/posix/termios_serial_driver.h"
+#include "platform/testing/scratch_folder.h"
 #include "radio_sim_process.h"
 #include "realtime_ui.h"
 #include "session/app_settings.h"
@@ -38,11 +39,7 @@ using Bytes = std::vector<std::uint8_t>;
 inline constexpr int kReceiveTimeoutMs = 20000;  // the stream takes 4.4 s
 inline constexpr int kSendTimeoutMs = 30000;     // 161 ticks take 9.7 s
 
-inline Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in),
-               std::istreambuf_iterator<char>());
-}
+inline Bytes ReadFile(const std::string& path) { return ReadFileBytes(path); }
 
 inline void WriteFile(const std::string& path, const std::uint8_t* bytes,
                       int size) {
