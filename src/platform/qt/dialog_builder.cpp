@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -116,6 +117,19 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
       grid->setTabKeyNavigation(false);
       grid->setWordWrap(false);
       grid->setMinimumHeight((grid->fontMetrics().lineSpacing() + 6) * 16);
+      // Every column as wide as its heading and a frequency or a short name
+      // (eight characters), and the grid wide enough to show them all.
+      const QFontMetrics metrics(grid->font());
+      const int least = metrics.horizontalAdvance(QLatin1Char('0')) * 8;
+      int width = 2 * grid->frameWidth() +
+                  grid->verticalScrollBar()->sizeHint().width();
+      for (int column = 0; column < grid->columnCount(); ++column) {
+        const int heading = grid->horizontalHeader()->sectionSizeHint(column);
+        const int column_width = std::max(heading, least + 12);
+        grid->setColumnWidth(column, column_width);
+        width += column_width;
+      }
+      grid->setMinimumWidth(width);
       return grid;
     }
     case ControlKind::kStatic:
