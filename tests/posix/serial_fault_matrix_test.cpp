@@ -104,7 +104,13 @@ bool StartsWith(const std::string& text, const char* start) {
 // Twelve periods of the ticker: a loop that waits on the line blocks for
 // seconds, while a machine busy with other work delays a timer by far less.
 constexpr double kLongestGapMs = 600;
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer every call costs several times its usual
+// processor time, waiting included; a spinning loop still takes it all.
+constexpr double kMostCpuShare = 0.25;
+#else
 constexpr double kMostCpuShare = 0.05;
+#endif
 
 const FaultCase kFaultCases[] = {
     {"RadioNeverStarts",
