@@ -145,6 +145,24 @@ constexpr const char* kNoTemplateAdvice =
 
 }  // namespace
 
+// Reads the radio into ScratchDoc through the receive dialog, watching the
+// wait limit: kExitDone once the image has arrived, else the exit status.
+int ReadRadioIntoScratch(const CliOptions& options, TerminalUi& ui) {
+  TransferWatch watch(ui, options.wait_seconds * 1000);
+  TerminalUi::DialogDriver driver;
+  driver.on_open = [&](TerminalDialog&) { watch.Opened(); };
+  driver.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
+  ui.OnDialog(kReadDialog, driver);
+  const int opened = OpenNamedPort(options, ui, kGetInterrupted);
+  if (opened != kExitDone) return opened;
+  const Outcome received = ReceiveNewDocument(nullptr);
+  ClosePort();
+  if (!received)
+    return ui.interrupted() != 0 ? InterruptStatus(ui, kGetInterrupted)
+                                 : ExitStatusFor(received);
+  return kExitDone;
+}
+
 int RunGet(const CliOptions& options, TerminalUi& ui) {
   const std::string problem = OutputFileProblem(options.output);
   if (!problem.empty()) {
@@ -156,19 +174,8 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
                                    Icon::kError}));
     return kExitFileProblem;
   }
-  TransferWatch watch(ui, options.wait_seconds * 1000);
-  TerminalUi::DialogDriver driver;
-  driver.on_open = [&](TerminalDialog&) { watch.Opened(); };
-  driver.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
-  ui.OnDialog(kReadDialog, driver);
-
-  const int opened = OpenNamedPort(options, ui, kGetInterrupted);
-  if (opened != kExitDone) return opened;
-  const Outcome received = ReceiveNewDocument(nullptr);
-  ClosePort();
-  if (!received)
-    return ui.interrupted() != 0 ? InterruptStatus(ui, kGetInterrupted)
-                                 : ExitStatusFor(received);
+  const int radio_read = ReadRadioIntoScratch(options, ui);
+  if (radio_read != kExitDone) return radio_read;
   CurrentDoc() = ScratchDoc();
 
   // Saved as Save As saves it, through a temporary file renamed over the
@@ -235,18 +242,8 @@ int RunVerify(const CliOptions& options, TerminalUi& ui, std::FILE* out) {
     return kExitFileProblem;
   }
 
-  TransferWatch watch(ui, options.wait_seconds * 1000);
-  TerminalUi::DialogDriver driver;
-  driver.on_open = [&](TerminalDialog&) { watch.Opened(); };
-  driver.on_loop = [&](TerminalDialog& dlg) { watch.Turn(dlg); };
-  ui.OnDialog(kReadDialog, driver);
-  const int opened = OpenNamedPort(options, ui, kGetInterrupted);
-  if (opened != kExitDone) return opened;
-  const Outcome received = ReceiveNewDocument(nullptr);
-  ClosePort();
-  if (!received)
-    return ui.interrupted() != 0 ? InterruptStatus(ui, kGetInterrupted)
-                                 : ExitStatusFor(received);
+  const int radio_read = ReadRadioIntoScratch(options, ui);
+  if (radio_read != kExitDone) return radio_read;
   ui.EndStatus();
   // Kept as every read is, before anything is said about it.
   const RadioDoc read = ScratchDoc();
