@@ -10,7 +10,7 @@
 #include "diagnostics/debug_commands.h"
 #include "editors/channel_editor_dialog.h"
 #include "editors/channel_table_dialog.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "exchange/csv_commands.h"

@@ -8,7 +8,7 @@
 
 #include "app/command_dispatch.h"
 #include "app/file_commands.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "platform/main_owner.h"
 #include "platform/translation.h"
 #include "platform/ui.h"

@@ -9,7 +9,7 @@
 #include "app/file_commands.h"
 #include "app/main_menu.h"
 #include "diagnostics/debug_log.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "platform/main_owner.h"
