@@ -200,8 +200,9 @@ void DLGPROCCHANNELTABLE::SetInChannels(DialogContext& dlg,
       return;
     }
     if (stored.refused != nullptr)
-      refused += "\nChannel " + ChannelLabel(ScratchDoc(), side_, channel) +
-                 ": " + stored.refused;
+      refused += "\n" + TrFormat("Channel %s: %s",
+                                 ChannelLabel(ScratchDoc(), side_, channel),
+                                 Tr(stored.refused));
     for (const RuleMessage& message : stored.messages) {
       const bool known = std::any_of(
           warnings.begin(), warnings.end(),
@@ -210,7 +211,7 @@ void DLGPROCCHANNELTABLE::SetInChannels(DialogContext& dlg,
     }
   }
   if (!refused.empty())
-    Show(dlg, (std::string(kRowsRefused) + refused).c_str(), Icon::kError);
+    Show(dlg, (Tr(kRowsRefused) + refused).c_str(), Icon::kError);
   for (const RuleMessage& message : warnings)
     Show(dlg, message.text, message.icon);
 }

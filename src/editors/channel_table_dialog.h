@@ -14,6 +14,7 @@
 #include "editors/channel_table_cells.h"
 #include "model/side.h"
 #include "platform/dialog.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -39,9 +40,10 @@ inline constexpr int kTableFindDuplicates = 115;
 // The message of a value set in several rows that some of them refused:
 // this line, then one line per refusing channel ("Channel 12: " and the
 // channel editor's message).
-inline constexpr const char* kRowsRefused = "These channels kept their values:";
+inline constexpr const char* kRowsRefused =
+    TrLater("These channels kept their values:");
 inline constexpr const char* kNoDuplicates =
-    "No two channels of this Side are alike.";
+    TrLater("No two channels of this Side are alike.");
 
 class DLGPROCCHANNELTABLE : public DialogProc {
  public:
