@@ -51,8 +51,9 @@ const DialogResource& DlgChannelTable() {
               "CTCSS", "Step", "Power", "Skip", "Page", "Name", "Comment"}),
         // The row commands under the grid, where they leave it its height.
         GroupBox(kGroupRows, " Rows ", {2, 0, 1, 3}),
-        WithKeys(Button(kTableUndo, "&Undo", {0, 0}, kGroupRows), {"Ctrl+Z"}),
-        WithKeys(Button(kTableRedo, "Re&do", {0, 1}, kGroupRows),
+        WithKeys(Button(kTableUndo, "&Undo Edit", {0, 0}, kGroupRows),
+                 {"Ctrl+Z"}),
+        WithKeys(Button(kTableRedo, "Re&do Edit", {0, 1}, kGroupRows),
                  {"Ctrl+Y", "Ctrl+Shift+Z"}),
         Button(kTableSetSelected, "Set in &Selected Rows", {0, 2}, kGroupRows),
         WithKeys(Button(kTableFillDown, "Fill Do&wn", {0, 3}, kGroupRows),
