@@ -68,6 +68,14 @@ bool IsWellFormedUtf8(const std::string& text) {
 }
 
 std::string VisibleText(const std::string& text) {
+  // Printable ASCII, what nearly every name and comment is, shows as it is.
+  bool plain = true;
+  for (char c : text)
+    if (c < 0x20 || c > 0x7E) {
+      plain = false;
+      break;
+    }
+  if (plain) return text;
   std::string shown;
   shown.reserve(text.size());
   std::size_t i = 0;

@@ -1,14 +1,12 @@
 #include "editors/channel_table_dialog.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "editors/channel_rules.h"
 #include "editors/memory_list_dialog.h"
-#include "model/channel_order.h"
 #include "model/channel_slots.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
@@ -20,11 +18,6 @@ namespace corvane {
 namespace {
 
 constexpr int kGroupSide = kLayoutIdBase + 1;
-constexpr int kGroupRows = kLayoutIdBase + 2;
-
-// The sort keys in the order of the "Sort by" entries.
-constexpr ChannelSortKey kSortKeys[] = {
-    ChannelSortKey::kReceive, ChannelSortKey::kName, ChannelSortKey::kComment};
 
 bool Ask(DialogContext& dlg, const std::string& text) {
   return TheUi().MessageBox(&dlg, text, kProductName, Icon::kQuestion,
@@ -46,33 +39,28 @@ const DialogResource& DlgChannelTable() {
         GroupBox(kGroupSide, " Side ", {0, 0}),
         Radio(kTableSideLeft, "&Left", {0, 0}, kGroupSide),
         Radio(kTableSideRight, "&Right", {0, 1}, kGroupSide),
-        Grid(kTableGrid, "Channels", {1, 0, 1, 3},
+        Grid(kTableGrid, "Channels", {1, 0, 1, 7},
              {"Channel", "Receive", "Shift", "Offset / Transmit", "Tone",
               "CTCSS", "Step", "Power", "Skip", "Page", "Name", "Comment"}),
         // The row commands under the grid, where they leave it its height.
-        GroupBox(kGroupRows, " Rows ", {2, 0, 1, 3}),
-        WithKeys(Button(kTableUndo, "&Undo Edit", {0, 0}, kGroupRows),
-                 {"Ctrl+Z"}),
-        WithKeys(Button(kTableRedo, "Re&do Edit", {0, 1}, kGroupRows),
+        WithKeys(Button(kTableUndo, "&Undo Edit", {2, 0}), {"Ctrl+Z"}),
+        WithKeys(Button(kTableRedo, "Re&do Edit", {2, 1}),
                  {"Ctrl+Y", "Ctrl+Shift+Z"}),
-        Button(kTableSetSelected, "Set in &Selected Rows", {0, 2}, kGroupRows),
-        WithKeys(Button(kTableFillDown, "Fill Do&wn", {0, 3}, kGroupRows),
-                 {"Ctrl+D"}),
-        Button(kTableClear, "Cl&ear", {0, 4}, kGroupRows),
-        Button(kTableDelete, "Dele&te", {0, 5}, kGroupRows),
-        Button(kTableInsertBlank, "&Insert Blank", {1, 0}, kGroupRows),
-        WithKeys(Button(kTableMoveUp, "&Move Up", {1, 1}, kGroupRows),
-                 {"Alt+Up"}),
-        WithKeys(Button(kTableMoveDown, "Move Dow&n", {1, 2}, kGroupRows),
-                 {"Alt+Down"}),
-        DropDown(kTableSortKey, "Sort &by", {1, 3},
-                 {"Receive", "Name", "Comment"}, kGroupRows),
-        Button(kTableSort, "S&ort", {1, 4}, kGroupRows),
-        Button(kTableFindDuplicates, "&Find Duplicates", {1, 5}, kGroupRows),
+        Button(kTableSetSelected, "Set in &Selected Rows", {2, 2}),
+        WithKeys(Button(kTableFillDown, "Fill Do&wn", {2, 3}), {"Ctrl+D"}),
+        Button(kTableClear, "Cl&ear", {2, 4}),
+        Button(kTableDelete, "Dele&te", {2, 5}),
+        Button(kTableInsertBlank, "&Insert Blank", {2, 6}),
+        WithKeys(Button(kTableMoveUp, "&Move Up", {3, 0}), {"Alt+Up"}),
+        WithKeys(Button(kTableMoveDown, "Move Dow&n", {3, 1}), {"Alt+Down"}),
+        Button(kTableSortByReceive, "Sort by Recei&ve", {3, 2}),
+        Button(kTableSortByName, "Sort by N&ame", {3, 3}),
+        Button(kTableSortByComment, "Sort by C&omment", {3, 4}),
+        Button(kTableFindDuplicates, "&Find Duplicates", {3, 5}),
         // Enter in the grid commits a cell and never closes the table; on
         // the other controls it means OK, as in every dialog.
-        DefaultButton(kIdOk, "OK", {3, 0}),
-        Button(kIdCancel, "Cancel", {3, 1}),
+        DefaultButton(kIdOk, "OK", {4, 5}),
+        Button(kIdCancel, "Cancel", {4, 6}),
     };
     return r;
   }();
@@ -82,7 +70,6 @@ const DialogResource& DlgChannelTable() {
 void DLGPROCCHANNELTABLE::OnInit(DialogContext& dlg) {
   dlg.CenterOverOwner();
   ScratchDoc() = CurrentDoc();
-  dlg.Select(kTableSortKey, 0);
   // The radio shows names in A/N mode only.
   dlg.SetColumnHidden(kTableGrid, kColumnName, !IsAlphaMode(ScratchDoc()));
   ShowSide(dlg, side_);
@@ -307,16 +294,13 @@ void DLGPROCCHANNELTABLE::Move(DialogContext& dlg, int by) {
   dlg.SetSelectedRows(kTableGrid, rows);
 }
 
-void DLGPROCCHANNELTABLE::Sort(DialogContext& dlg) {
-  const int key = dlg.Selection(kTableSortKey);
+void DLGPROCCHANNELTABLE::Sort(DialogContext& dlg, ChannelSortKey key) {
   const std::vector<int> channels = SelectedChannels(dlg);
-  if (key < 0 || key >= static_cast<int>(std::size(kSortKeys)) ||
-      channels.size() < 2) {
+  if (channels.size() < 2) {
     TheUi().Beep();
     return;
   }
-  Change(dlg,
-         [&] { SortChannels(ScratchDoc(), side_, channels, kSortKeys[key]); });
+  Change(dlg, [&] { SortChannels(ScratchDoc(), side_, channels, key); });
 }
 
 void DLGPROCCHANNELTABLE::FindDuplicates(DialogContext& dlg) {
@@ -387,8 +371,14 @@ void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
     case kTableMoveDown:
       Move(dlg, 1);
       return;
-    case kTableSort:
-      Sort(dlg);
+    case kTableSortByReceive:
+      Sort(dlg, ChannelSortKey::kReceive);
+      return;
+    case kTableSortByName:
+      Sort(dlg, ChannelSortKey::kName);
+      return;
+    case kTableSortByComment:
+      Sort(dlg, ChannelSortKey::kComment);
       return;
     case kTableFindDuplicates:
       FindDuplicates(dlg);

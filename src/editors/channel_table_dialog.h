@@ -12,6 +12,7 @@
 
 #include "document/radio_doc.h"
 #include "editors/channel_table_cells.h"
+#include "model/channel_order.h"
 #include "model/side.h"
 #include "platform/dialog.h"
 #include "platform/translation.h"
@@ -33,9 +34,10 @@ inline constexpr int kTableDelete = 109;
 inline constexpr int kTableInsertBlank = 110;
 inline constexpr int kTableMoveUp = 111;    // Alt+Up
 inline constexpr int kTableMoveDown = 112;  // Alt+Down
-inline constexpr int kTableSortKey = 113;   // drop-down: Receive, Name, Comment
-inline constexpr int kTableSort = 114;
+inline constexpr int kTableSortByReceive = 113;
+inline constexpr int kTableSortByName = 114;
 inline constexpr int kTableFindDuplicates = 115;
+inline constexpr int kTableSortByComment = 116;
 
 // The message of a value set in several rows that some of them refused:
 // this line, then one line per refusing channel ("Channel 12: " and the
@@ -83,7 +85,7 @@ class DLGPROCCHANNELTABLE : public DialogProc {
   void Delete(DialogContext& dlg);
   void InsertBlank(DialogContext& dlg);
   void Move(DialogContext& dlg, int by);
-  void Sort(DialogContext& dlg);
+  void Sort(DialogContext& dlg, ChannelSortKey key);
   void FindDuplicates(DialogContext& dlg);
   void OnOk(DialogContext& dlg);
 

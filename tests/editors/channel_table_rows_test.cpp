@@ -307,9 +307,8 @@ TEST_F(ChannelTableRowsTest, SortOrdersOnlyTheRangeAndNeverTheScanLimits) {
   ClearChannel(CurrentDoc(), kL, 52);
   const RadioDoc start = CurrentDoc();
   RunTable([](TestDialog& d) {
-    d.Choose(kTableSortKey, 0);  // Receive
     d.SelectRows(kTableGrid, Rows(49, 58));
-    d.Click(kTableSort);
+    d.Click(kTableSortByReceive);
     d.Click(kIdOk);
   });
   const RadioDoc& doc = CurrentDoc();
@@ -342,17 +341,15 @@ TEST_F(ChannelTableRowsTest, SortByNameAndByComment) {
   SetChannelComment(CurrentDoc(), ChannelIndex(kL, 3), "c");
   SetChannelComment(CurrentDoc(), ChannelIndex(kL, 4), "");
   RunTable([](TestDialog& d) {
-    d.Choose(kTableSortKey, 1);  // Name
     d.SelectRows(kTableGrid, Rows(0, 3));
-    d.Click(kTableSort);
+    d.Click(kTableSortByName);
     // alpha, CH4, ZULU, then the one without a name.
     EXPECT_EQ(d.CellText(kTableGrid, 0, kColumnComment), "c");
     EXPECT_EQ(d.CellText(kTableGrid, 1, kColumnComment), "");
     EXPECT_EQ(d.CellText(kTableGrid, 2, kColumnComment), "b");
     EXPECT_EQ(d.CellText(kTableGrid, 3, kColumnComment), "A");
-    d.Choose(kTableSortKey, 2);  // Comment
     d.SelectRows(kTableGrid, Rows(0, 3));
-    d.Click(kTableSort);
+    d.Click(kTableSortByComment);
     EXPECT_EQ(d.CellText(kTableGrid, 0, kColumnComment), "A");
     EXPECT_EQ(d.CellText(kTableGrid, 1, kColumnComment), "b");
     EXPECT_EQ(d.CellText(kTableGrid, 2, kColumnComment), "c");

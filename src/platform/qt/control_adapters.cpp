@@ -406,7 +406,15 @@ class CellDelegate : public QStyledItemDelegate {
     cell.text.clear();
     const QWidget* widget = cell.widget;
     QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    // A plain cell (not selected, current, hovered or coloured) has nothing
+    // to draw under its text: the grid's own background is already there.
+    const bool plain =
+        !(cell.state & (QStyle::State_Selected | QStyle::State_HasFocus |
+                        QStyle::State_MouseOver)) &&
+        cell.backgroundBrush.style() == Qt::NoBrush &&
+        !(cell.features & QStyleOptionViewItem::Alternate);
+    if (!plain)
+      style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     if (text.isEmpty()) return;
     const int margin =
         style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
@@ -420,14 +428,18 @@ class CellDelegate : public QStyledItemDelegate {
     painter->setPen(cell.palette.color(
         group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                      : QPalette::Text));
-    // Only a text that may not fit is measured and cut.
+    // Only a text that may not fit is measured, and cut if it does not.
+    const QFontMetrics& metrics = cell.fontMetrics;
     const bool fits =
-        cell.fontMetrics.maxWidth() * static_cast<int>(text.size()) <=
-        room.width();
+        2 * metrics.averageCharWidth() * static_cast<int>(text.size()) <=
+            room.width() ||
+        metrics.horizontalAdvance(text) <= room.width();
+    // Drawn at its base line: no layout of lines for a single line.
+    const int base =
+        room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
     painter->drawText(
-        room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-        fits ? text
-             : cell.fontMetrics.elidedText(text, Qt::ElideRight, room.width()));
+        QPoint(room.left(), base),
+        fits ? text : metrics.elidedText(text, Qt::ElideRight, room.width()));
     painter->restore();
   }
 
@@ -484,10 +496,13 @@ class GridAdapter : public WidgetAdapter<QTableWidget> {
     Filling filling(*this);
     QTableWidgetItem* header = widget_->verticalHeaderItem(row);
     if (header == nullptr) {
+      // Named before it is set: the header changes once.
       header = new QTableWidgetItem(QString::number(row + 1));
+      header->setData(Qt::AccessibleTextRole, name);
       widget_->setVerticalHeaderItem(row, header);
+    } else if (header->data(Qt::AccessibleTextRole).toString() != name) {
+      header->setData(Qt::AccessibleTextRole, name);
     }
-    header->setData(Qt::AccessibleTextRole, name);
   }
   GridCell CurrentCell() const override {
     const QModelIndex current = widget_->currentIndex();
