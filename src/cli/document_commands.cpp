@@ -55,7 +55,8 @@ std::string FileTitleOf(const std::string& path) {
 }
 
 void ShowError(const std::string& text) {
-  TheUi().MessageBox(nullptr, text, kProductName, Icon::kError, Buttons::kOk);
+  TheUi().MessageBox(nullptr, text, Caption::Product(), Icon::kError,
+                     Buttons::kOk);
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ int RunExportCsv(const CliOptions& options, std::FILE* out) {
                         {WithReason("Error writing file:\n%s",
                                     "standard output", std::strerror(errno)),
                          {},
-                         kProductName,
+                         Caption::Product(),
                          Icon::kError})));
   }
   return ExitStatusFor(WriteChannelListFile(nullptr, options.output, csv));

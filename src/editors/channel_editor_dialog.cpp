@@ -453,7 +453,7 @@ void DLGPROCEDITMEMORY::OnCommand(DialogContext& dlg, int id, Notify code) {
 
 void DLGPROCEDITMEMORY::ShowError(DialogContext& dlg, const char* text,
                                   int focus) {
-  TheUi().MessageBox(MessageOwner(dlg), text, kProductName, Icon::kError,
+  TheUi().MessageBox(MessageOwner(dlg), text, Caption::Product(), Icon::kError,
                      Buttons::kOk);
   dlg.Focus(focus);
 }
@@ -488,7 +488,7 @@ void DLGPROCEDITMEMORY::OnOk(DialogContext& dlg) {
     return;
   }
   if (std::abs(rx - tx) > kLargestTransmitOffset)
-    TheUi().MessageBox(MessageOwner(dlg), kOffsetWarning, kProductName,
+    TheUi().MessageBox(MessageOwner(dlg), kOffsetWarning, Caption::Product(),
                        Icon::kInformation, Buttons::kOk);
 
   std::uint8_t* stored = EditRecordAt(doc, side_, selector_);
@@ -571,7 +571,7 @@ bool DLGPROCEDITMEMORY::StoreMemoryFields(DialogContext& dlg,
     SetAlphaText(doc, index, alpha);
     for (char c : alpha) {
       if (!IsDisplayChar(c)) {
-        TheUi().MessageBox(MessageOwner(dlg), kAlphaWarning, kProductName,
+        TheUi().MessageBox(MessageOwner(dlg), kAlphaWarning, Caption::Product(),
                            Icon::kError, Buttons::kOk);
         break;
       }

@@ -307,8 +307,8 @@ void DLGPROCCHANNELTABLE::OnOk(DialogContext& dlg) {
   for (Side side : {side_, OtherSide(side_)}) {
     if (IsChannelProgrammed(ScratchDoc(), side, 1)) continue;
     if (side != side_) ShowSide(dlg, side);
-    TheUi().MessageBox(&dlg, kFirstChannelRequired, kProductName, Icon::kError,
-                       Buttons::kOk);
+    TheUi().MessageBox(&dlg, kFirstChannelRequired, Caption::Product(),
+                       Icon::kError, Buttons::kOk);
     dlg.SetCurrentCell(kTableGrid, GridCell{0, kColumnReceive});
     dlg.Focus(kTableGrid);
     return;

@@ -99,7 +99,7 @@ const char* ListVerb(int id) {
 }
 
 bool Ask(DialogContext& dlg, const std::string& text) {
-  return TheUi().MessageBox(&dlg, text, kProductName, Icon::kQuestion,
+  return TheUi().MessageBox(&dlg, text, Caption::Product(), Icon::kQuestion,
                             Buttons::kYesNo) == Answer::kYes;
 }
 
@@ -364,8 +364,8 @@ bool DLGPROCLISTMEMORY::CheckFirstChannel(DialogContext& dlg, Side side) {
     SetSideTitle(dlg);
     Fill(dlg, 0);
   }
-  TheUi().MessageBox(&dlg, kFirstChannelRequired, kProductName, Icon::kError,
-                     Buttons::kOk);
+  TheUi().MessageBox(&dlg, kFirstChannelRequired, Caption::Product(),
+                     Icon::kError, Buttons::kOk);
   dlg.Select(kListChannels, 0);
   dlg.Focus(kListChannels);
   return false;

@@ -38,7 +38,7 @@ bool LinkDialogProc::Arm(DialogContext& dlg) {
     ShowOutcome(dlg,
                 Outcome::Failed(FailureKind::kPort, {kCannotAccessPortMessage,
                                                      {},
-                                                     kDefaultErrorCaption,
+                                                     Caption::GenericError(),
                                                      Icon::kError}));
     return false;
   }
