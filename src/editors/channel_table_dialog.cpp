@@ -195,6 +195,7 @@ const DialogResource& DlgChannelTable() {
     DialogResource r;
     r.name = kChannelTableDialog;
     r.caption = "Channel Table";
+    r.centred = true;
     r.controls = {
         GroupBox(kGroupSide, " Side ", {0, 0}),
         Radio(kTableSideLeft, "&Left", {0, 0}, kGroupSide),
@@ -213,7 +214,6 @@ const DialogResource& DlgChannelTable() {
 }
 
 void DLGPROCCHANNELTABLE::OnInit(DialogContext& dlg) {
-  dlg.CenterOverOwner();
   ScratchDoc() = CurrentDoc();
   ShowSide(dlg, side_);
   dlg.Focus(kTableGrid);
