@@ -35,7 +35,7 @@ constexpr char kMainWindowView = 0;
 void ShowInMainWindow(const std::string& note) {
   RefreshEditMenu();
   if (MainWindow* window = TheMainWindow()) {
-    window->SetTitle(std::string(kProductName) + " - " + Files().FileTitle);
+    window->SetTitle(std::string(kProductTitle) + " - " + Files().FileTitle);
     window->SetStatus(note);
   }
 }

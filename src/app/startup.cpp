@@ -57,7 +57,7 @@ int RunCorvane(const std::vector<std::string>& args) {
   MainWindow* window =
       ui.CreateMainWindow(MainMenu(), DlgMain(), MainPanelProc(), window_proc);
   if (window == nullptr) {
-    ui.MessageBox(nullptr, kCannotCreateWindow, Caption::GenericError(),
+    ui.MessageBox(nullptr, kCannotCreateWindow, kDefaultErrorCaption,
                   Icon::kError, Buttons::kOk);
     return -1;
   }
@@ -77,10 +77,10 @@ int RunCorvane(const std::vector<std::string>& args) {
   // document; the run goes on.
   const std::string settings_problem = ui.Settings().Problem();
   if (!settings_problem.empty())
-    ui.MessageBox(window, settings_problem, Caption::Product(), Icon::kWarning,
+    ui.MessageBox(window, settings_problem, kProductName, Icon::kWarning,
                   Buttons::kOk);
   if (AppSettings().UseTemplate && AppSettings().TemplateFile.empty())
-    ui.MessageBox(window, kTemplateHint, Caption::Product(), Icon::kNone,
+    ui.MessageBox(window, kTemplateHint, kProductName, Icon::kNone,
                   Buttons::kOk);
 
   const int code = ui.RunMessageLoop();

@@ -55,8 +55,7 @@ std::string FileTitleOf(const std::string& path) {
 }
 
 void ShowError(const std::string& text) {
-  TheUi().MessageBox(nullptr, text, Caption::Product(), Icon::kError,
-                     Buttons::kOk);
+  TheUi().MessageBox(nullptr, text, kProductName, Icon::kError, Buttons::kOk);
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ int RunExportCsv(const CliOptions& options, std::FILE* out) {
                         {WithReason("Error writing file:\n%s",
                                     "standard output", std::strerror(errno)),
                          {},
-                         Caption::Product(),
+                         kProductName,
                          Icon::kError})));
   }
   return ExitStatusFor(WriteChannelListFile(nullptr, options.output, csv));

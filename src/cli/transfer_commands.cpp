@@ -170,7 +170,7 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
                                   {TextWithArgument("Cannot create file:\n%s",
                                                     options.output),
                                    {problem},
-                                   Caption::Product(),
+                                   kProductName,
                                    Icon::kError}));
     return kExitFileProblem;
   }

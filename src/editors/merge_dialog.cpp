@@ -67,8 +67,7 @@ constexpr const char* kMergeFileTitle = "Radio File for Merge";
 
 // Merge messages are owned by the main window, as the load's are.
 void ShowError(Window* owner, const std::string& text) {
-  TheUi().MessageBox(owner, text, Caption::Product(), Icon::kError,
-                     Buttons::kOk);
+  TheUi().MessageBox(owner, text, kProductName, Icon::kError, Buttons::kOk);
 }
 
 }  // namespace
@@ -161,7 +160,7 @@ void DLGPROCMERGEMEM::OnOk(DialogContext& dlg) {
       dlg.Focus(kEditStartChannel);
       return;
     case MergeCheck::kNothingSelected:
-      TheUi().MessageBox(MainOwner(), kNothingSelectedText, Caption::Product(),
+      TheUi().MessageBox(MainOwner(), kNothingSelectedText, kProductName,
                          Icon::kInformation, Buttons::kOk);
       dlg.End(-1);
       return;

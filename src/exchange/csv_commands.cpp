@@ -36,8 +36,7 @@ constexpr std::size_t kMaxListBytes = 8 * 1024 * 1024;
 constexpr std::size_t kMaxNoteLines = 25;
 
 void ShowError(Window* owner, const std::string& text) {
-  TheUi().MessageBox(owner, text, Caption::Product(), Icon::kError,
-                     Buttons::kOk);
+  TheUi().MessageBox(owner, text, kProductName, Icon::kError, Buttons::kOk);
 }
 
 // The document's file name with ".csv" for its extension.
@@ -131,11 +130,11 @@ Outcome WriteChannelListFile(Window* owner, const std::string& path,
     case ReplaceResult::kWriteFailed:
       break;
   }
-  return Show(owner, Outcome::Failed(FailureKind::kFile,
-                                     {WithReason(failed, path, reason),
-                                      {},
-                                      Caption::Product(),
-                                      Icon::kError}));
+  return Show(
+      owner,
+      Outcome::Failed(
+          FailureKind::kFile,
+          {WithReason(failed, path, reason), {}, kProductName, Icon::kError}));
 }
 
 std::optional<CsvChannelList> ReadChannelListFile(Window* owner,
@@ -182,7 +181,7 @@ void ShowImportNotes(Window* owner, const std::string& title,
       about_lines ? "Not every line of " + title + " was imported as it stands:"
                   : "Every line of " + title + " was imported:";
   TheUi().MessageBox(owner, heading + "\n\n" + NoteLines(notes, kMaxNoteLines),
-                     Caption::Product(), Icon::kInformation, Buttons::kOk);
+                     kProductName, Icon::kInformation, Buttons::kOk);
 }
 
 }  // namespace corvane

@@ -31,7 +31,7 @@ std::string WithArguments(std::string text, const std::string& first,
 }
 
 void Tell(Window* owner, const char* text) {
-  TheUi().MessageBox(owner, text, Caption::Product(), Icon::kInformation,
+  TheUi().MessageBox(owner, text, kProductName, Icon::kInformation,
                      Buttons::kOk);
 }
 
@@ -46,10 +46,10 @@ Outcome OutgoingDocument(Window* owner, const RadioDoc& doc, RadioDoc& out) {
   const AppSettingsState& settings = AppSettings();
   if (!settings.UseTemplate) return Outcome::Ok();
   if (settings.TemplateFile.empty())
-    return Show(owner,
-                Outcome::Failed(
-                    FailureKind::kNoTemplate,
-                    {kNoTemplateMessage, {}, Caption::Product(), Icon::kNone}));
+    return Show(
+        owner,
+        Outcome::Failed(FailureKind::kNoTemplate,
+                        {kNoTemplateMessage, {}, kProductName, Icon::kNone}));
   std::unique_ptr<RadioDoc> buffer(new RadioDoc());
   const Outcome loaded =
       LoadTemplateFile(owner, *buffer, settings.TemplateFile);
@@ -141,7 +141,7 @@ void OfferComparisonBeforeSend(Window* owner, const RadioDoc& doc) {
   const std::string question =
       WithArguments(kCompareBeforeSendQuestion, BackupDateText(*backup),
                     Places(lines.size()));
-  if (TheUi().MessageBox(owner, question, Caption::Product(), Icon::kQuestion,
+  if (TheUi().MessageBox(owner, question, kProductName, Icon::kQuestion,
                          Buttons::kYesNo) != Answer::kYes)
     return;
   ShowComparison(owner,

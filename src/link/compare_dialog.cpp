@@ -88,7 +88,7 @@ void DLGPROCCOMPARE::SaveAsText(DialogContext& dlg) {
                           text.size(), &reason) == ReplaceResult::kDone)
     return;
   TheUi().MessageBox(&dlg, WithReason(kCannotSaveText, choice->path, reason),
-                     Caption::Product(), Icon::kError, Buttons::kOk);
+                     kProductName, Icon::kError, Buttons::kOk);
 }
 
 void ShowComparison(Window* owner, const std::string& heading,

@@ -38,7 +38,7 @@ bool LinkDialogProc::Arm(DialogContext& dlg) {
     ShowOutcome(dlg,
                 Outcome::Failed(FailureKind::kPort, {kCannotAccessPortMessage,
                                                      {},
-                                                     Caption::GenericError(),
+                                                     kDefaultErrorCaption,
                                                      Icon::kError}));
     return false;
   }

@@ -117,17 +117,17 @@ void DLGPROCWRITEFT51::OnOk(DialogContext& dlg) {
     // up now, the refusal is why nothing was sent.
     if (settings.TemplateFile.empty()) {
       ShowOutcome(
-          dlg, Outcome::Failed(
-                   FailureKind::kNoTemplate,
-                   {kNoTemplateMessage, {}, Caption::Product(), Icon::kNone}));
+          dlg,
+          Outcome::Failed(FailureKind::kNoTemplate,
+                          {kNoTemplateMessage, {}, kProductName, Icon::kNone}));
       return;
     }
     std::unique_ptr<RadioDoc> buffer(new (std::nothrow) RadioDoc());
     if (buffer == nullptr) {
-      ShowOutcome(
-          dlg, Outcome::Failed(
-                   FailureKind::kOutOfMemory,
-                   {kOutOfMemoryMessage, {}, Caption::Product(), Icon::kNone}));
+      ShowOutcome(dlg,
+                  Outcome::Failed(
+                      FailureKind::kOutOfMemory,
+                      {kOutOfMemoryMessage, {}, kProductName, Icon::kNone}));
       Disarm(dlg);
       Finish(dlg, -1);
       return;

@@ -53,7 +53,7 @@ Outcome OpenGivenDevice(Window* owner, const std::string& device,
   const auto failed = [&device](const std::string& what) {
     return Outcome::Failed(
         FailureKind::kPort,
-        {device + ": " + what, {}, Caption::GenericError(), Icon::kError});
+        {device + ": " + what, {}, kDefaultErrorCaption, Icon::kError});
   };
   struct stat info {};
   if (::stat(device.c_str(), &info) != 0 && errno == ENOENT)
@@ -90,7 +90,7 @@ Outcome TryOpenPort(Window* owner, const std::string& settings) {
         Outcome::Failed(FailureKind::kPort,
                         {PortName(number) + ": " + OpenFailureReason(result),
                          {},
-                         Caption::GenericError(),
+                         kDefaultErrorCaption,
                          Icon::kError});
     // The line below tells what this system found: the device and why.
     if (device.empty())

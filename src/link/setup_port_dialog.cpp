@@ -51,7 +51,7 @@ void DLGPROCSETUPPORT::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (id == kIdOk) {
     const int choice = dlg.Selection(kPortListId);
     if (choice < 0 || choice > kLastPortNumber) {
-      TheUi().MessageBox(&dlg, "Invalid Port", Caption::GenericError(),
+      TheUi().MessageBox(&dlg, "Invalid Port", kDefaultErrorCaption,
                          Icon::kError, Buttons::kOk);
       return;
     }

@@ -21,7 +21,7 @@ std::string KeepTransferBackup(Window* owner, const RadioDoc& doc,
   const BackupResult result =
       WriteBackup(doc, kind, BackupDirectory(), std::time(nullptr));
   if (result.ok()) return result.path;
-  TheUi().MessageBox(owner, kBackupFailed + result.message, Caption::Product(),
+  TheUi().MessageBox(owner, kBackupFailed + result.message, kProductName,
                      Icon::kWarning, Buttons::kOk);
   return std::string();
 }
@@ -32,7 +32,7 @@ void OfferBackupAsTemplate(Window* owner, const std::string& path) {
     return;
   std::string question = kTemplateOffer;
   question.replace(question.find("%s"), 2, path);
-  if (TheUi().MessageBox(owner, question, Caption::Product(), Icon::kQuestion,
+  if (TheUi().MessageBox(owner, question, kProductName, Icon::kQuestion,
                          Buttons::kYesNo) != Answer::kYes)
     return;
   SetTemplateFileSetting(path);

@@ -16,11 +16,10 @@ enum class Icon { kNone, kError, kQuestion, kInformation, kWarning };
 enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel, kRetryCancel };
 enum class Answer { kOk, kCancel, kYes, kNo, kRetry };
 
-// Caption the platform uses for error boxes that name none of their own.
-inline constexpr const char* kDefaultErrorCaption = "Error";
-// Product name: the window's title, and the caption of document, file and
-// editor messages.
-inline constexpr const char* kProductName = "Corvane";
+// The product's name, as the window's title shows it.
+inline constexpr const char* kProductTitle = "Corvane";
+// What error boxes that name no caption of their own say in their title.
+inline constexpr const char* kGenericErrorTitle = "Error";
 
 // The caption of a message box, and whether it tells something of its own.
 // The product's name and the generic "Error" only say where a message comes
@@ -35,10 +34,10 @@ class Caption {
   Caption(std::string text) : text_(std::move(text)), own_(!text_.empty()) {}
   Caption(const char* text) : Caption(std::string(text)) {}
 
-  // kProductName, for messages of this program that need no caption.
-  static Caption Product() { return Caption(kProductName, false); }
-  // kDefaultErrorCaption, for errors that name no caption of their own.
-  static Caption GenericError() { return Caption(kDefaultErrorCaption, false); }
+  // The product's name, for messages of this program that need no caption.
+  static Caption Product() { return Caption(kProductTitle, false); }
+  // "Error", for errors that name no caption of their own.
+  static Caption GenericError() { return Caption(kGenericErrorTitle, false); }
 
   const std::string& text() const { return text_; }
   // Whether the caption says more than where the message comes from.
@@ -50,5 +49,10 @@ class Caption {
   std::string text_;
   bool own_ = false;
 };
+
+// The caption of document, file and editor messages.
+inline const Caption kProductName = Caption::Product();
+// The caption of errors that name none of their own.
+inline const Caption kDefaultErrorCaption = Caption::GenericError();
 
 }  // namespace corvane

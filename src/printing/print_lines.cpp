@@ -127,7 +127,7 @@ void AppendMemoryLists(PrintText& text, const RadioDoc& doc,
 std::optional<PrintText> CompletePrintText(PrintText text) {
   text.Finish();
   if (text.discarded()) {
-    TheUi().MessageBox(nullptr, kOutOfMemory, Caption::Product(), Icon::kError,
+    TheUi().MessageBox(nullptr, kOutOfMemory, kProductName, Icon::kError,
                        Buttons::kOk);
     return std::nullopt;
   }

@@ -120,7 +120,7 @@ bool PromptSaveChanges(Window* owner) {
   StorePendingEdits();
   if (!Files().ModifiedFlag) return true;
   switch (TheUi().MessageBox(
-      owner, WithArgument(kSaveQuestion, Files().FileTitle), Caption::Product(),
+      owner, WithArgument(kSaveQuestion, Files().FileTitle), kProductName,
       Icon::kQuestion, Buttons::kYesNoCancel)) {
     case Answer::kYes:
       return SaveCommand();
@@ -167,7 +167,7 @@ void RepairOpenedDocument(Window* owner) {
   Files().ModifiedFlag = true;
   // Undoing the repair gives back the file as it is on disk.
   RecordChange(kSplinterStepName);
-  TheUi().MessageBox(owner, kSplinterRepaired, Caption::Product(), Icon::kNone,
+  TheUi().MessageBox(owner, kSplinterRepaired, kProductName, Icon::kNone,
                      Buttons::kOk);
 }
 

@@ -7,9 +7,8 @@ namespace corvane {
 
 Outcome RadioFileOutcome(const RdfResult& result) {
   if (result.ok()) return Outcome::Ok();
-  return Outcome::Failed(
-      FailureKind::kFile,
-      {result.message, {}, Caption::Product(), Icon::kError});
+  return Outcome::Failed(FailureKind::kFile,
+                         {result.message, {}, kProductName, Icon::kError});
 }
 
 Outcome LoadRadioFile(Window* owner, RadioDoc& target,

@@ -42,15 +42,15 @@ TEST_F(TerminalUiTest, MessagesAreLinesAndRetryIsAnsweredAsAllowed) {
   EXPECT_EQ(ui_.MessageBox(nullptr, "Receive Timeout", "Communications Error",
                            Icon::kNone, Buttons::kRetryCancel),
             Answer::kCancel);
-  EXPECT_EQ(ui_.MessageBox(nullptr, "Cannot open file:\n/x.rdf\n",
-                           Caption::Product(), Icon::kError, Buttons::kOk),
+  EXPECT_EQ(ui_.MessageBox(nullptr, "Cannot open file:\n/x.rdf\n", kProductName,
+                           Icon::kError, Buttons::kOk),
             Answer::kOk);
   // Nobody is there to agree: questions get the answer that changes nothing.
-  EXPECT_EQ(ui_.MessageBox(nullptr, "Save?", Caption::Product(),
-                           Icon::kQuestion, Buttons::kYesNo),
+  EXPECT_EQ(ui_.MessageBox(nullptr, "Save?", kProductName, Icon::kQuestion,
+                           Buttons::kYesNo),
             Answer::kNo);
-  EXPECT_EQ(ui_.MessageBox(nullptr, "Save?", Caption::Product(),
-                           Icon::kQuestion, Buttons::kYesNoCancel),
+  EXPECT_EQ(ui_.MessageBox(nullptr, "Save?", kProductName, Icon::kQuestion,
+                           Buttons::kYesNoCancel),
             Answer::kCancel);
   EXPECT_EQ(Written(),
             "tool: Communications Error: Receive Timeout\n"
@@ -70,13 +70,13 @@ TEST_F(TerminalUiTest, OnlyACaptionOfTheMessagesOwnIsPrinted) {
     Caption caption;
     const char* line;
   } cases[] = {
-      {Caption::Product(), "tool: Saved.\n"},
-      {Caption::GenericError(), "tool: Saved.\n"},
+      {kProductName, "tool: Saved.\n"},
+      {kDefaultErrorCaption, "tool: Saved.\n"},
       {Caption(), "tool: Saved.\n"},
       {Caption(""), "tool: Saved.\n"},
       {Caption("Input Error"), "tool: Input Error: Saved.\n"},
-      {Caption(std::string(kProductName)), "tool: Corvane: Saved.\n"},
-      {Caption(kDefaultErrorCaption), "tool: Error: Saved.\n"},
+      {Caption(kProductTitle), "tool: Corvane: Saved.\n"},
+      {Caption(kGenericErrorTitle), "tool: Error: Saved.\n"},
   };
   std::string expected;
   for (const auto& c : cases) {
@@ -86,8 +86,8 @@ TEST_F(TerminalUiTest, OnlyACaptionOfTheMessagesOwnIsPrinted) {
   }
   // What the scripted tests read back is the caption's text either way.
   ASSERT_EQ(ui_.messages().size(), 7u);
-  EXPECT_EQ(ui_.messages()[0].caption, kProductName);
-  EXPECT_EQ(ui_.messages()[1].caption, kDefaultErrorCaption);
+  EXPECT_EQ(ui_.messages()[0].caption, kProductTitle);
+  EXPECT_EQ(ui_.messages()[1].caption, kGenericErrorTitle);
   EXPECT_EQ(ui_.messages()[4].caption, "Input Error");
 }
 
