@@ -88,6 +88,15 @@ class TestDialog : public HeadlessDialog {
   // Makes a grid cell current and types `text` into it, then
   // kCellChanged, as editing the cell and pressing Enter does.
   void EditCell(int id, GridCell cell, const std::string& text);
+  // Selects rows of a grid as Shift or Ctrl with a click does: the current
+  // cell moves to the first of `rows`, in the column it was in.
+  void SelectRows(int id, const std::vector<int>& rows);
+  // Types `text` into the current cell and presses Ctrl+Enter:
+  // kCellsChanged, the selected rows left selected.
+  void EditSelectedCells(int id, const std::string& text);
+  // The keys (portable text, "Ctrl+D") that press a push button of the
+  // dialog: that button is clicked.
+  void PressKeys(const std::string& keys);
   void PressEnter();
   void PressEscape();  // command 2 with kClicked
   void PressClose();   // the window's close box: OnClose
@@ -101,6 +110,7 @@ class TestDialog : public HeadlessDialog {
   // The control a user acts on, or null (and a test failure) when the
   // action is impossible.
   HeadlessControl* UserTarget(int id, const char* action);
+  HeadlessControl* UserGrid(int id, const char* action);
   bool UserCanAct(const char* action);
 
   ScriptedUi& ui_;
@@ -144,6 +154,9 @@ class ScriptedUi : public Ui {
   // system merges timer messages that were not taken in time.
   void Advance(int ms);
   long long now_ms() const { return now_ms_; }
+  // When the next timer of an open dialog (or of the main panel) falls due
+  // on the manual clock; nothing when no timer runs.
+  std::optional<long long> NextTimerDueMs();
 
   struct MessageRecord {
     Window* owner = nullptr;
