@@ -35,6 +35,7 @@ const DialogResource& DlgChannelTable() {
     DialogResource r;
     r.name = kChannelTableDialog;
     r.caption = "Channel Table";
+    r.centred = true;
     r.controls = {
         GroupBox(kGroupSide, " Side ", {0, 0}),
         Radio(kTableSideLeft, "&Left", {0, 0}, kGroupSide),
@@ -68,7 +69,6 @@ const DialogResource& DlgChannelTable() {
 }
 
 void DLGPROCCHANNELTABLE::OnInit(DialogContext& dlg) {
-  dlg.CenterOverOwner();
   ScratchDoc() = CurrentDoc();
   // The radio shows names in A/N mode only.
   dlg.SetColumnHidden(kTableGrid, kColumnName, !IsAlphaMode(ScratchDoc()));
