@@ -1,4 +1,4 @@
-#include "exchange/csv_text.h"
+#include "model/csv_text.h"
 
 namespace corvane {
 namespace {

@@ -1,12 +1,12 @@
-#include "exchange/channel_csv_export.h"
+#include "model/channel_csv_export.h"
 
 #include <vector>
 
 #include "document/visible_text.h"
-#include "exchange/channel_csv_format.h"
-#include "exchange/csv_text.h"
+#include "model/channel_csv_format.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/csv_text.h"
 
 namespace corvane {
 namespace {

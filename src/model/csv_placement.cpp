@@ -1,4 +1,4 @@
-#include "exchange/csv_placement.h"
+#include "model/csv_placement.h"
 
 #include <algorithm>
 

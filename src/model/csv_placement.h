@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/merge_source.h"
-#include "exchange/channel_csv_import.h"
-#include "exchange/csv_source_document.h"
+#include "model/channel_csv_import.h"
+#include "model/csv_source_document.h"
 #include "model/merge_memories.h"
 
 namespace corvane {
