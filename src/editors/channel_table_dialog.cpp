@@ -1,10 +1,11 @@
 #include "editors/channel_table_dialog.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "editors/channel_editor_dialog.h"
+#include "editors/channel_table_clipboard.h"
+#include "editors/channel_table_words.h"
 #include "editors/memory_list_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
@@ -20,40 +21,8 @@ namespace {
 
 constexpr int kGroupSide = kLayoutIdBase + 1;
 
-// How the grid names the editor's choices, indexed as the editor's radio
-// buttons and check boxes are.
-const std::vector<std::string> kShiftWords = {"simplex", "minus", "plus",
-                                              "separate transmit"};
-const std::vector<std::string> kToneWords = {"none", "encode", "tone squelch"};
-const std::vector<std::string> kPageWords = {"none", "page", "trigger page",
-                                             "code", "CTCSS bell"};
 constexpr int kPageRadios[] = {kRadioPageNone, kRadioPage, kRadioTriggerPage,
                                kRadioCode, kRadioCtcssBell};
-const std::vector<std::string> kSkipWords = {"", "skip"};
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool SameWord(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
-// The position of `typed` among `words` (an empty cell is the first), or -1.
-int WordIndex(const std::vector<std::string>& words, const std::string& typed) {
-  const std::string word = Trimmed(typed);
-  if (word.empty()) return 0;
-  for (std::size_t i = 0; i < words.size(); ++i)
-    if (SameWord(words[i], word)) return static_cast<int>(i);
-  return -1;
-}
 
 // The channel editor's fields, never shown: the table reads a channel from
 // them and puts its edits to the editor through them.
@@ -82,7 +51,7 @@ class EditorFields : public HeadlessDialog {
   }
   // Selects the entry of list `id` that reads `typed`; false when none.
   bool SelectText(int id, const std::string& typed) {
-    const std::string word = Trimmed(typed);
+    const std::string word = TrimmedWord(typed);
     for (int pos = 0; pos < EntryCount(id); ++pos) {
       if (SameWord(EntryText(id, pos), word)) {
         Select(id, pos);
@@ -111,17 +80,18 @@ std::vector<std::string> RowCells(EditorFields& fields) {
   std::vector<std::string> cells(kTableColumnCount);
   const int shift = fields.CheckedOf(kShiftRadios);
   cells[kColumnReceive] = fields.ItemText(kEditReceive);
-  cells[kColumnShift] = kShiftWords[shift];
+  cells[kColumnShift] = kTableShiftWords[shift];
   if (shift == kShiftMinus || shift == kShiftPlus)
     cells[kColumnOffset] = fields.ItemText(kComboShift);
   else if (shift == kShiftSeparateTx)
     cells[kColumnOffset] = fields.ItemText(kEditTransmit);
-  cells[kColumnTone] = kToneWords[ToneChoice(fields)];
+  cells[kColumnTone] = kTableToneWords[ToneChoice(fields)];
   cells[kColumnCtcss] = fields.SelectedText(kListTone);
   cells[kColumnStep] = fields.SelectedText(kListStep);
   cells[kColumnPower] = fields.SelectedText(kListPower);
-  cells[kColumnSkip] = kSkipWords[fields.IsChecked(kCheckSkipScan) ? 1 : 0];
-  cells[kColumnPage] = kPageWords[fields.CheckedOf(kPageRadioList)];
+  cells[kColumnSkip] =
+      kTableSkipWords[fields.IsChecked(kCheckSkipScan) ? 1 : 0];
+  cells[kColumnPage] = kTablePageWords[fields.CheckedOf(kPageRadioList)];
   cells[kColumnName] = fields.ItemText(kEditAlpha);
   cells[kColumnComment] = fields.ItemText(kEditComment);
   return cells;
@@ -137,7 +107,7 @@ bool PutCell(EditorFields& fields, DialogProc& editor, int col,
       editor.OnCommand(fields, kEditReceive, Notify::kKillFocus);
       return true;
     case kColumnShift: {
-      const int shift = WordIndex(kShiftWords, typed);
+      const int shift = WordIndex(kTableShiftWords, typed);
       if (shift < 0) return false;
       fields.CheckOne(kShiftRadios, shift);
       editor.OnCommand(fields, kShiftRadios[shift], Notify::kClicked);
@@ -153,7 +123,7 @@ bool PutCell(EditorFields& fields, DialogProc& editor, int col,
       }
       return true;
     case kColumnTone: {
-      const int tone = WordIndex(kToneWords, typed);
+      const int tone = WordIndex(kTableToneWords, typed);
       if (tone < 0) return false;
       fields.SetChecked(kCheckTxEncode, tone >= 1);
       fields.SetChecked(kCheckRxDecode, tone == 2);
@@ -166,13 +136,13 @@ bool PutCell(EditorFields& fields, DialogProc& editor, int col,
     case kColumnPower:
       return fields.SelectText(kListPower, typed);
     case kColumnSkip: {
-      const int skip = WordIndex(kSkipWords, typed);
+      const int skip = WordIndex(kTableSkipWords, typed);
       if (skip < 0) return false;
       fields.SetChecked(kCheckSkipScan, skip == 1);
       return true;
     }
     case kColumnPage: {
-      const int page = WordIndex(kPageWords, typed);
+      const int page = WordIndex(kTablePageWords, typed);
       if (page < 0) return false;
       fields.CheckOne(kPageRadioList, page);
       return true;
@@ -204,6 +174,8 @@ const DialogResource& DlgChannelTable() {
               "CTCSS", "Step", "Power", "Skip", "Page", "Name", "Comment"}),
         // OK is no default button: Enter commits a cell, it does not close
         // the table.
+        Button(kTableCopy, "Cop&y", {0, 1}, {"Ctrl+C"}),
+        Button(kTablePaste, "&Paste", {0, 2}, {"Ctrl+V"}),
         Button(kIdOk, "OK", {2, 0}),
         Button(kIdCancel, "Cancel", {2, 1}),
     };
@@ -280,6 +252,14 @@ void DLGPROCCHANNELTABLE::EditCell(DialogContext& dlg) {
   dlg.Focus(kTableGrid);
 }
 
+void DLGPROCCHANNELTABLE::Paste(DialogContext& dlg) {
+  const GridCell cell = dlg.CurrentCell(kTableGrid);
+  for (int channel : PasteIntoTable(dlg, kTableGrid, side_))
+    FillRow(dlg, channel);
+  dlg.SetCurrentCell(kTableGrid, cell);
+  dlg.Focus(kTableGrid);
+}
+
 void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
   switch (id) {
     case kTableGrid:
@@ -289,6 +269,12 @@ void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
     case kTableSideRight:
       if (code == Notify::kClicked)
         ShowSide(dlg, id == kTableSideLeft ? Side::kLeft : Side::kRight);
+      return;
+    case kTableCopy:
+      if (code == Notify::kClicked) CopyTableSelection(dlg, kTableGrid, side_);
+      return;
+    case kTablePaste:
+      if (code == Notify::kClicked) Paste(dlg);
       return;
     case kIdOk:
       if (code == Notify::kClicked) OnOk(dlg);

@@ -15,6 +15,8 @@ inline constexpr const char* kChannelTableDialog = "DlgChannelTable";
 inline constexpr int kTableSideLeft = 101;   // radio button "Left"
 inline constexpr int kTableSideRight = 102;  // radio button "Right"
 inline constexpr int kTableGrid = 103;
+inline constexpr int kTableCopy = 130;   // button "Cop&y", Ctrl+C
+inline constexpr int kTablePaste = 131;  // button "&Paste", Ctrl+V
 
 // The grid's columns, in order.
 enum TableColumn {
@@ -46,6 +48,7 @@ class DLGPROCCHANNELTABLE : public DialogProc {
   void ShowSide(DialogContext& dlg, Side side);
   void FillRow(DialogContext& dlg, int channel);
   void EditCell(DialogContext& dlg);
+  void Paste(DialogContext& dlg);
   void OnOk(DialogContext& dlg);
 
   Side side_;

@@ -462,6 +462,7 @@ CsvChannelList ParseChannelCsv(std::string_view bytes,
   const bool decimal_comma = separator != ',';
   for (std::size_t i = 1; i < records.size(); ++i) {
     if (IsEmptyRow(records[i])) continue;
+    list.row_lines.push_back(records[i].line);
     std::optional<CsvChannel> channel =
         RowReader(columns, records[i], decimal_comma, limits, list.notes)
             .Read();
@@ -471,10 +472,11 @@ CsvChannelList ParseChannelCsv(std::string_view bytes,
   return list;
 }
 
-std::string DescribeNote(const CsvRowNote& note) {
+std::string DescribeNote(const CsvRowNote& note, std::string_view refused) {
   if (note.line == 0) return note.reason;
-  return "Line " + std::to_string(note.line) +
-         (note.imported ? ": " : ": not imported: ") + note.reason;
+  return "Line " + std::to_string(note.line) + ": " +
+         (note.imported ? std::string() : std::string(refused) + ": ") +
+         note.reason;
 }
 
 }  // namespace corvane

@@ -44,6 +44,9 @@ struct CsvChannelList {
   CsvReadFailure failure = CsvReadFailure::kNone;
   std::vector<CsvChannel> channels;  // in file order
   std::vector<CsvRowNote> notes;     // in line order
+  // The line of every row read, refused or not, in file order; the header
+  // and empty rows are no rows.
+  std::vector<int> row_lines;
 };
 
 // Parses the bytes of a list file with the band limits in force. The file may
@@ -55,7 +58,9 @@ CsvChannelList ParseChannelCsv(std::string_view bytes,
                                const BandLimitSet& limits);
 
 // "Line 12: not imported: ..." or "Line 12: ..." for an imported row; the
-// reason alone for the file as a whole.
-std::string DescribeNote(const CsvRowNote& note);
+// reason alone for the file as a whole. `refused` names what did not happen
+// to a refused row ("not pasted").
+std::string DescribeNote(const CsvRowNote& note,
+                         std::string_view refused = "not imported");
 
 }  // namespace corvane

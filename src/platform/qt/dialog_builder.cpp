@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -55,6 +56,14 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
       button->setAutoDefault(kind == FormKind::kDialog);
       button->setDefault(kind == FormKind::kDialog &&
                          control.kind == ControlKind::kDefaultButton);
+      for (const std::string& key : control.keys) {
+        auto* shortcut = new QShortcut(
+            QKeySequence(ToQString(key), QKeySequence::PortableText), button);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+          if (button->isEnabled()) button->click();
+        });
+      }
       return button;
     }
     case ControlKind::kCheckBox:

@@ -33,6 +33,13 @@ ControlResource Button(int id, std::string caption, Cell cell) {
   return Control(id, ControlKind::kButton, std::move(caption), cell, 0);
 }
 
+ControlResource Button(int id, std::string caption, Cell cell,
+                       std::vector<std::string> keys) {
+  ControlResource button = Button(id, std::move(caption), cell);
+  button.keys = std::move(keys);
+  return button;
+}
+
 ControlResource DefaultButton(int id, std::string caption, Cell cell) {
   return Control(id, ControlKind::kDefaultButton, std::move(caption), cell, 0);
 }

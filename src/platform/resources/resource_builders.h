@@ -12,6 +12,9 @@ namespace corvane {
 
 ControlResource Static(int id, std::string caption, Cell cell, int group = 0);
 ControlResource Button(int id, std::string caption, Cell cell);
+// A push button that `keys` ("Ctrl+C") press from anywhere in the dialog.
+ControlResource Button(int id, std::string caption, Cell cell,
+                       std::vector<std::string> keys);
 // The push button that Enter presses.
 ControlResource DefaultButton(int id, std::string caption, Cell cell);
 ControlResource CheckBox(int id, std::string caption, Cell cell, int group = 0);

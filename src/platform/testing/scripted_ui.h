@@ -88,6 +88,12 @@ class TestDialog : public HeadlessDialog {
   // Makes a grid cell current and types `text` into it, then
   // kCellChanged, as editing the cell and pressing Enter does.
   void EditCell(int id, GridCell cell, const std::string& text);
+  // Selects the rows `first` to `last` of a grid, by Shift and the arrow
+  // keys: the current cell moves to `first`, its column kept.
+  void SelectRows(int id, int first, int last);
+  // Presses `key` ("Ctrl+C"): clicks the enabled push button that the
+  // resource gives that key.
+  void PressKey(const std::string& key);
   void PressEnter();
   void PressEscape();  // command 2 with kClicked
   void PressClose();   // the window's close box: OnClose
@@ -168,6 +174,10 @@ class ScriptedUi : public Ui {
   int beeps() const { return beeps_; }
   // The texts put on the clipboard, in order.
   const std::vector<std::string>& copied() const { return copied_; }
+  // What the clipboard holds now: the last copy, or what the test put there
+  // as another program would.
+  const ClipboardText& clipboard() const { return clipboard_; }
+  void SetClipboardText(const std::string& text) { clipboard_ = {text, {}}; }
   std::vector<int> delays() const { return delays_; }
   MemorySettings& settings() { return settings_; }
   // The user's data folder (XDG_DATA_HOME) while this backend lives: a
@@ -194,7 +204,14 @@ class ScriptedUi : public Ui {
       Window* owner, const FileDialogRequest& request) override;
   SettingsStore& Settings() override { return settings_; }
   void Help(const HelpRequest& request) override;
-  void CopyText(const std::string& text) override { copied_.push_back(text); }
+  void CopyText(const std::string& text) override {
+    CopyFormats(ClipboardText{text, {}});
+  }
+  void CopyFormats(const ClipboardText& content) override {
+    copied_.push_back(content.plain);
+    clipboard_ = content;
+  }
+  std::string ClipboardPlainText() override { return clipboard_.plain; }
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
                                const DialogResource& panel,
@@ -222,6 +239,7 @@ class ScriptedUi : public Ui {
   std::vector<FileDialogKind> file_kinds_;
   std::vector<HelpRequest> help_;
   std::vector<std::string> copied_;
+  ClipboardText clipboard_;
   std::vector<int> delays_;
   int beeps_ = 0;
   long long now_ms_ = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,6 +133,36 @@ void TestDialog::EditCell(int id, GridCell cell, const std::string& text) {
   SetCurrentCell(id, cell);
   c->cells[cell.row][cell.col] = text;
   proc().OnCommand(*this, id, Notify::kCellChanged);
+}
+
+void TestDialog::SelectRows(int id, int first, int last) {
+  HeadlessControl* c = UserTarget(id, "select rows of");
+  if (c == nullptr) return;
+  const int rows = static_cast<int>(c->cells.size());
+  if (c->kind != ControlKind::kGrid || first < 0 || last < first ||
+      last >= rows) {
+    FailScripted("cannot select rows " + std::to_string(first) + " to " +
+                 std::to_string(last) + " of control " + std::to_string(id) +
+                 " of " + Resource().name);
+    return;
+  }
+  SetCurrentCell(id, GridCell{first, std::max(c->current.col, 0)});
+  c->selected_rows.clear();
+  for (int row = first; row <= last; ++row) c->selected_rows.push_back(row);
+}
+
+void TestDialog::PressKey(const std::string& key) {
+  if (!UserCanAct("press a key")) return;
+  for (const ControlResource& control : Resource().controls) {
+    if (!IsPushButton(control.kind) || !IsEnabled(control.id)) continue;
+    for (const std::string& button_key : control.keys) {
+      if (button_key == key) {
+        Click(control.id);
+        return;
+      }
+    }
+  }
+  FailScripted("no enabled button of " + Resource().name + " takes " + key);
 }
 
 void TestDialog::Choose(int id, int pos) {
