@@ -7,7 +7,7 @@ packages=(build-essential cmake pkg-config googletest libgtest-dev libgmock-dev
           desktop-file-utils appstream libxml2-utils man-db dpkg-dev
           shared-mime-info libglib2.0-bin poppler-utils python3 clang-format
           libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf
-          lintian "$@")
+          lintian gettext fonts-ipafont-gothic qt6-translations-l10n "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

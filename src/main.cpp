@@ -11,13 +11,18 @@
 #include "platform/print_device.h"
 #include "platform/qt/qt_log_window.h"
 #include "platform/qt/qt_print_system.h"
+#include "platform/qt/qt_translations.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/serial_driver.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 
 int main(int argc, char** argv) {
   // The toolkit takes its own options out of argv first.
   corvane::QtUi ui(argc, argv);
+  // After the toolkit has set the locale from the environment.
+  corvane::StartTranslations(corvane::ThisProgramsCatalogFolder());
+  corvane::InstallQtTranslations();
   const std::vector<std::string> args(argv + 1, argv + argc);
   // A copy that is running already comes to the front instead, and opens
   // the file this start was given.

@@ -10,7 +10,7 @@
 #include "diagnostics/debug_commands.h"
 #include "editors/channel_editor_dialog.h"
 #include "editors/channel_table_dialog.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "exchange/csv_commands.h"
@@ -24,6 +24,7 @@
 #include "paging/paging_options_dialog.h"
 #include "paging/tx_messages_dialog.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "printing/pocket_card.h"
 #include "printing/print_job.h"
 #include "session/document_history.h"
@@ -45,29 +46,29 @@ struct StepName {
   const char* name;
 };
 constexpr StepName kStepNames[] = {
-    {kCmdGetData, "Get Data"},
-    {kCmdLeftBank, "Memory Channels"},
-    {kCmdRightBank, "Memory Channels"},
-    {kCmdChannelTable, "Channel Table"},
-    {kCmdMerge, "Merge"},
-    {kCmdVfoLeftA, "Edit Left VFO A"},
-    {kCmdVfoLeftB, "Edit Left VFO B"},
-    {kCmdVfoRightA, "Edit Right VFO A"},
-    {kCmdVfoRightB, "Edit Right VFO B"},
-    {kCmdCallLeft, "Edit Left Call Channel"},
-    {kCmdCallRight, "Edit Right Call Channel"},
-    {kCmdPageCodesLeft, "Left Page Codes"},
-    {kCmdPageCodesRight, "Right Page Codes"},
-    {kCmdTxMessages, "TX Messages"},
-    {kCmdPagingOptions, "Paging Options"},
-    {kCmdAutodial, "Autodial Memories"},
-    {kCmdImportCsv, "Import CSV"},
+    {kCmdGetData, TrLater("Get Data")},
+    {kCmdLeftBank, TrLater("Memory Channels")},
+    {kCmdRightBank, TrLater("Memory Channels")},
+    {kCmdChannelTable, TrLater("Channel Table")},
+    {kCmdMerge, TrLater("Merge")},
+    {kCmdVfoLeftA, TrLater("Edit Left VFO A")},
+    {kCmdVfoLeftB, TrLater("Edit Left VFO B")},
+    {kCmdVfoRightA, TrLater("Edit Right VFO A")},
+    {kCmdVfoRightB, TrLater("Edit Right VFO B")},
+    {kCmdCallLeft, TrLater("Edit Left Call Channel")},
+    {kCmdCallRight, TrLater("Edit Right Call Channel")},
+    {kCmdPageCodesLeft, TrLater("Left Page Codes")},
+    {kCmdPageCodesRight, TrLater("Right Page Codes")},
+    {kCmdTxMessages, TrLater("TX Messages")},
+    {kCmdPagingOptions, TrLater("Paging Options")},
+    {kCmdAutodial, TrLater("Autodial Memories")},
+    {kCmdImportCsv, TrLater("Import CSV")},
 };
 
 const char* StepNameOf(int command) {
   for (const StepName& entry : kStepNames)
     if (entry.command == command) return entry.name;
-  return "Change";
+  return TrLater("Change");
 }
 
 void Exit() { RequestClose(); }

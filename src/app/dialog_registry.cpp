@@ -4,7 +4,7 @@
 #include "editors/channel_editor_dialog.h"
 #include "editors/channel_table_dialog.h"
 #include "editors/copy_many_dialog.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "editors/memory_list_dialog.h"
 #include "editors/merge_dialog.h"
 #include "link/check_connection_dialog.h"

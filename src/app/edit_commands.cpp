@@ -8,8 +8,9 @@
 
 #include "app/command_dispatch.h"
 #include "app/file_commands.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/document_history.h"
 #include "session/document_views.h"
@@ -19,13 +20,15 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kUndoText = "&Undo";
-constexpr const char* kRedoText = "&Redo";
 // The panel's own step name, shown while its change is not stored yet.
-constexpr const char* kPendingPanelStep = "Settings";
+constexpr const char* kPendingPanelStep = TrLater("Settings");
 
-std::string ItemText(const char* verb, const std::string& step) {
-  return step.empty() ? std::string(verb) : std::string(verb) + " " + step;
+std::string UndoItemText(const std::string& step) {
+  return step.empty() ? Tr("&Undo") : TrFormat("&Undo %s", Tr(step));
+}
+
+std::string RedoItemText(const std::string& step) {
+  return step.empty() ? Tr("&Redo") : TrFormat("&Redo %s", Tr(step));
 }
 
 // Puts the history's present document in place of CurrentDoc.
@@ -46,7 +49,7 @@ void UndoCommand() {
   if (!history.CanUndo()) return;
   const std::string step = history.UndoName();
   ShowPresent(history.Undo());
-  ShowStatus(step.empty() ? "Undone" : "Undone: " + step);
+  ShowStatus(step.empty() ? Tr("Undone") : TrFormat("Undone: %s", Tr(step)));
 }
 
 void RedoCommand() {
@@ -57,7 +60,7 @@ void RedoCommand() {
   if (!history.CanRedo()) return;
   const std::string step = history.RedoName();
   ShowPresent(history.Redo());
-  ShowStatus(step.empty() ? "Redone" : "Redone: " + step);
+  ShowStatus(step.empty() ? Tr("Redone") : TrFormat("Redone: %s", Tr(step)));
 }
 
 void RefreshEditMenu() {
@@ -68,9 +71,9 @@ void RefreshEditMenu() {
   const std::string undo_step =
       pending ? std::string(kPendingPanelStep) : history.UndoName();
   const std::string redo_step = pending ? std::string() : history.RedoName();
-  window->SetMenuItemText(kCmdUndo, ItemText(kUndoText, undo_step));
+  window->SetMenuItemText(kCmdUndo, UndoItemText(undo_step));
   window->EnableMenuItem(kCmdUndo, pending || history.CanUndo());
-  window->SetMenuItemText(kCmdRedo, ItemText(kRedoText, redo_step));
+  window->SetMenuItemText(kCmdRedo, RedoItemText(redo_step));
   window->EnableMenuItem(kCmdRedo, !pending && history.CanRedo());
 }
 

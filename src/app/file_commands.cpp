@@ -11,6 +11,7 @@
 #include "document/radio_doc.h"
 #include "link/image_backups.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 #include "session/document_files.h"
@@ -23,8 +24,8 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kOpenTitle = "Open Radio File";
-constexpr const char* kOpenBackupTitle = "Open Backup";
+constexpr const char* kOpenTitle = TrLater("Open Radio File");
+constexpr const char* kOpenBackupTitle = TrLater("Open Backup");
 
 // The key of the window's view of CurrentDoc.
 constexpr char kMainWindowView = 0;

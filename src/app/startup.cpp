@@ -9,21 +9,22 @@
 #include "app/file_commands.h"
 #include "app/main_menu.h"
 #include "diagnostics/debug_log.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "link/serial_port.h"
 #include "link/transfer_backups.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 
 namespace corvane {
 namespace {
 
-constexpr const char* kCannotCreateWindow = "Cannot create window";
-constexpr const char* kTemplateHint =
+constexpr const char* kCannotCreateWindow = TrLater("Cannot create window");
+constexpr const char* kTemplateHint = TrLater(
     "One of the first things you should do\n"
     "is create a template file.\n"
-    "Select Help|Contents for instructions.";
+    "Select Help|Contents for instructions.");
 
 struct DebugItem {
   const char* text;

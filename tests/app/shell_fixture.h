@@ -19,7 +19,7 @@
 #include "app/file_commands.h"
 #include "app/main_menu.h"
 #include "document/radio_doc.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "platform/main_owner.h"

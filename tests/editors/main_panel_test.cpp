@@ -1,7 +1,5 @@
 // The main settings panel over CurrentDoc: what it shows, what a store
 // writes, the duplex rule on the audio levels and the A/N mode switch.
-#include "editors/main_panel.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "app/shell_fixture.h"
 #include "document/bytes.h"
 #include "document/visible_text.h"
+#include "editors/main_panel_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"

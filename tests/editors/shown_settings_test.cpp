@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "paging/paging_options_dialog.h"
 #include "platform/dialog_resource.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/file_commands.h"
 #include "app/main_menu.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "link/send_dialog.h"
 #include "link_fixture.h"
 #include "model/channel_slots.h"

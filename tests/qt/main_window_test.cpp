@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "app/main_menu.h"
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 #include "platform/qt/qt_main_window.h"
 #include "qt_test_support.h"
 

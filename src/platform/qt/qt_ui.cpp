@@ -26,6 +26,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/single_instance.h"
 #include "platform/qt/visibility.h"
+#include "platform/translation.h"
 
 // The help topics are compiled into this library; a static library has to
 // register them itself.
@@ -66,6 +67,9 @@ QtUi::QtUi(int& argc, char** argv) {
                                           .arg(CORVANE_VERSION_MAJOR)
                                           .arg(CORVANE_VERSION_MINOR));
   app_ = std::make_unique<QApplication>(argc, argv);
+  // Qt has set every category of the locale from the environment: numbers
+  // go back to the radio's form (146.520) in every language.
+  KeepNumbersInCForm();
   QApplication::setWindowIcon(CorvaneIcon());
   // Edit fields answer screen readers through an interface of their own.
   InstallVisibilityAids(*app_);

@@ -7,7 +7,7 @@
 // StoreMainPanel copies its controls into CurrentDoc before every command
 // that reads the document, RefreshMainPanel sets them whenever the document
 // is replaced.
-#include "editors/main_panel.h"
+#include "editors/main_panel_dialog.h"
 
 #include <cstring>
 #include <functional>
