@@ -1,0 +1,133 @@
+#include "platform/qt/grid_widget.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QItemSelection>
+#include <QStyledItemDelegate>
+
+#include "platform/qt/grid_accessible.h"
+
+namespace corvane {
+namespace {
+
+// Names the field a cell is edited in after the cell's place, so that a
+// reader says what is being typed into ("Left channel 12, Receive").
+class NamedEditorDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor == nullptr || !index.isValid()) return editor;
+    QStringList parts;
+    const QVariant row_name = index.model()->headerData(
+        index.row(), Qt::Vertical, Qt::AccessibleTextRole);
+    if (!row_name.toString().isEmpty()) parts << row_name.toString();
+    parts << index.model()
+                 ->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
+                 .toString();
+    editor->setAccessibleName(parts.join(QStringLiteral(", ")));
+    return editor;
+  }
+};
+
+// A selection change of more cells than this (a whole column range) is told
+// as one change of the grid's selection, not cell by cell.
+constexpr int kMostCellsTold = 64;
+
+}  // namespace
+
+DialogGrid::DialogGrid(int rows, int columns, QWidget* parent)
+    : QTableWidget(rows, columns, parent) {
+  setProperty(kGridProperty, true);
+  setItemDelegate(new NamedEditorDelegate(this));
+  // With a screen reader running, Qt may have made its own table interface
+  // while the widget was still being built, before it was a dialog grid;
+  // that one goes, so that the next query makes the grid's own.
+  if (QAccessible::isActive()) {
+    QAccessibleInterface* early = QAccessible::queryAccessibleInterface(this);
+    if (early != nullptr && dynamic_cast<GridAccessible*>(early) == nullptr)
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+  }
+  // A cell's reading holds its text and its row's name.
+  connect(model(), &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& top_left, const QModelIndex& bottom_right) {
+            CurrentRenamed(top_left.row(), bottom_right.row());
+          });
+  connect(model(), &QAbstractItemModel::headerDataChanged, this,
+          [this](Qt::Orientation orientation, int first, int last) {
+            if (orientation == Qt::Vertical) CurrentRenamed(first, last);
+          });
+}
+
+int DialogGrid::AccessibleIndex(int row, int col) const {
+  if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+    return -1;
+  return row * columnCount() + col;
+}
+
+void DialogGrid::currentChanged(const QModelIndex& current,
+                                const QModelIndex& previous) {
+  // QTableView's own version only adds its misnumbered focus event.
+  QAbstractItemView::currentChanged(current, previous);
+  if (current.isValid()) AnnounceCurrent();
+}
+
+void DialogGrid::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+  // As above: QTableView adds only its misnumbered selection events.
+  QAbstractItemView::selectionChanged(selected, deselected);
+  AnnounceSelection(selected, QAccessible::SelectionAdd);
+  AnnounceSelection(deselected, QAccessible::SelectionRemove);
+}
+
+void DialogGrid::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  // Qt announces the grid itself once it has the focus, after this event;
+  // the cell the keyboard is on follows that, so that a reader ends on
+  // where in the grid it is.
+  QMetaObject::invokeMethod(
+      this, [this] { AnnounceCurrent(); }, Qt::QueuedConnection);
+}
+
+void DialogGrid::AnnounceCurrent() {
+  if (!QAccessible::isActive() || !hasFocus()) return;
+  const QModelIndex current = currentIndex();
+  const int index = AccessibleIndex(current.row(), current.column());
+  if (index < 0) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(index);
+  QAccessible::updateAccessibility(&event);
+}
+
+void DialogGrid::CurrentRenamed(int first, int last) {
+  if (!QAccessible::isActive() || !hasFocus()) return;
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || current.row() < first || current.row() > last)
+    return;
+  const int index = AccessibleIndex(current.row(), current.column());
+  if (index < 0) return;
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  event.setChild(index);
+  QAccessible::updateAccessibility(&event);
+}
+
+void DialogGrid::AnnounceSelection(const QItemSelection& cells,
+                                   QAccessible::Event change) {
+  if (!QAccessible::isActive() || cells.isEmpty()) return;
+  const QModelIndexList indexes = cells.indexes();
+  if (indexes.size() > kMostCellsTold) {
+    QAccessibleEvent event(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&event);
+    return;
+  }
+  for (const QModelIndex& cell : indexes) {
+    const int index = AccessibleIndex(cell.row(), cell.column());
+    if (index < 0) continue;
+    QAccessibleEvent event(this, change);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+}  // namespace corvane
