@@ -12,6 +12,7 @@
 #include "model/csv_placement.h"
 #include "model/csv_text.h"
 #include "platform/message_box.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
 #include "session/documents.h"
@@ -177,9 +178,9 @@ TablePaste PasteTableRows(RadioDoc& doc, Side side, int first,
   for (const CsvChannel& row : list.channels) {
     const int channel = channel_of_line[row.line];
     if (channel < 1 || channel > count) {
-      paste.notes.push_back(
-          {row.line, false,
-           "past the last channel, " + ChannelLabel(doc, side, count)});
+      paste.notes.push_back({row.line, false,
+                             TrFormat("past the last channel, %s",
+                                      ChannelLabel(doc, side, count))});
       continue;
     }
     const std::vector<CsvRowNote> notes =
@@ -193,11 +194,11 @@ TablePaste PasteTableRows(RadioDoc& doc, Side side, int first,
 
 std::string PasteReport(const TablePaste& paste) {
   const int pasted = static_cast<int>(paste.channels.size());
-  std::string text = std::to_string(pasted) + " of " +
-                     std::to_string(paste.rows) +
-                     (paste.rows == 1 ? " row pasted." : " rows pasted.");
+  std::string text =
+      paste.rows == 1 ? TrFormat("%d of %d row pasted.", pasted, paste.rows)
+                      : TrFormat("%d of %d rows pasted.", pasted, paste.rows);
   if (!paste.notes.empty())
-    text += "\n\n" + NoteLines(paste.notes, kMostNotesShown, "not pasted");
+    text += "\n\n" + NoteLines(paste.notes, kMostNotesShown, Tr("not pasted"));
   return text;
 }
 
@@ -220,7 +221,7 @@ std::vector<int> PasteIntoTable(DialogContext& dlg, int grid, Side side) {
   const TablePaste paste = PasteTableRows(
       ScratchDoc(), side, std::max(current.row, 0) + 1, text, BandLimits());
   if (paste.rows == 0) {
-    TheUi().MessageBox(&dlg, "The clipboard holds no rows to paste.",
+    TheUi().MessageBox(&dlg, Tr("The clipboard holds no rows to paste."),
                        kProductName, Icon::kInformation, Buttons::kOk);
   } else if (!paste.notes.empty()) {
     const bool refused =

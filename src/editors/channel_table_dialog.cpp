@@ -10,6 +10,7 @@
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "platform/headless_dialog.h"
+#include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
@@ -178,6 +179,7 @@ const DialogResource& DlgChannelTable() {
         Button(kTablePaste, "&Paste", {0, 2}, {"Ctrl+V"}),
         Button(kIdOk, "OK", {2, 0}),
         Button(kIdCancel, "Cancel", {2, 1}),
+        Button(kIdHelp, "Help", {2, 2}),
     };
     return r;
   }();
@@ -281,6 +283,10 @@ void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
       return;
     case kIdCancel:
       if (code == Notify::kClicked) dlg.End(-1);
+      return;
+    case kIdHelp:
+      if (code == Notify::kClicked)
+        TheUi().Help({HelpKind::kContext, kHelpChannelTable});
       return;
     default:
       return;
