@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editors/channel_rules.h"
 #include "model/record_selector.h"
 #include "model/side.h"
 #include "platform/dialog.h"
@@ -38,12 +39,6 @@ inline constexpr int kListPower = 124;
 inline constexpr int kButtonBandDefaults = 125;
 inline constexpr int kCheckAmReceive = 126;
 
-// Text limits of the editor's fields.
-inline constexpr int kFrequencyFieldChars = 10;
-inline constexpr int kShiftFieldChars = 10;
-inline constexpr int kAlphaFieldChars = 8;
-inline constexpr int kCommentFieldChars = 31;
-
 const DialogResource& DlgEditMemory();
 const DialogResource& DlgEditVfo();
 
@@ -55,39 +50,23 @@ class DLGPROCEDITMEMORY : public DialogProc {
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
 
-  // The window the editor's messages appear over, when the editor runs on
-  // fields no one sees (the channel table's cells); null: its own dialog.
-  void SetMessageOwner(Window* owner) { message_owner_ = owner; }
-
  private:
-  Window* MessageOwner(DialogContext& dlg) const {
-    return message_owner_ != nullptr ? message_owner_ : &dlg;
-  }
   bool IsMemory() const { return selector_.IsChannel(); }
   std::string Title() const;
-  void ShowRecord(DialogContext& dlg, const std::uint8_t* record);
-  void ShowFreeChannel(DialogContext& dlg);
-  // Shows a name or comment of the document in field `id`; `shown` keeps
-  // what the field then holds.
-  void ShowText(DialogContext& dlg, int id, const std::string& text,
-                std::string& shown);
-  void SelectBandDefaults(DialogContext& dlg, int band);
-  void UpdateFrequencyFields(DialogContext& dlg, bool reformat_shift);
+  // What the fields hold now, and the fields made to show `fields` (only
+  // what differs from `shown`, or everything when `shown` is null).
+  ChannelFields Fields(DialogContext& dlg) const;
+  void Show(DialogContext& dlg, const ChannelFields& fields,
+            const ChannelFields* shown);
+  // Runs `rule` on the fields and shows what it changed.
+  template <typename Rule>
+  void Apply(DialogContext& dlg, Rule rule);
   void OnOk(DialogContext& dlg);
-  // Steps of OK that only a memory channel has; true when anything changed.
-  bool StoreMemoryFields(DialogContext& dlg, std::uint8_t* work);
-  void ShowError(DialogContext& dlg, const char* text, int focus);
 
   Side side_;
   RecordSelector selector_;
-  // The name the alpha field was filled from, and what the alpha and comment
-  // fields showed when the dialog opened with a programmed channel: OK
-  // leaves a field that still shows it as it was.
-  bool texts_shown_ = false;
-  std::string opened_alpha_;
-  std::string shown_alpha_;
-  std::string shown_comment_;
-  Window* message_owner_ = nullptr;
+  // The fields as the dialog opened: the name and comment shown then.
+  ChannelFields opened_;
 };
 
 // Runs DlgEditMemory for channel `channel` of ScratchDoc over `owner`.

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "editors/channel_editor_dialog.h"
+#include "editors/channel_rules.h"
 #include "editors/channel_table_clipboard.h"
 #include "editors/channel_table_words.h"
 #include "editors/memory_list_dialog.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
-#include "platform/headless_dialog.h"
+#include "platform/headless_dialog.h"  // FirstChars
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
@@ -22,137 +22,125 @@ namespace {
 
 constexpr int kGroupSide = kLayoutIdBase + 1;
 
-constexpr int kPageRadios[] = {kRadioPageNone, kRadioPage, kRadioTriggerPage,
-                               kRadioCode, kRadioCtcssBell};
+// The entries of the editor's lists, as the cells show them.
+std::vector<std::string> ToneEntries() {
+  std::vector<std::string> entries;
+  for (int index = 0; index < kCtcssToneCount; ++index)
+    entries.push_back(ToneText(index));
+  return entries;
+}
+const std::vector<std::string>& ToneWords() {
+  static const std::vector<std::string> words = ToneEntries();
+  return words;
+}
+const std::vector<std::string> kStepWords(kStepTexts.begin(), kStepTexts.end());
+const std::vector<std::string> kPowerWords(kPowerTexts.begin(),
+                                           kPowerTexts.end());
 
-// The channel editor's fields, never shown: the table reads a channel from
-// them and puts its edits to the editor through them.
-class EditorFields : public HeadlessDialog {
- public:
-  EditorFields(DialogProc& editor, Window* owner)
-      : HeadlessDialog(DlgEditMemory(), editor, owner) {}
+// The entry at `pos`, empty when there is none.
+std::string EntryAt(const std::vector<std::string>& words, int pos) {
+  return pos >= 0 && pos < static_cast<int>(words.size()) ? words[pos]
+                                                          : std::string();
+}
 
-  // Types `text` into field `id`, cut to the field's limit as typing is.
-  void Type(int id, const std::string& text) {
-    const int max = limit(id);
-    SetItemText(id, max > 0 ? FirstChars(text, max) : text);
-  }
-  void CheckOne(const std::vector<int>& ids, int pos) {
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      SetChecked(ids[i], static_cast<int>(i) == pos);
-  }
-  int CheckedOf(const std::vector<int>& ids) {
-    for (std::size_t i = 0; i < ids.size(); ++i)
-      if (IsChecked(ids[i])) return static_cast<int>(i);
-    return 0;
-  }
-  std::string SelectedText(int id) {
-    const int sel = Selection(id);
-    return sel >= 0 ? EntryText(id, sel) : std::string();
-  }
-  // Selects the entry of list `id` that reads `typed`; false when none.
-  bool SelectText(int id, const std::string& typed) {
-    const std::string word = TrimmedWord(typed);
-    for (int pos = 0; pos < EntryCount(id); ++pos) {
-      if (SameWord(EntryText(id, pos), word)) {
-        Select(id, pos);
-        return true;
-      }
-    }
-    return false;
-  }
+// The position of the entry that reads `typed`, or -1; an empty cell names
+// no entry.
+int EntryIndex(const std::vector<std::string>& words,
+               const std::string& typed) {
+  const std::string word = TrimmedWord(typed);
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (SameWord(words[i], word)) return static_cast<int>(i);
+  return -1;
+}
 
- protected:
-  long long NowMs() const override { return 0; }
-};
-
-const std::vector<int> kShiftRadios = {kRadioSimplex, kRadioMinus, kRadioPlus,
-                                       kRadioTxFrequency};
-const std::vector<int> kPageRadioList(std::begin(kPageRadios),
-                                      std::end(kPageRadios));
-
-int ToneChoice(EditorFields& fields) {
-  if (fields.IsChecked(kCheckRxDecode)) return 2;
-  return fields.IsChecked(kCheckTxEncode) ? 1 : 0;
+int ToneChoice(const ChannelFields& fields) {
+  if (fields.decode) return 2;
+  return fields.encode ? 1 : 0;
 }
 
 // The cells of a programmed channel as the editor shows its fields.
-std::vector<std::string> RowCells(EditorFields& fields) {
+std::vector<std::string> RowCells(const ChannelFields& fields) {
   std::vector<std::string> cells(kTableColumnCount);
-  const int shift = fields.CheckedOf(kShiftRadios);
-  cells[kColumnReceive] = fields.ItemText(kEditReceive);
-  cells[kColumnShift] = kTableShiftWords[shift];
+  const int shift = fields.shift_mode;
+  cells[kColumnReceive] = fields.receive;
+  cells[kColumnShift] = EntryAt(kTableShiftWords, shift);
   if (shift == kShiftMinus || shift == kShiftPlus)
-    cells[kColumnOffset] = fields.ItemText(kComboShift);
+    cells[kColumnOffset] = fields.shift;
   else if (shift == kShiftSeparateTx)
-    cells[kColumnOffset] = fields.ItemText(kEditTransmit);
+    cells[kColumnOffset] = fields.transmit;
   cells[kColumnTone] = kTableToneWords[ToneChoice(fields)];
-  cells[kColumnCtcss] = fields.SelectedText(kListTone);
-  cells[kColumnStep] = fields.SelectedText(kListStep);
-  cells[kColumnPower] = fields.SelectedText(kListPower);
-  cells[kColumnSkip] =
-      kTableSkipWords[fields.IsChecked(kCheckSkipScan) ? 1 : 0];
-  cells[kColumnPage] = kTablePageWords[fields.CheckedOf(kPageRadioList)];
-  cells[kColumnName] = fields.ItemText(kEditAlpha);
-  cells[kColumnComment] = fields.ItemText(kEditComment);
+  cells[kColumnCtcss] = EntryAt(ToneWords(), fields.tone);
+  cells[kColumnStep] = EntryAt(kStepWords, fields.step);
+  cells[kColumnPower] = EntryAt(kPowerWords, fields.power);
+  cells[kColumnSkip] = kTableSkipWords[fields.skip ? 1 : 0];
+  cells[kColumnPage] = EntryAt(kTablePageWords, fields.page_mode);
+  cells[kColumnName] = fields.alpha;
+  cells[kColumnComment] = fields.comment;
   return cells;
 }
 
-// Puts `typed` into the editor's fields as the operator would in the
-// editor; false when the text names none of the cell's choices.
-bool PutCell(EditorFields& fields, DialogProc& editor, int col,
-             const std::string& typed) {
+// Puts `typed` into the fields as the operator would type it into the
+// editor and leave the field; false when the text names none of the
+// cell's choices.
+bool PutCell(ChannelFields& fields, int col, const std::string& typed) {
   switch (col) {
     case kColumnReceive:
-      fields.Type(kEditReceive, typed);
-      editor.OnCommand(fields, kEditReceive, Notify::kKillFocus);
+      fields.receive = FirstChars(typed, kFrequencyFieldChars);
+      UpdateFrequencyFields(fields, true);
       return true;
     case kColumnShift: {
       const int shift = WordIndex(kTableShiftWords, typed);
       if (shift < 0) return false;
-      fields.CheckOne(kShiftRadios, shift);
-      editor.OnCommand(fields, kShiftRadios[shift], Notify::kClicked);
+      ChooseShiftMode(fields, shift);
       return true;
     }
     case kColumnOffset:
-      if (fields.CheckedOf(kShiftRadios) == kShiftSeparateTx) {
-        fields.Type(kEditTransmit, typed);
-        editor.OnCommand(fields, kEditTransmit, Notify::kKillFocus);
+      if (fields.shift_mode == kShiftSeparateTx) {
+        fields.transmit = FirstChars(typed, kFrequencyFieldChars);
+        UpdateFrequencyFields(fields, true);
       } else {
-        fields.Type(kComboShift, typed);
-        editor.OnCommand(fields, kComboShift, Notify::kEditChanged);
+        fields.shift = FirstChars(typed, kShiftFieldChars);
+        UpdateFrequencyFields(fields, false);
       }
       return true;
     case kColumnTone: {
       const int tone = WordIndex(kTableToneWords, typed);
       if (tone < 0) return false;
-      fields.SetChecked(kCheckTxEncode, tone >= 1);
-      fields.SetChecked(kCheckRxDecode, tone == 2);
+      fields.encode = tone >= 1;
+      fields.decode = tone == 2;
       return true;
     }
     case kColumnCtcss:
-      return fields.SelectText(kListTone, typed);
     case kColumnStep:
-      return fields.SelectText(kListStep, typed);
-    case kColumnPower:
-      return fields.SelectText(kListPower, typed);
+    case kColumnPower: {
+      const std::vector<std::string>& words = col == kColumnCtcss ? ToneWords()
+                                              : col == kColumnStep
+                                                  ? kStepWords
+                                                  : kPowerWords;
+      const int pos = EntryIndex(words, typed);
+      if (pos < 0) return false;
+      (col == kColumnCtcss  ? fields.tone
+       : col == kColumnStep ? fields.step
+                            : fields.power) = pos;
+      return true;
+    }
     case kColumnSkip: {
       const int skip = WordIndex(kTableSkipWords, typed);
       if (skip < 0) return false;
-      fields.SetChecked(kCheckSkipScan, skip == 1);
+      fields.skip = skip == 1;
       return true;
     }
     case kColumnPage: {
       const int page = WordIndex(kTablePageWords, typed);
       if (page < 0) return false;
-      fields.CheckOne(kPageRadioList, page);
+      fields.page_mode = page;
       return true;
     }
     case kColumnName:
-      fields.Type(kEditAlpha, typed);
+      fields.alpha = FirstChars(typed, kAlphaFieldChars);
       return true;
     case kColumnComment:
-      fields.Type(kEditComment, typed);
+      fields.comment = FirstChars(typed, kCommentFieldChars);
       return true;
     default:  // the channel's label is not typed
       return false;
@@ -213,12 +201,10 @@ void DLGPROCCHANNELTABLE::FillRow(DialogContext& dlg, int channel) {
   const std::string label = ChannelLabel(doc, side_, channel);
   std::vector<std::string> cells(kTableColumnCount);
   const bool programmed = IsChannelProgrammed(doc, side_, channel);
-  if (programmed) {
-    DLGPROCEDITMEMORY editor(side_, RecordSelector::Channel(channel));
-    EditorFields fields(editor, &dlg);
-    editor.OnInit(fields);
+  ChannelFields fields;
+  if (programmed &&
+      ReadChannelFields(doc, side_, RecordSelector::Channel(channel), fields))
     cells = RowCells(fields);
-  }
   cells[kColumnChannel] = label;
   for (int col = 0; col < kTableColumnCount; ++col)
     dlg.SetCellText(kTableGrid, row, col,
@@ -236,15 +222,21 @@ void DLGPROCCHANNELTABLE::EditCell(DialogContext& dlg) {
   const int channel = cell.row + 1;
   if (cell.row < 0 || channel > ChannelCount(ScratchDoc())) return;
   const std::string typed = dlg.CellText(kTableGrid, cell.row, cell.col);
-  DLGPROCEDITMEMORY editor(side_, RecordSelector::Channel(channel));
-  editor.SetMessageOwner(&dlg);
-  EditorFields fields(editor, &dlg);
-  editor.OnInit(fields);
-  if (!fields.ended()) {
-    if (PutCell(fields, editor, cell.col, typed))
-      editor.OnCommand(fields, kIdOk, Notify::kClicked);
-    else
+  const RecordSelector selector = RecordSelector::Channel(channel);
+  ChannelFields fields;
+  if (ReadChannelFields(ScratchDoc(), side_, selector, fields)) {
+    if (PutCell(fields, cell.col, typed)) {
+      const ChannelStoreResult stored =
+          StoreChannelFields(ScratchDoc(), side_, selector, fields);
+      for (const RuleMessage& message : stored.messages)
+        TheUi().MessageBox(&dlg, message.text, kProductName, message.icon,
+                           Buttons::kOk);
+      if (stored.refused != nullptr)
+        TheUi().MessageBox(&dlg, stored.refused, kProductName, Icon::kError,
+                           Buttons::kOk);
+    } else {
       TheUi().Beep();
+    }
   }
   // A refused cell gets its old value back; an accepted one shows the
   // channel as the editor stored it.

@@ -1,7 +1,7 @@
 // Memory > Channel Table...: every memory channel of a Side in one grid,
 // one row per channel, edited in place on ScratchDoc. Each edited cell is
-// put to the channel editor itself, run on fields no one sees, so that a
-// cell obeys exactly the editor's rules and messages and a typed receive
+// put to the channel editor's own rules (editors/channel_rules.h), so that
+// a cell obeys exactly the editor's rules and messages and a typed receive
 // frequency programs a free channel as the editor would.
 #pragma once
 

@@ -50,12 +50,8 @@ DialogResource Build() {
   return dlg;
 }
 
-constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2 end every list
-
 constexpr const char* kCancelQuestion =
     "Cancel all changes to memory channels?";
-constexpr const char* kInsertQuestion =
-    "Memory channel %d is active and will be deleted\nProceed?";
 
 // Column marks indexed by the record field; other values show nothing. A
 // separate transmit frequency is marked with the plus-minus sign.
@@ -73,10 +69,6 @@ constexpr const char* kToneWords[] = {"", "tone encode",
 template <std::size_t N>
 const char* Mark(const char* const (&marks)[N], int value) {
   return value >= 0 && value < static_cast<int>(N) ? marks[value] : "";
-}
-
-int LastRegularChannel(const RadioDoc& doc) {
-  return ChannelCount(doc) - kScanLimitChannels;
 }
 
 // What each list command that changes channels is called in its undo step
@@ -108,6 +100,14 @@ bool Ask(DialogContext& dlg, const std::string& text) {
 const DialogResource& DlgListMemory() {
   static const DialogResource resource = Build();
   return resource;
+}
+
+std::string InsertBlankQuestion(int last) {
+  char question[96];
+  std::snprintf(question, sizeof question,
+                "Memory channel %d is active and will be deleted\nProceed?",
+                last);
+  return question;
 }
 
 std::string MemoryListLine(const RadioDoc& doc, Side side, int channel) {
@@ -326,13 +326,10 @@ void DLGPROCLISTMEMORY::InsertBlank(DialogContext& dlg) {
   if (sel < 0) return;
   const int ch = sel + 1;
   const int top = dlg.TopIndex(kListChannels);
-  if (IsChannelProgrammed(doc, side_, last)) {
-    char question[96];
-    std::snprintf(question, sizeof question, kInsertQuestion, last);
-    if (!Ask(dlg, question)) return;
-  }
-  for (int k = last; k > ch; --k) CopyChannel(doc, side_, k, k - 1);
-  ClearChannel(doc, side_, ch);
+  if (IsChannelProgrammed(doc, side_, last) &&
+      !Ask(dlg, InsertBlankQuestion(last)))
+    return;
+  InsertBlankChannel(doc, side_, ch);
   FillKeepingTop(dlg, ch, top);
 }
 
@@ -343,8 +340,7 @@ void DLGPROCLISTMEMORY::Delete(DialogContext& dlg) {
   if (sel < 0) return;
   const int ch = sel + 1;
   const int top = dlg.TopIndex(kListChannels);
-  for (int k = ch; k < last; ++k) CopyChannel(doc, side_, k, k + 1);
-  ClearChannel(doc, side_, last);
+  DeleteChannel(doc, side_, ch);
   FillKeepingTop(dlg, ch, top);
 }
 

@@ -32,6 +32,10 @@ inline constexpr const char* kFirstChannelRequired =
 // Tab stops of the list lines, in dialog template units.
 inline constexpr int kMemoryListTabStops[] = {18, 60, 74, 88, 100};
 
+// Insert Blank's question when it would push programmed channel `last`, the
+// last regular one, off the Side.
+std::string InsertBlankQuestion(int last);
+
 // The list line of channel `channel`: its label alone when it is free, else
 // label, frequency and shift mark, page, tone, skip and alpha tag between
 // tabs.

@@ -15,7 +15,6 @@
 namespace corvane {
 namespace {
 
-inline constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2
 inline constexpr int kAlphaTextMaxBytes = kAlphaTextSize - 1;
 inline constexpr int kCommentMaxBytes = kChannelCommentSize - 1;
 
@@ -286,6 +285,24 @@ void ClearChannel(RadioDoc& doc, Side side, int channel) {
   const int index = ChannelIndex(side, channel);
   AlphaTextAt(doc, index)[0] = '\0';
   ChannelCommentAt(doc, index)[0] = '\0';
+}
+
+int LastRegularChannel(const RadioDoc& doc) {
+  return ChannelCount(doc) - kScanLimitChannels;
+}
+
+void DeleteChannel(RadioDoc& doc, Side side, int channel) {
+  const int last = LastRegularChannel(doc);
+  if (channel < 1 || channel > last) return;
+  for (int k = channel; k < last; ++k) CopyChannel(doc, side, k, k + 1);
+  ClearChannel(doc, side, last);
+}
+
+void InsertBlankChannel(RadioDoc& doc, Side side, int channel) {
+  const int last = LastRegularChannel(doc);
+  if (channel < 1 || channel > last) return;
+  for (int k = last; k > channel; --k) CopyChannel(doc, side, k, k - 1);
+  ClearChannel(doc, side, channel);
 }
 
 OperatingState RefreshedOperatingState(const RadioDoc& doc, Side side) {

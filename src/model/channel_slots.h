@@ -72,6 +72,16 @@ const std::uint8_t* EditRecordAt(const RadioDoc& doc, Side side,
 void SwapChannels(RadioDoc& doc, Side side, int a, int b);
 void CopyChannel(RadioDoc& doc, Side side, int destination, int source);
 void ClearChannel(RadioDoc& doc, Side side, int channel);
+// The channels L1, U1, L2 and U2 end every Side; deleting or inserting a
+// channel never moves them.
+inline constexpr int kScanLimitChannels = 4;
+int LastRegularChannel(const RadioDoc& doc);
+// The memory list's Delete: regular channel `channel` goes, the regular
+// channels after it move up one place and the last regular one is free.
+void DeleteChannel(RadioDoc& doc, Side side, int channel);
+// The memory list's Insert Blank: the regular channels from `channel` on
+// move down one place (the last regular one is lost) and `channel` is free.
+void InsertBlankChannel(RadioDoc& doc, Side side, int channel);
 void RefreshOperatingChannels(RadioDoc& doc);
 
 // What RefreshOperatingChannels makes of a Side's state: its SideMode and

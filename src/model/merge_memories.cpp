@@ -13,7 +13,6 @@
 namespace corvane {
 namespace {
 
-constexpr int kScanLimitChannels = 4;  // L1, U1, L2, U2 end every bank
 // A comment is compared over at most this many bytes.
 constexpr int kCommentKeyRoom = 80;
 // Ham bands of the "Only ham frequencies" filter, 10 Hz units, inclusive.
@@ -198,8 +197,7 @@ MergeCounts CountMergeEntries(const MergeSource& source,
 
 int FreeRun(const RadioDoc& doc, Side side, int start, bool with_top) {
   if (start < 1) return 0;
-  const int last =
-      with_top ? ChannelCount(doc) : ChannelCount(doc) - kScanLimitChannels;
+  const int last = with_top ? ChannelCount(doc) : LastRegularChannel(doc);
   int run = 0;
   for (int ch = start; ch <= last && !IsChannelProgrammed(doc, side, ch); ++ch)
     ++run;
@@ -207,7 +205,7 @@ int FreeRun(const RadioDoc& doc, Side side, int start, bool with_top) {
 }
 
 int DefaultStartChannel(const RadioDoc& doc, Side side) {
-  const int last_regular = ChannelCount(doc) - kScanLimitChannels;
+  const int last_regular = LastRegularChannel(doc);
   int best = 1;
   int best_run = 0;
   for (int ch = 1; ch <= last_regular; ++ch) {
