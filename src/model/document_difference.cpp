@@ -3,6 +3,11 @@
 // and takes its bits out of it, so that what is left at the end are the
 // differing bits outside every field shown: the bytes no editor interprets,
 // the carried bits of records, the content of channels free in both.
+//
+// A comparison runs before a Send and after every read-back, over whole
+// documents: it works on words, passes over every region whose bits are all
+// equal, reads each channel's state from one word per Side and builds no
+// text. The words of a line are made only when the lines are asked for.
 #include "model/document_difference.h"
 
 #include <algorithm>
@@ -38,6 +43,31 @@ int MemorySlotOffsetOf(Side side) {
 }
 int VfoSelectOffsetOf(Side side) { return kVfoSelectOffset + SideIndex(side); }
 
+// Sixteen bytes as two words, in the processor's order: masks and the bits
+// they test are read alike.
+struct Words16 {
+  std::uint64_t w[2];
+  bool Any() const { return (w[0] | w[1]) != 0; }
+};
+
+Words16 LoadWords(const std::uint8_t* bytes) {
+  Words16 words;
+  std::memcpy(words.w, bytes, sizeof words.w);
+  return words;
+}
+
+void StoreWords(std::uint8_t* bytes, const Words16& words) {
+  std::memcpy(bytes, words.w, sizeof words.w);
+}
+
+// The eight bytes of a slot bitmap as one word: bit n for slot n.
+std::uint64_t SlotWord(const std::uint8_t* bitmap) {
+  std::uint64_t word = 0;
+  for (int i = 0; i < kBitmapSize; ++i)
+    word |= static_cast<std::uint64_t>(bitmap[i]) << (8 * i);
+  return word;
+}
+
 // The bits of a channel record that each field covers, found from the
 // record codec itself: a record of all ones with the field set to zero
 // keeps exactly the other bits.
@@ -57,18 +87,19 @@ RecordMask MaskOf(Clear clear) {
 struct RecordFieldMask {
   std::uint32_t field;
   RecordMask mask;
-  std::uint64_t words[2];  // the mask as two words, for quick tests
+  Words16 words;  // the mask as two words, for quick tests
 };
 
 RecordFieldMask FieldMask(std::uint32_t field, const RecordMask& mask) {
-  RecordFieldMask f{field, mask, {0, 0}};
-  std::memcpy(f.words, mask.data(), sizeof f.words);
-  return f;
+  return RecordFieldMask{field, mask, LoadWords(mask.data())};
 }
 
+constexpr std::size_t kRecordFieldCount = 10;
+using RecordFieldMasks = std::array<RecordFieldMask, kRecordFieldCount>;
+
 // Record fields in the order their line reads.
-const std::vector<RecordFieldMask>& RecordFields() {
-  static const std::vector<RecordFieldMask> fields = {
+const RecordFieldMasks& RecordFields() {
+  static const RecordFieldMasks fields = {
       FieldMask(kFieldReceive,
                 MaskOf([](std::uint8_t* r) { SetRxFrequency(r, 0); })),
       FieldMask(kFieldShift, MaskOf([](std::uint8_t* r) {
@@ -103,38 +134,213 @@ constexpr std::uint32_t kVfoFields = kFieldReceive | kFieldShift | kFieldTone |
                                      kFieldStep | kFieldPower | kFieldPage |
                                      kFieldAmReceive | kFieldSplinter;
 
+// A set of record fields with all their bits.
+struct FieldSet {
+  std::uint32_t fields = 0;
+  Words16 bits{{0, 0}};
+};
+
+// Tells which fields of a record hold differing bits by table rather than
+// field by field. Every byte of the record's two words belongs to at most
+// one field, or is shared by several (the flag bytes): the fields of the
+// first kind come from which bytes are not zero, those of a shared byte
+// from its value.
+class RecordFieldFinder {
+ public:
+  RecordFieldFinder() {
+    const RecordFieldMasks& masks = RecordFields();
+    for (const RecordFieldMask& f : masks) {
+      for (int w = 0; w < 2; ++w) {
+        disjoint_ = disjoint_ && (all_.w[w] & f.words.w[w]) == 0;
+        all_.w[w] |= f.words.w[w];
+      }
+    }
+    for (int w = 0; w < 2; ++w) {
+      std::array<std::uint32_t, 8> owner{};  // the one field of each byte
+      for (int byte = 0; byte < 8; ++byte) {
+        const int shift = 8 * byte;
+        int owners = 0;
+        for (const RecordFieldMask& f : masks) {
+          if (((f.words.w[w] >> shift) & 0xFF) == 0) continue;
+          ++owners;
+          owner[byte] = f.field;
+        }
+        if (owners < 2) continue;
+        owner[byte] = 0;
+        SharedByte shared{w, shift, {}};
+        for (int value = 0; value < 256; ++value)
+          for (const RecordFieldMask& f : masks)
+            if (((f.words.w[w] >> shift) & static_cast<unsigned>(value)) != 0)
+              shared.fields[value] |= f.field;
+        shared_[shared_count_++] = shared;
+      }
+      for (int nonzero = 0; nonzero < 256; ++nonzero)
+        for (int byte = 0; byte < 8; ++byte)
+          if ((nonzero >> byte) & 1) by_bytes_[w][nonzero] |= owner[byte];
+    }
+  }
+
+  FieldSet Set(std::uint32_t fields) const {
+    FieldSet set;
+    set.fields = fields;
+    for (const RecordFieldMask& f : RecordFields()) {
+      if ((fields & f.field) == 0) continue;
+      set.bits.w[0] |= f.words.w[0];
+      set.bits.w[1] |= f.words.w[1];
+    }
+    return set;
+  }
+
+  // The fields of `wanted` whose bits differ in `x`; their bits are taken
+  // out of it.
+  __attribute__((always_inline)) std::uint32_t Take(
+      Words16& x, const FieldSet& wanted) const {
+    if (!disjoint_) return TakeOneByOne(x, wanted.fields);
+    const std::uint64_t low = x.w[0] & all_.w[0];
+    const std::uint64_t high = x.w[1] & all_.w[1];
+    std::uint32_t fields =
+        by_bytes_[0][NonzeroBytes(low)] | by_bytes_[1][NonzeroBytes(high)];
+    const std::uint64_t words[2] = {low, high};
+    for (const SharedByte* shared = shared_.data();
+         shared != shared_.data() + shared_count_; ++shared)
+      fields |= shared->fields[(words[shared->word] >> shared->shift) & 0xFF];
+    // The bits of the wanted fields that do not differ are zero already.
+    x.w[0] &= ~wanted.bits.w[0];
+    x.w[1] &= ~wanted.bits.w[1];
+    return fields & wanted.fields;
+  }
+
+ private:
+  struct SharedByte {
+    int word;
+    int shift;
+    std::array<std::uint32_t, 256> fields;  // by the byte's value
+  };
+
+  // Bit n set when byte n of the word (bits 8n to 8n + 7) is not zero.
+  static unsigned NonzeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t high = (((word & kLow7) + kLow7) | word) & ~kLow7;
+    // The eight high bits gathered into one byte.
+    return static_cast<unsigned>(((high >> 7) * 0x0102040810204080ull) >> 56);
+  }
+
+  // Fields whose bits overlap: each takes its bits in the order of its line.
+  static std::uint32_t TakeOneByOne(Words16& x, std::uint32_t wanted) {
+    std::uint32_t fields = 0;
+    for (const RecordFieldMask& f : RecordFields()) {
+      const std::uint64_t low = x.w[0] & f.words.w[0];
+      const std::uint64_t high = x.w[1] & f.words.w[1];
+      if ((wanted & f.field) == 0 || (low | high) == 0) continue;
+      fields |= f.field;
+      x.w[0] ^= low;
+      x.w[1] ^= high;
+    }
+    return fields;
+  }
+
+  Words16 all_{{0, 0}};
+  bool disjoint_ = true;
+  std::array<std::array<std::uint32_t, 256>, 2> by_bytes_{};
+  std::array<SharedByte, 16> shared_{};
+  int shared_count_ = 0;
+};
+
+// The finder and the sets of fields the comparison asks for.
+struct RecordFieldSets {
+  RecordFieldFinder finder;
+  FieldSet channel = finder.Set(kVfoFields | kFieldSkip | kFieldName);
+  FieldSet channel_but_name = finder.Set(kVfoFields | kFieldSkip);
+  FieldSet name = finder.Set(kFieldName);
+  FieldSet vfo = finder.Set(kVfoFields);
+};
+
+const RecordFieldSets& FieldSets() {
+  static const RecordFieldSets sets;
+  return sets;
+}
+
+// Which channel each slot holds in either A/N mode, as the model numbers
+// them, read once.
+struct SlotChannels {
+  std::array<int, kSlotsPerSide> channel{};  // 0: no channel in the slot
+  std::uint64_t slots = 0;                   // bit n: slot n holds one
+};
+
+const SlotChannels& SlotChannelsOf(bool alpha_mode) {
+  static const std::array<SlotChannels, 2> tables = [] {
+    std::array<SlotChannels, 2> made{};
+    static RadioDoc doc;
+    for (int mode = 0; mode < 2; ++mode) {
+      ImageByte(doc, kAlphaModeByte) = mode == 1 ? kAlphaModeMask : 0;
+      for (int slot = 0; slot < kSlotsPerSide; ++slot) {
+        const int channel = ChannelOfSlot(doc, slot);
+        made[mode].channel[slot] = channel;
+        if (channel != 0) made[mode].slots |= std::uint64_t{1} << slot;
+      }
+    }
+    return made;
+  }();
+  return tables[alpha_mode ? 1 : 0];
+}
+
+static_assert(kAlphaTagSize == 8, "a tag is one word");
+
 // ---------------------------------------------------------------------------
 // The exclusive-or of the two images, from which fields take their bits.
 
 class ImageXor {
-  static constexpr int kWord = 8;
-  // The image rounded up to whole words; the bytes past it stay zero.
+  // Sixteen bytes as one value of the compiler's vector type.
+  typedef std::uint8_t Block __attribute__((vector_size(16)));
+  static constexpr int kBlock = 16;
+  // Groups of four blocks, one bit each in a word that tells where any
+  // bit differs at all.
+  static constexpr int kGroup = 64;
+  // The image rounded up to whole groups: the document's bytes after the
+  // image are read for the rounding and their bits cleared.
   static constexpr int kPaddedSize =
-      (kCloneImageSize + kWord - 1) / kWord * kWord;
+      (kCloneImageSize + kGroup - 1) / kGroup * kGroup;
+  static_assert(kCloneImageOffset + kPaddedSize <= kRadioDocSize,
+                "the rounding stays inside the document");
+  static_assert(kPaddedSize / kGroup <= 64, "a group is a bit of one word");
 
  public:
   ImageXor(const RadioDoc& a, const RadioDoc& b) {
-    // Eight bytes at a time: the whole image is read on every compare.
     const std::uint8_t* x = a.Image();
     const std::uint8_t* y = b.Image();
-    int i = 0;
-    for (; i + kWord <= kCloneImageSize; i += kWord) {
-      std::uint64_t u, v;
-      std::memcpy(&u, x + i, kWord);
-      std::memcpy(&v, y + i, kWord);
-      u ^= v;
-      std::memcpy(bits_.data() + i, &u, kWord);
+    for (int group = 0; group < kPaddedSize / kGroup; ++group) {
+      const int i = group * kGroup;
+      const Block b0 = XorBlock(x, y, i);
+      const Block b1 = XorBlock(x, y, i + kBlock);
+      const Block b2 = XorBlock(x, y, i + 2 * kBlock);
+      const Block b3 = XorBlock(x, y, i + 3 * kBlock);
+      if (AnyBit(b0 | b1 | b2 | b3)) groups_ |= std::uint64_t{1} << group;
     }
-    for (; i < kCloneImageSize; ++i)
-      bits_[i] = static_cast<std::uint8_t>(x[i] ^ y[i]);
-    for (; i < kPaddedSize; ++i) bits_[i] = 0;
+    std::memset(bits_.data() + kCloneImageSize, 0,
+                kPaddedSize - kCloneImageSize);
   }
 
   bool Differs(int offset, std::uint8_t mask) const {
     return (bits_[offset] & mask) != 0;
   }
+  // Eight bytes, the size of a tag.
+  bool WordDiffers(int offset) const {
+    std::uint64_t word;
+    std::memcpy(&word, bits_.data() + offset, sizeof word);
+    return word != 0;
+  }
+  bool RecordDiffers(int offset) const {
+    return LoadWords(bits_.data() + offset).Any();
+  }
   bool RangeDiffers(int offset, int size) const {
-    for (int i = 0; i < size; ++i)
+    if ((groups_ & GroupsOf(offset, size)) == 0) return false;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bits_.data() + offset + i, sizeof word);
+      if (word != 0) return true;
+    }
+    for (; i < size; ++i)
       if (bits_[offset + i] != 0) return true;
     return false;
   }
@@ -144,7 +350,8 @@ class ImageXor {
   void TakeRange(int offset, int size) {
     std::memset(bits_.data() + offset, 0, static_cast<std::size_t>(size));
   }
-  // Takes the bits of `span` when any of them differs; true then.
+  // Takes the bits of `mask` at `offset` when any of them differs; true
+  // then.
   bool TakeIfDiffers(int offset, std::uint8_t mask) {
     if (!Differs(offset, mask)) return false;
     Take(offset, mask);
@@ -155,41 +362,61 @@ class ImageXor {
     TakeRange(offset, size);
     return true;
   }
+  // The bitmap at `offset` as a word: bit n for slot n.
+  std::uint64_t SlotBits(int offset) const {
+    return SlotWord(bits_.data() + offset);
+  }
   // The record fields among `wanted` whose bits differ at `offset`; their
   // bits are taken.
-  std::uint32_t TakeRecordFields(int offset, std::uint32_t wanted) {
-    std::uint64_t x[2];
-    std::memcpy(x, bits_.data() + offset, sizeof x);
-    if ((x[0] | x[1]) == 0) return 0;
-    std::uint32_t fields = 0;
-    for (const RecordFieldMask& f : record_fields_) {
-      if ((x[0] | x[1]) == 0) break;  // every differing bit is placed
-      if ((wanted & f.field) == 0 ||
-          ((x[0] & f.words[0]) | (x[1] & f.words[1])) == 0)
-        continue;
-      fields |= f.field;
-      x[0] &= ~f.words[0];
-      x[1] &= ~f.words[1];
-    }
-    std::memcpy(bits_.data() + offset, x, sizeof x);
+  // Inlined into the loops over channels, the hot part of a comparison.
+  __attribute__((always_inline)) std::uint32_t TakeRecordFields(
+      int offset, const FieldSet& wanted) {
+    Words16 x = LoadWords(bits_.data() + offset);
+    if (!x.Any()) return 0;
+    const std::uint32_t fields = sets_.finder.Take(x, wanted);
+    StoreWords(bits_.data() + offset, x);
     return fields;
   }
 
   std::vector<int> Remaining() const {
     std::vector<int> offsets;
-    for (int start = 0; start < kPaddedSize; start += kWord) {
-      std::uint64_t word;
-      std::memcpy(&word, bits_.data() + start, kWord);
-      if (word == 0) continue;
-      for (int i = start; i < start + kWord; ++i)
-        if (bits_[i] != 0) offsets.push_back(i);
+    for (std::uint64_t groups = groups_; groups != 0; groups &= groups - 1) {
+      const int group = LowestBit(groups);
+      for (int start = group * kGroup; start < (group + 1) * kGroup;
+           start += kBlock) {
+        if (!LoadWords(bits_.data() + start).Any()) continue;
+        for (int i = start; i < start + kBlock; ++i)
+          if (bits_[i] != 0) offsets.push_back(i);
+      }
     }
     return offsets;
   }
 
  private:
+  Block XorBlock(const std::uint8_t* x, const std::uint8_t* y, int offset) {
+    Block u, v;
+    std::memcpy(&u, x + offset, kBlock);
+    std::memcpy(&v, y + offset, kBlock);
+    u ^= v;
+    std::memcpy(bits_.data() + offset, &u, kBlock);
+    return u;
+  }
+  static bool AnyBit(const Block& block) {
+    std::uint64_t words[2];
+    std::memcpy(words, &block, sizeof words);
+    return (words[0] | words[1]) != 0;
+  }
+  // The bits of the groups that hold the bytes from `offset` on.
+  static std::uint64_t GroupsOf(int offset, int size) {
+    const int first = offset / kGroup;
+    const int last = (offset + size - 1) / kGroup;
+    return (~std::uint64_t{0} << first) & (~std::uint64_t{0} >> (63 - last));
+  }
+  static int LowestBit(std::uint64_t word) { return __builtin_ctzll(word); }
+
   std::array<std::uint8_t, kPaddedSize> bits_;
-  const std::vector<RecordFieldMask>& record_fields_ = RecordFields();
+  std::uint64_t groups_ = 0;  // bit n: group n has differing bits
+  const RecordFieldSets& sets_ = FieldSets();
 };
 
 // ---------------------------------------------------------------------------
@@ -207,13 +434,6 @@ SlotView ViewSlot(const RadioDoc& doc, Side side, int slot) {
   const BitmapBit used = SlotBitmapBit(kUsedBitmapOffset, side, slot);
   return {doc, channel,
           channel != 0 && (ImageByte(doc, used.offset) & used.mask) == 0};
-}
-
-// The entry's text: what lies before its NUL, within its room.
-const char* EntryAt(const SlotView& v, Side side, bool comment) {
-  if (v.channel == 0) return "";
-  const int index = ChannelIndex(side, v.channel);
-  return comment ? ChannelCommentAt(v.doc, index) : AlphaTextAt(v.doc, index);
 }
 
 bool SameEntryText(const char* a, const char* b, int room) {
@@ -245,19 +465,63 @@ std::string ShownName(const SlotView& v, Side side, CompareScope scope) {
       scope == CompareScope::kDocument ? TypedName(v, side) : std::string());
 }
 
+// A table of per-channel texts of a document (the names as typed or the
+// comments), entries of `kRoom` bytes.
+template <int kRoom>
+class TextTable {
+ public:
+  TextTable(const RadioDoc& doc, int offset)
+      : first_(reinterpret_cast<const char*>(doc.data()) + offset) {}
+  // The entry of `channel` of the Side whose channel 0 has the index
+  // `side_index` (ChannelIndex(side, 0)); null for channel 0, which has no
+  // entry.
+  const char* Entry(int side_index, int channel) const {
+    if (channel == 0) return nullptr;
+    return first_ + kRoom * (side_index + channel);
+  }
+
+ private:
+  const char* first_;
+};
+
+// Whether two entries of `room` bytes hold different texts; a missing entry
+// holds the empty text. Entries with the same bytes are passed over at once.
+bool EntriesDiffer(const char* a, const char* b, int room) {
+  if (a != nullptr && b != nullptr &&
+      std::memcmp(a, b, static_cast<std::size_t>(room)) == 0)
+    return false;
+  return !SameEntryText(a != nullptr ? a : "", b != nullptr ? b : "", room);
+}
+
 class Comparer {
  public:
   Comparer(const RadioDoc& a, const RadioDoc& b, CompareScope scope)
-      : a_(a), b_(b), scope_(scope), x_(a, b) {
-    alpha_a_ = IsAlphaMode(a);
-    alpha_b_ = IsAlphaMode(b);
-    texts_differ_ =
-        scope == CompareScope::kDocument &&
-        (std::memcmp(a.data() + kAlphaTextOffset, b.data() + kAlphaTextOffset,
-                     kAlphaTextSize * kChannelTableEntries) != 0 ||
-         std::memcmp(a.data() + kChannelCommentOffset,
-                     b.data() + kChannelCommentOffset,
-                     kChannelCommentSize * kChannelTableEntries) != 0);
+      : a_(a),
+        b_(b),
+        scope_(scope),
+        x_(a, b),
+        alpha_a_(IsAlphaMode(a)),
+        alpha_b_(IsAlphaMode(b)),
+        slots_a_(SlotChannelsOf(alpha_a_)),
+        slots_b_(SlotChannelsOf(alpha_b_)),
+        names_a_(a, kAlphaTextOffset),
+        names_b_(b, kAlphaTextOffset),
+        comments_a_(a, kChannelCommentOffset),
+        comments_b_(b, kChannelCommentOffset) {
+    const bool texts = scope == CompareScope::kDocument;
+    names_differ_ =
+        texts &&
+        std::memcmp(a.data() + kAlphaTextOffset, b.data() + kAlphaTextOffset,
+                    kAlphaTextSize * kChannelTableEntries) != 0;
+    comments_differ_ =
+        texts && std::memcmp(a.data() + kChannelCommentOffset,
+                             b.data() + kChannelCommentOffset,
+                             kChannelCommentSize * kChannelTableEntries) != 0;
+    // Across a switch of A/N mode a slot holds another channel number in
+    // each document: the texts of a slot are compared whenever either
+    // table changed.
+    if (alpha_a_ != alpha_b_)
+      names_differ_ = comments_differ_ = names_differ_ || comments_differ_;
   }
 
   DocumentDifference Run() {
@@ -289,29 +553,93 @@ class Comparer {
 
  private:
   void Add(DifferenceGroup group, Side side, int index, std::uint32_t fields) {
-    items_->push_back(DifferenceItem{group, side, index, fields});
+    // Written in place: an item built aside and copied in is read back
+    // before its parts have settled.
+    DifferenceItem& item = items_->emplace_back();
+    item.group = group;
+    item.side = side;
+    item.index = index;
+    item.fields = fields;
   }
+
+  // What a Side's slots hold, one bit per slot, read once per Side.
+  struct SideSlots {
+    Side side;
+    std::uint64_t programmed_a;
+    std::uint64_t programmed_b;
+    std::uint64_t skip_differs;
+    int records;     // the offset of slot 0's record
+    int tags;        // the offset of slot 0's tag
+    int text_index;  // ChannelIndex(side, 0)
+  };
 
   void CompareChannels(Side side) {
+    const int used = SlotBitmapBit(kUsedBitmapOffset, side, 0).offset;
+    const int skip = SlotBitmapBit(kSkipBitmapOffset, side, 0).offset;
+    // A bit set in the used bitmap is a free slot.
+    const SideSlots s{side,
+                      ~SlotWord(ImageAt(a_, used)) & slots_a_.slots,
+                      ~SlotWord(ImageAt(b_, used)) & slots_b_.slots,
+                      x_.SlotBits(skip),
+                      RecordOffset(side, 0),
+                      TagOffset(side, 0),
+                      ChannelIndex(side, 0)};
+    const std::uint64_t slots = SlotsToCompare(s);
     // The list's order: channels 1 up, then L1, U1, L2, U2.
     for (int slot = kScanLimitSlots + 1; slot < kSlotsPerSide; ++slot)
-      CompareChannel(side, slot);
+      if ((slots >> slot) & 1) CompareChannel(s, slot);
     for (int slot = 1; slot <= kScanLimitSlots; ++slot)
-      CompareChannel(side, slot);
+      if ((slots >> slot) & 1) CompareChannel(s, slot);
   }
 
-  void CompareChannel(Side side, int slot) {
-    const SlotView va = ViewSlot(a_, side, slot);
-    const SlotView vb = ViewSlot(b_, side, slot);
-    const BitmapBit used = SlotBitmapBit(kUsedBitmapOffset, side, slot);
-    const BitmapBit skip = SlotBitmapBit(kSkipBitmapOffset, side, slot);
-    const int record = RecordOffset(side, slot);
+  // The slots that can hold a difference, found from bits alone: the
+  // others have equal records, tags, bitmap bits and texts.
+  std::uint64_t SlotsToCompare(const SideSlots& s) const {
+    // Across a switch of A/N mode a name can show or hide in any slot.
+    if (alpha_a_ != alpha_b_) return ~std::uint64_t{0};
+    std::uint64_t slots = (s.programmed_a ^ s.programmed_b) | s.skip_differs;
+    for (int slot = 1; slot < kSlotsPerSide; ++slot) {
+      if (x_.RecordDiffers(s.records + kChannelRecordSize * slot))
+        slots |= std::uint64_t{1} << slot;
+    }
+    if (alpha_a_) {
+      for (int slot = 1; slot <= kChannelCountAlpha; ++slot) {
+        if (x_.WordDiffers(s.tags + kAlphaTagSize * slot))
+          slots |= std::uint64_t{1} << slot;
+      }
+    }
+    if (!names_differ_ && !comments_differ_) return slots;
+    // The same channel in both documents: texts whose bytes are equal are
+    // equal.
+    for (int slot = 1; slot < kSlotsPerSide; ++slot) {
+      const int channel = slots_a_.channel[slot];
+      if (channel == 0) continue;
+      if ((names_differ_ && std::memcmp(names_a_.Entry(s.text_index, channel),
+                                        names_b_.Entry(s.text_index, channel),
+                                        kAlphaTextSize) != 0) ||
+          (comments_differ_ &&
+           std::memcmp(comments_a_.Entry(s.text_index, channel),
+                       comments_b_.Entry(s.text_index, channel),
+                       kChannelCommentSize) != 0))
+        slots |= std::uint64_t{1} << slot;
+    }
+    return slots;
+  }
+
+  void CompareChannel(const SideSlots& s, int slot) {
+    const Side side = s.side;
+    const std::uint64_t bit = std::uint64_t{1} << slot;
+    const bool programmed_a = (s.programmed_a & bit) != 0;
+    const bool programmed_b = (s.programmed_b & bit) != 0;
+    const int record = s.records + kChannelRecordSize * slot;
     // Tags are tags only where both documents hold them.
     const bool tags = alpha_a_ && alpha_b_ && slot < kChannelCountAlpha + 1;
-    const int tag = TagOffset(side, slot);
+    const int tag = s.tags + kAlphaTagSize * slot;
 
-    if (va.programmed != vb.programmed) {
+    if (programmed_a != programmed_b) {
       // Everything the channel owns goes with its programmed state.
+      const BitmapBit used = SlotBitmapBit(kUsedBitmapOffset, side, slot);
+      const BitmapBit skip = SlotBitmapBit(kSkipBitmapOffset, side, slot);
       x_.Take(used.offset, used.mask);
       x_.Take(skip.offset, skip.mask);
       x_.TakeRange(record, kChannelRecordSize);
@@ -320,31 +648,40 @@ class Comparer {
       return;
     }
 
-    std::uint32_t fields = 0;
+    const int channel_a = slots_a_.channel[slot];
+    const int channel_b = slots_b_.channel[slot];
     const bool typed_differs =
-        texts_differ_ &&
-        !SameEntryText(EntryAt(va, side, false), EntryAt(vb, side, false),
-                       kAlphaTextSize);
+        names_differ_ &&
+        EntriesDiffer(names_a_.Entry(s.text_index, channel_a),
+                      names_b_.Entry(s.text_index, channel_b), kAlphaTextSize);
     const bool comment_differs =
-        texts_differ_ &&
-        !SameEntryText(EntryAt(va, side, true), EntryAt(vb, side, true),
-                       kChannelCommentSize);
-    if (va.programmed) {
-      std::uint32_t wanted = kVfoFields | kFieldSkip | kFieldName;
+        comments_differ_ &&
+        EntriesDiffer(comments_a_.Entry(s.text_index, channel_a),
+                      comments_b_.Entry(s.text_index, channel_b),
+                      kChannelCommentSize);
+    std::uint32_t fields = 0;
+    if (programmed_a) {
+      const RecordFieldSets& sets = sets_;
+      const FieldSet* wanted = &sets.channel;
       if (alpha_a_ != alpha_b_) {
         // The switch of A/N mode sets or clears whether each channel shows
         // its tag: the setting's line says so, the name says the rest.
-        x_.TakeRecordFields(record, kFieldName);
-        wanted &= ~kFieldName;
+        x_.TakeRecordFields(record, sets.name);
+        wanted = &sets.channel_but_name;
       }
-      fields = x_.TakeRecordFields(record, wanted);
-      if (x_.TakeIfDiffers(skip.offset, skip.mask)) fields |= kFieldSkip;
+      fields = x_.TakeRecordFields(record, *wanted);
+      if ((s.skip_differs & bit) != 0) {
+        const BitmapBit skip = SlotBitmapBit(kSkipBitmapOffset, side, slot);
+        x_.Take(skip.offset, skip.mask);
+        fields |= kFieldSkip;
+      }
       if (tags && x_.TakeRangeIfDiffers(tag, kAlphaTagSize))
         fields |= kFieldName;
       // A name that A/N mode shows or hides.
       if ((fields & kFieldName) == 0 && !typed_differs &&
           alpha_a_ != alpha_b_ &&
-          ShownName(va, side, scope_) != ShownName(vb, side, scope_))
+          ShownName(ViewSlot(a_, side, slot), side, scope_) !=
+              ShownName(ViewSlot(b_, side, slot), side, scope_))
         fields |= kFieldName;
     }
     if (typed_differs) fields |= kFieldName;
@@ -354,13 +691,13 @@ class Comparer {
 
   void CompareVfos(Side side) {
     const std::uint32_t call =
-        x_.TakeRecordFields(RecordOffset(side, 0), kVfoFields);
+        x_.TakeRecordFields(RecordOffset(side, 0), FieldSets().vfo);
     if (call != 0) Add(DifferenceGroup::kCallChannel, side, 0, call);
     const std::uint32_t vfo_a =
-        x_.TakeRecordFields(VfoEntryOffset(side, false), kVfoFields);
+        x_.TakeRecordFields(VfoEntryOffset(side, false), FieldSets().vfo);
     if (vfo_a != 0) Add(DifferenceGroup::kVfoA, side, 0, vfo_a);
     const std::uint32_t vfo_b =
-        x_.TakeRecordFields(VfoEntryOffset(side, true), kVfoFields);
+        x_.TakeRecordFields(VfoEntryOffset(side, true), FieldSets().vfo);
     if (vfo_b != 0) Add(DifferenceGroup::kVfoB, side, 0, vfo_b);
 
     bool operating = false;
@@ -396,6 +733,11 @@ class Comparer {
   }
 
   void ComparePageCodes() {
+    if (!x_.RangeDiffers(PageCodeCellOffset(Side::kLeft, 0),
+                         kPageCodeBlockSize) &&
+        !x_.RangeDiffers(PageCodeCellOffset(Side::kRight, 0),
+                         kPageCodeBlockSize))
+      return;
     // The Personal ID is one value for the operator: one line when both
     // Sides changed alike.
     const int left = PageCodeCellOffset(Side::kLeft, kPersonalIdCell);
@@ -419,6 +761,8 @@ class Comparer {
   }
 
   void CompareTxMessages() {
+    if (!x_.RangeDiffers(kTxMessageOffset, kTxMessageSize * kTxMessageCount))
+      return;
     for (int k = 0; k < kTxMessageCount; ++k) {
       const int offset = TxMessageFieldOffset(k);
       // The text and its terminator; what follows the terminator is not
@@ -432,6 +776,8 @@ class Comparer {
   }
 
   void CompareAutodial() {
+    if (!x_.RangeDiffers(kAutodialOffset, kAutodialEntrySize * kAutodialCount))
+      return;
     // Rows 1-9, then the row labelled "0".
     for (int row = 1; row <= kAutodialCount; ++row) {
       const int entry = row == kAutodialCount ? 0 : row;
@@ -451,6 +797,9 @@ class Comparer {
   }
 
   void CompareFileComment() {
+    if (std::memcmp(a_.data() + kDocCommentOffset,
+                    b_.data() + kDocCommentOffset, kDocCommentSize) == 0)
+      return;
     if (FileComment(a_) != FileComment(b_))
       Add(DifferenceGroup::kFileComment, Side::kLeft, 0, 0);
   }
@@ -458,10 +807,16 @@ class Comparer {
   void CompareFileBytes(std::vector<int>& offsets) const {
     // The header before the comment, and the reserved bytes after the
     // image.
-    for (int i = 0; i < kDocCommentOffset; ++i)
-      if (a_.bytes[i] != b_.bytes[i]) offsets.push_back(i);
-    for (int i = kDocReservedOffset; i < kDocReservedOffset + kDocReservedSize;
-         ++i)
+    AddDifferingBytes(0, kDocCommentOffset, offsets);
+    AddDifferingBytes(kDocReservedOffset, kDocReservedSize, offsets);
+  }
+
+  void AddDifferingBytes(int offset, int size,
+                         std::vector<int>& offsets) const {
+    if (std::memcmp(a_.data() + offset, b_.data() + offset,
+                    static_cast<std::size_t>(size)) == 0)
+      return;
+    for (int i = offset; i < offset + size; ++i)
       if (a_.bytes[i] != b_.bytes[i]) offsets.push_back(i);
   }
 
@@ -477,9 +832,17 @@ class Comparer {
   const RadioDoc& b_;
   CompareScope scope_;
   ImageXor x_;
-  bool alpha_a_ = false;
-  bool alpha_b_ = false;
-  bool texts_differ_ = false;
+  bool alpha_a_;
+  bool alpha_b_;
+  const SlotChannels& slots_a_;
+  const SlotChannels& slots_b_;
+  const RecordFieldSets& sets_ = FieldSets();
+  TextTable<kAlphaTextSize> names_a_;
+  TextTable<kAlphaTextSize> names_b_;
+  TextTable<kChannelCommentSize> comments_a_;
+  TextTable<kChannelCommentSize> comments_b_;
+  bool names_differ_ = false;
+  bool comments_differ_ = false;
   std::vector<DifferenceItem>* items_ = nullptr;
 };
 
@@ -863,11 +1226,6 @@ std::string CountOf(std::size_t count, const char* what) {
 
 DocumentDifference CompareDocuments(const RadioDoc& before,
                                     const RadioDoc& after, CompareScope scope) {
-  if (before == after) {
-    DocumentDifference same;
-    same.scope = scope;
-    return same;
-  }
   return Comparer(before, after, scope).Run();
 }
 
