@@ -79,14 +79,11 @@ void ReadRecord(const RadioDoc& doc, Side side, RecordSelector selector,
   const int band = IsUhf(rx) ? kBandUhf : kBandVhf;
   const int mode = ShiftMode(record);
   std::int32_t tx = rx;
-  std::string shift = FormatShift(BandDefaults().band[band].shift);
   switch (mode) {
     case kShiftMinus:
-      shift = FormatShift(f);
       tx = rx - f;
       break;
     case kShiftPlus:
-      shift = FormatShift(f);
       tx = rx + f;
       break;
     case kShiftSeparateTx:
@@ -95,10 +92,13 @@ void ReadRecord(const RadioDoc& doc, Side side, RecordSelector selector,
     default:
       break;
   }
+  // A shift of its own only with a minus or plus shift; the band's otherwise.
+  fields.shift = FormatShift(mode == kShiftMinus || mode == kShiftPlus
+                                 ? f
+                                 : BandDefaults().band[band].shift);
   if (tx < 0 || tx > kHighestTransmit) tx = rx;
   fields.receive = FrequencyText(rx);
-  fields.shift = shift;
-  fields.transmit = FrequencyText(tx);
+  fields.transmit = tx == rx ? fields.receive : FrequencyText(tx);
   fields.transmit_enabled = mode == kShiftSeparateTx;
 
   fields.tone = ListPosition(ShownToneIndex(record), kCtcssToneCount);

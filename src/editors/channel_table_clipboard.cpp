@@ -148,7 +148,7 @@ int PastedLine(const std::vector<int>& lines, int line) {
 
 }  // namespace
 
-TableCopy CopyTableRows(const RadioDoc& doc, Side side,
+TableCopy TableRowsText(const RadioDoc& doc, Side side,
                         const std::vector<int>& channels) {
   return {ExportChannelsCsv(doc, side, channels, '\t'),
           ExportChannelsCsv(doc, side, channels, ',')};
@@ -202,24 +202,18 @@ std::string PasteReport(const TablePaste& paste) {
   return text;
 }
 
-void CopyTableSelection(DialogContext& dlg, int grid, Side side) {
-  std::vector<int> rows = dlg.SelectedRows(grid);
-  const GridCell current = dlg.CurrentCell(grid);
-  if (rows.empty() && current.row >= 0) rows.push_back(current.row);
-  std::vector<int> channels;
-  for (int row : rows) channels.push_back(row + 1);
-  const TableCopy copy = CopyTableRows(ScratchDoc(), side, channels);
+void CopyTableRows(Side side, const std::vector<int>& channels) {
+  const TableCopy copy = TableRowsText(ScratchDoc(), side, channels);
   ClipboardText content;
   content.plain = copy.tab_separated;
   content.formats[kCsvMimeType] = copy.csv;
   TheUi().CopyFormats(content);
 }
 
-std::vector<int> PasteIntoTable(DialogContext& dlg, int grid, Side side) {
-  const GridCell current = dlg.CurrentCell(grid);
+std::vector<int> PasteIntoTable(DialogContext& dlg, Side side, int first) {
   const std::string text = TheUi().ClipboardPlainText();
-  const TablePaste paste = PasteTableRows(
-      ScratchDoc(), side, std::max(current.row, 0) + 1, text, BandLimits());
+  const TablePaste paste =
+      PasteTableRows(ScratchDoc(), side, first, text, BandLimits());
   if (paste.rows == 0) {
     TheUi().MessageBox(&dlg, Tr("The clipboard holds no rows to paste."),
                        kProductName, Icon::kInformation, Buttons::kOk);

@@ -24,7 +24,7 @@ struct TableCopy {
   std::string tab_separated;
   std::string csv;
 };
-TableCopy CopyTableRows(const RadioDoc& doc, Side side,
+TableCopy TableRowsText(const RadioDoc& doc, Side side,
                         const std::vector<int>& channels);
 
 struct TablePaste {
@@ -46,12 +46,11 @@ TablePaste PasteTableRows(RadioDoc& doc, Side side, int first,
 // were pasted, then each note by line.
 std::string PasteReport(const TablePaste& paste);
 
-// The table's Copy: the grid's selected rows (or its current row) of
-// ScratchDoc on the clipboard.
-void CopyTableSelection(DialogContext& dlg, int grid, Side side);
-// The table's Paste: the clipboard's text into ScratchDoc from the grid's
-// current row on, a message when a row was refused or changed. Returns the
+// The table's Copy: `channels` of `side` of ScratchDoc on the clipboard.
+void CopyTableRows(Side side, const std::vector<int>& channels);
+// The table's Paste: the clipboard's text into ScratchDoc from `first` on,
+// a message over `dlg` when a row was refused or changed. Returns the
 // channels written.
-std::vector<int> PasteIntoTable(DialogContext& dlg, int grid, Side side);
+std::vector<int> PasteIntoTable(DialogContext& dlg, Side side, int first);
 
 }  // namespace corvane

@@ -1,15 +1,16 @@
 #include "editors/channel_table_dialog.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/channel_rules.h"
 #include "editors/channel_table_clipboard.h"
-#include "editors/channel_table_words.h"
 #include "editors/memory_list_dialog.h"
-#include "model/channel_record.h"
+#include "model/channel_order.h"
 #include "model/channel_slots.h"
-#include "platform/headless_dialog.h"  // FirstChars
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
@@ -21,130 +22,19 @@ namespace corvane {
 namespace {
 
 constexpr int kGroupSide = kLayoutIdBase + 1;
+constexpr int kGroupRows = kLayoutIdBase + 2;
 
-// The entries of the editor's lists, as the cells show them.
-std::vector<std::string> ToneEntries() {
-  std::vector<std::string> entries;
-  for (int index = 0; index < kCtcssToneCount; ++index)
-    entries.push_back(ToneText(index));
-  return entries;
-}
-const std::vector<std::string>& ToneWords() {
-  static const std::vector<std::string> words = ToneEntries();
-  return words;
-}
-const std::vector<std::string> kStepWords(kStepTexts.begin(), kStepTexts.end());
-const std::vector<std::string> kPowerWords(kPowerTexts.begin(),
-                                           kPowerTexts.end());
+// The sort keys in the order of the "Sort by" entries.
+constexpr ChannelSortKey kSortKeys[] = {
+    ChannelSortKey::kReceive, ChannelSortKey::kName, ChannelSortKey::kComment};
 
-// The entry at `pos`, empty when there is none.
-std::string EntryAt(const std::vector<std::string>& words, int pos) {
-  return pos >= 0 && pos < static_cast<int>(words.size()) ? words[pos]
-                                                          : std::string();
+bool Ask(DialogContext& dlg, const std::string& text) {
+  return TheUi().MessageBox(&dlg, text, kProductName, Icon::kQuestion,
+                            Buttons::kYesNo) == Answer::kYes;
 }
 
-// The position of the entry that reads `typed`, or -1; an empty cell names
-// no entry.
-int EntryIndex(const std::vector<std::string>& words,
-               const std::string& typed) {
-  const std::string word = TrimmedWord(typed);
-  for (std::size_t i = 0; i < words.size(); ++i)
-    if (SameWord(words[i], word)) return static_cast<int>(i);
-  return -1;
-}
-
-int ToneChoice(const ChannelFields& fields) {
-  if (fields.decode) return 2;
-  return fields.encode ? 1 : 0;
-}
-
-// The cells of a programmed channel as the editor shows its fields.
-std::vector<std::string> RowCells(const ChannelFields& fields) {
-  std::vector<std::string> cells(kTableColumnCount);
-  const int shift = fields.shift_mode;
-  cells[kColumnReceive] = fields.receive;
-  cells[kColumnShift] = EntryAt(kTableShiftWords, shift);
-  if (shift == kShiftMinus || shift == kShiftPlus)
-    cells[kColumnOffset] = fields.shift;
-  else if (shift == kShiftSeparateTx)
-    cells[kColumnOffset] = fields.transmit;
-  cells[kColumnTone] = kTableToneWords[ToneChoice(fields)];
-  cells[kColumnCtcss] = EntryAt(ToneWords(), fields.tone);
-  cells[kColumnStep] = EntryAt(kStepWords, fields.step);
-  cells[kColumnPower] = EntryAt(kPowerWords, fields.power);
-  cells[kColumnSkip] = kTableSkipWords[fields.skip ? 1 : 0];
-  cells[kColumnPage] = EntryAt(kTablePageWords, fields.page_mode);
-  cells[kColumnName] = fields.alpha;
-  cells[kColumnComment] = fields.comment;
-  return cells;
-}
-
-// Puts `typed` into the fields as the operator would type it into the
-// editor and leave the field; false when the text names none of the
-// cell's choices.
-bool PutCell(ChannelFields& fields, int col, const std::string& typed) {
-  switch (col) {
-    case kColumnReceive:
-      fields.receive = FirstChars(typed, kFrequencyFieldChars);
-      UpdateFrequencyFields(fields, true);
-      return true;
-    case kColumnShift: {
-      const int shift = WordIndex(kTableShiftWords, typed);
-      if (shift < 0) return false;
-      ChooseShiftMode(fields, shift);
-      return true;
-    }
-    case kColumnOffset:
-      if (fields.shift_mode == kShiftSeparateTx) {
-        fields.transmit = FirstChars(typed, kFrequencyFieldChars);
-        UpdateFrequencyFields(fields, true);
-      } else {
-        fields.shift = FirstChars(typed, kShiftFieldChars);
-        UpdateFrequencyFields(fields, false);
-      }
-      return true;
-    case kColumnTone: {
-      const int tone = WordIndex(kTableToneWords, typed);
-      if (tone < 0) return false;
-      fields.encode = tone >= 1;
-      fields.decode = tone == 2;
-      return true;
-    }
-    case kColumnCtcss:
-    case kColumnStep:
-    case kColumnPower: {
-      const std::vector<std::string>& words = col == kColumnCtcss ? ToneWords()
-                                              : col == kColumnStep
-                                                  ? kStepWords
-                                                  : kPowerWords;
-      const int pos = EntryIndex(words, typed);
-      if (pos < 0) return false;
-      (col == kColumnCtcss  ? fields.tone
-       : col == kColumnStep ? fields.step
-                            : fields.power) = pos;
-      return true;
-    }
-    case kColumnSkip: {
-      const int skip = WordIndex(kTableSkipWords, typed);
-      if (skip < 0) return false;
-      fields.skip = skip == 1;
-      return true;
-    }
-    case kColumnPage: {
-      const int page = WordIndex(kTablePageWords, typed);
-      if (page < 0) return false;
-      fields.page_mode = page;
-      return true;
-    }
-    case kColumnName:
-      fields.alpha = FirstChars(typed, kAlphaFieldChars);
-      return true;
-    case kColumnComment:
-      fields.comment = FirstChars(typed, kCommentFieldChars);
-      return true;
-    default:  // the channel's label is not typed
-      return false;
-  }
+void Show(DialogContext& dlg, const char* text, Icon icon) {
+  TheUi().MessageBox(&dlg, text, kProductName, icon, Buttons::kOk);
 }
 
 }  // namespace
@@ -161,13 +51,32 @@ const DialogResource& DlgChannelTable() {
         Grid(kTableGrid, "Channels", {1, 0, 1, 3},
              {"Channel", "Receive", "Shift", "Offset / Transmit", "Tone",
               "CTCSS", "Step", "Power", "Skip", "Page", "Name", "Comment"}),
-        // OK is no default button: Enter commits a cell, it does not close
-        // the table.
-        Button(kTableCopy, "Cop&y", {0, 1}, {"Ctrl+C"}),
-        Button(kTablePaste, "&Paste", {0, 2}, {"Ctrl+V"}),
-        Button(kIdOk, "OK", {2, 0}),
-        Button(kIdCancel, "Cancel", {2, 1}),
-        Button(kIdHelp, "Help", {2, 2}),
+        // The row commands under the grid, where they leave it its height.
+        GroupBox(kGroupRows, " Rows ", {2, 0, 1, 3}),
+        WithKeys(Button(kTableUndo, "&Undo", {0, 0}, kGroupRows), {"Ctrl+Z"}),
+        WithKeys(Button(kTableRedo, "Re&do", {0, 1}, kGroupRows),
+                 {"Ctrl+Y", "Ctrl+Shift+Z"}),
+        Button(kTableSetSelected, "Set in &Selected Rows", {0, 2}, kGroupRows),
+        WithKeys(Button(kTableFillDown, "Fill Do&wn", {0, 3}, kGroupRows),
+                 {"Ctrl+D"}),
+        Button(kTableClear, "Cl&ear", {0, 4}, kGroupRows),
+        Button(kTableDelete, "Dele&te", {0, 5}, kGroupRows),
+        Button(kTableInsertBlank, "&Insert Blank", {1, 0}, kGroupRows),
+        WithKeys(Button(kTableMoveUp, "&Move Up", {1, 1}, kGroupRows),
+                 {"Alt+Up"}),
+        WithKeys(Button(kTableMoveDown, "Move Dow&n", {1, 2}, kGroupRows),
+                 {"Alt+Down"}),
+        DropDown(kTableSortKey, "Sort &by", {1, 3},
+                 {"Receive", "Name", "Comment"}, kGroupRows),
+        Button(kTableSort, "S&ort", {1, 4}, kGroupRows),
+        Button(kTableFindDuplicates, "&Find Duplicates", {1, 5}, kGroupRows),
+        WithKeys(Button(kTableCopy, "Cop&y", {0, 6}, kGroupRows), {"Ctrl+C"}),
+        WithKeys(Button(kTablePaste, "&Paste", {1, 6}, kGroupRows), {"Ctrl+V"}),
+        // Enter in the grid commits a cell and never closes the table; on
+        // the other controls it means OK, as in every dialog.
+        DefaultButton(kIdOk, "OK", {3, 0}),
+        Button(kIdCancel, "Cancel", {3, 1}),
+        Button(kIdHelp, "Help", {3, 2}),
     };
     return r;
   }();
@@ -177,7 +86,11 @@ const DialogResource& DlgChannelTable() {
 void DLGPROCCHANNELTABLE::OnInit(DialogContext& dlg) {
   dlg.CenterOverOwner();
   ScratchDoc() = CurrentDoc();
+  dlg.Select(kTableSortKey, 0);
+  // The radio shows names in A/N mode only.
+  dlg.SetColumnHidden(kTableGrid, kColumnName, !IsAlphaMode(ScratchDoc()));
   ShowSide(dlg, side_);
+  dlg.SetCurrentCell(kTableGrid, GridCell{0, kColumnReceive});
   dlg.Focus(kTableGrid);
 }
 
@@ -187,98 +100,323 @@ void DLGPROCCHANNELTABLE::ShowSide(DialogContext& dlg, Side side) {
   dlg.SetChecked(kTableSideRight, side == Side::kRight);
   dlg.SetTitle(std::string(SideName(side)) + " Channel Table");
   dlg.SetControlName(kTableGrid, std::string(SideName(side)) + " channels");
+  FillRows(dlg);
+}
+
+void DLGPROCCHANNELTABLE::FillRows(DialogContext& dlg) {
   const int count = ChannelCount(ScratchDoc());
   dlg.SetRedraw(kTableGrid, false);
   dlg.SetGridRows(kTableGrid, count);
   for (int ch = 1; ch <= count; ++ch) FillRow(dlg, ch);
   dlg.SetRedraw(kTableGrid, true);
-  dlg.SetCurrentCell(kTableGrid, GridCell{0, kColumnReceive});
 }
 
 void DLGPROCCHANNELTABLE::FillRow(DialogContext& dlg, int channel) {
   const RadioDoc& doc = ScratchDoc();
   const int row = channel - 1;
   const std::string label = ChannelLabel(doc, side_, channel);
-  std::vector<std::string> cells(kTableColumnCount);
-  const bool programmed = IsChannelProgrammed(doc, side_, channel);
+  dlg.SetCellText(kTableGrid, row, kColumnChannel, label);
   ChannelFields fields;
-  if (programmed &&
-      ReadChannelFields(doc, side_, RecordSelector::Channel(channel), fields))
-    cells = RowCells(fields);
-  cells[kColumnChannel] = label;
-  for (int col = 0; col < kTableColumnCount; ++col)
-    dlg.SetCellText(kTableGrid, row, col,
-                    programmed || col == 0 ? cells[col] : "");
   // A free row shows its label only, and is read by its name alone.
-  if (programmed)
-    dlg.SetRowName(kTableGrid, row,
-                   std::string(SideName(side_)) + " channel " + label);
-  else
+  if (!IsChannelProgrammed(doc, side_, channel) ||
+      !ReadChannelFields(doc, side_, RecordSelector::Channel(channel),
+                         fields)) {
+    static const std::string kEmpty;
+    for (int col = kColumnChannel + 1; col < kTableColumnCount; ++col)
+      dlg.SetCellText(kTableGrid, row, col, kEmpty);
     dlg.SetRowName(kTableGrid, row, "channel " + label + ", free");
+    return;
+  }
+  const std::vector<std::string> cells = ChannelRowCells(std::move(fields));
+  for (int col = kColumnChannel + 1; col < kTableColumnCount; ++col)
+    dlg.SetCellText(kTableGrid, row, col, cells[col]);
+  dlg.SetRowName(kTableGrid, row,
+                 std::string(SideName(side_)) + " channel " + label);
 }
 
-void DLGPROCCHANNELTABLE::EditCell(DialogContext& dlg) {
+std::vector<int> DLGPROCCHANNELTABLE::SelectedChannels(DialogContext& dlg) {
+  std::vector<int> channels;
+  const int count = ChannelCount(ScratchDoc());
+  for (int row : dlg.SelectedRows(kTableGrid))
+    if (row >= 0 && row < count) channels.push_back(row + 1);
+  const GridCell current = dlg.CurrentCell(kTableGrid);
+  if (channels.empty() && current.row >= 0 && current.row < count)
+    channels.push_back(current.row + 1);
+  return channels;
+}
+
+template <typename Command>
+void DLGPROCCHANNELTABLE::Change(DialogContext& dlg, Command command) {
+  const Step before{ScratchDoc(), side_};
   const GridCell cell = dlg.CurrentCell(kTableGrid);
-  const int channel = cell.row + 1;
-  if (cell.row < 0 || channel > ChannelCount(ScratchDoc())) return;
-  const std::string typed = dlg.CellText(kTableGrid, cell.row, cell.col);
-  const RecordSelector selector = RecordSelector::Channel(channel);
-  ChannelFields fields;
-  if (ReadChannelFields(ScratchDoc(), side_, selector, fields)) {
-    if (PutCell(fields, cell.col, typed)) {
-      const ChannelStoreResult stored =
-          StoreChannelFields(ScratchDoc(), side_, selector, fields);
-      for (const RuleMessage& message : stored.messages)
-        TheUi().MessageBox(&dlg, message.text, kProductName, message.icon,
-                           Buttons::kOk);
-      if (stored.refused != nullptr)
-        TheUi().MessageBox(&dlg, stored.refused, kProductName, Icon::kError,
-                           Buttons::kOk);
-    } else {
-      TheUi().Beep();
-    }
+  const std::vector<int> selected = dlg.SelectedRows(kTableGrid);
+  command();
+  if (ScratchDoc() != before.doc) {
+    undo_.push_back(before);
+    redo_.clear();
   }
-  // A refused cell gets its old value back; an accepted one shows the
-  // channel as the editor stored it.
-  FillRow(dlg, channel);
-  dlg.SetCurrentCell(kTableGrid, cell);
+  FillRows(dlg);
+  // The rows stay where they were unless the command placed them.
+  if (dlg.CurrentCell(kTableGrid).row < 0 && cell.row >= 0) {
+    dlg.SetCurrentCell(kTableGrid, cell);
+    dlg.SetSelectedRows(kTableGrid, selected);
+  }
   // A message took the focus; the keyboard goes on in the grid.
   dlg.Focus(kTableGrid);
 }
 
-void DLGPROCCHANNELTABLE::Paste(DialogContext& dlg) {
+void DLGPROCCHANNELTABLE::GoBack(DialogContext& dlg, std::vector<Step>& from,
+                                 std::vector<Step>& to) {
+  if (from.empty()) {
+    TheUi().Beep();
+    return;
+  }
   const GridCell cell = dlg.CurrentCell(kTableGrid);
-  for (int channel : PasteIntoTable(dlg, kTableGrid, side_))
-    FillRow(dlg, channel);
+  const Side side = from.back().side;
+  to.push_back(Step{ScratchDoc(), side});
+  ScratchDoc() = from.back().doc;
+  from.pop_back();
+  ShowSide(dlg, side);
   dlg.SetCurrentCell(kTableGrid, cell);
   dlg.Focus(kTableGrid);
 }
 
-void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
-  switch (id) {
-    case kTableGrid:
-      if (code == Notify::kCellChanged) EditCell(dlg);
+void DLGPROCCHANNELTABLE::SetInChannels(DialogContext& dlg,
+                                        const std::vector<int>& channels,
+                                        int col, const std::string& typed) {
+  std::string refused;
+  std::vector<RuleMessage> warnings;
+  for (int channel : channels) {
+    const RecordSelector selector = RecordSelector::Channel(channel);
+    ChannelFields fields;
+    if (!ReadChannelFields(ScratchDoc(), side_, selector, fields)) continue;
+    // A text that names none of the column's choices names none in any
+    // row: one beep, nothing changes.
+    if (!PutChannelCell(fields, col, typed)) {
+      TheUi().Beep();
       return;
+    }
+    const ChannelStoreResult stored =
+        StoreChannelFields(ScratchDoc(), side_, selector, fields);
+    if (channels.size() == 1) {
+      for (const RuleMessage& message : stored.messages)
+        Show(dlg, message.text, message.icon);
+      if (stored.refused != nullptr) Show(dlg, stored.refused, Icon::kError);
+      return;
+    }
+    if (stored.refused != nullptr)
+      refused += "\nChannel " + ChannelLabel(ScratchDoc(), side_, channel) +
+                 ": " + stored.refused;
+    for (const RuleMessage& message : stored.messages) {
+      const bool known = std::any_of(
+          warnings.begin(), warnings.end(),
+          [&](const RuleMessage& m) { return m.text == message.text; });
+      if (!known) warnings.push_back(message);
+    }
+  }
+  if (!refused.empty())
+    Show(dlg, (std::string(kRowsRefused) + refused).c_str(), Icon::kError);
+  for (const RuleMessage& message : warnings)
+    Show(dlg, message.text, message.icon);
+}
+
+void DLGPROCCHANNELTABLE::FillDown(DialogContext& dlg) {
+  const GridCell cell = dlg.CurrentCell(kTableGrid);
+  std::vector<int> channels = SelectedChannels(dlg);
+  if (cell.col <= kColumnChannel || channels.empty()) {
+    TheUi().Beep();
+    return;
+  }
+  // Several rows take the first one's value; one row the value above it.
+  int source = channels.front();
+  if (channels.size() == 1) {
+    if (source == 1) {
+      TheUi().Beep();
+      return;
+    }
+    --source;
+  } else {
+    channels.erase(channels.begin());
+  }
+  const std::string text = dlg.CellText(kTableGrid, source - 1, cell.col);
+  Change(dlg, [&] { SetInChannels(dlg, channels, cell.col, text); });
+}
+
+void DLGPROCCHANNELTABLE::Clear(DialogContext& dlg) {
+  const std::vector<int> channels = SelectedChannels(dlg);
+  Change(dlg, [&] {
+    for (int channel : channels) ClearChannel(ScratchDoc(), side_, channel);
+  });
+}
+
+void DLGPROCCHANNELTABLE::Delete(DialogContext& dlg) {
+  std::vector<int> channels = SelectedChannels(dlg);
+  const int last = LastRegularChannel(ScratchDoc());
+  // As in the memory list: only regular channels are deleted.
+  const auto scan_limit = std::remove_if(channels.begin(), channels.end(),
+                                         [last](int ch) { return ch > last; });
+  if (scan_limit != channels.end()) TheUi().Beep();
+  channels.erase(scan_limit, channels.end());
+  if (channels.empty()) return;
+  Change(dlg, [&] {
+    // From the bottom up, so that each channel is still where it was.
+    for (auto ch = channels.rbegin(); ch != channels.rend(); ++ch)
+      DeleteChannel(ScratchDoc(), side_, *ch);
+  });
+  dlg.SetCurrentCell(kTableGrid,
+                     GridCell{channels.front() - 1,
+                              std::max(dlg.CurrentCell(kTableGrid).col, 0)});
+}
+
+void DLGPROCCHANNELTABLE::InsertBlank(DialogContext& dlg) {
+  const std::vector<int> channels = SelectedChannels(dlg);
+  RadioDoc& doc = ScratchDoc();
+  const int last = LastRegularChannel(doc);
+  // As many free rows as are selected, above the first selected one.
+  if (channels.empty() || channels.front() > last) {
+    TheUi().Beep();
+    return;
+  }
+  const int at = channels.front();
+  Change(dlg, [&] {
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+      if (IsChannelProgrammed(doc, side_, last) &&
+          !Ask(dlg, InsertBlankQuestion(last)))
+        return;
+      InsertBlankChannel(doc, side_, at);
+    }
+  });
+}
+
+void DLGPROCCHANNELTABLE::Move(DialogContext& dlg, int by) {
+  std::vector<int> channels = SelectedChannels(dlg);
+  const int count = ChannelCount(ScratchDoc());
+  if (channels.empty() || (by < 0 && channels.front() == 1) ||
+      (by > 0 && channels.back() == count)) {
+    TheUi().Beep();
+    return;
+  }
+  if (by > 0) std::reverse(channels.begin(), channels.end());
+  const GridCell cell = dlg.CurrentCell(kTableGrid);
+  Change(dlg, [&] {
+    // Each row changes places with its neighbour, as the memory list's
+    // Move Up and Move Down do, the nearest to the edge first.
+    for (int ch : channels) SwapChannels(ScratchDoc(), side_, ch, ch + by);
+  });
+  // The rows moved keep the selection.
+  std::vector<int> rows;
+  for (int ch : channels) rows.push_back(ch - 1 + by);
+  dlg.SetCurrentCell(kTableGrid, GridCell{cell.row + by, cell.col});
+  dlg.SetSelectedRows(kTableGrid, rows);
+}
+
+void DLGPROCCHANNELTABLE::Sort(DialogContext& dlg) {
+  const int key = dlg.Selection(kTableSortKey);
+  const std::vector<int> channels = SelectedChannels(dlg);
+  if (key < 0 || key >= static_cast<int>(std::size(kSortKeys)) ||
+      channels.size() < 2) {
+    TheUi().Beep();
+    return;
+  }
+  Change(dlg,
+         [&] { SortChannels(ScratchDoc(), side_, channels, kSortKeys[key]); });
+}
+
+void DLGPROCCHANNELTABLE::FindDuplicates(DialogContext& dlg) {
+  const std::vector<int> channels = DuplicateChannels(ScratchDoc(), side_);
+  if (channels.empty()) {
+    Show(dlg, kNoDuplicates, Icon::kInformation);
+    dlg.Focus(kTableGrid);
+    return;
+  }
+  std::vector<int> rows;
+  for (int ch : channels) rows.push_back(ch - 1);
+  dlg.SetCurrentCell(kTableGrid, GridCell{rows.front(), kColumnReceive});
+  dlg.SetSelectedRows(kTableGrid, rows);
+  dlg.Focus(kTableGrid);
+}
+
+void DLGPROCCHANNELTABLE::Paste(DialogContext& dlg) {
+  // The rows of the text from the current row down, as one step of the
+  // table's Undo.
+  const int first = std::max(dlg.CurrentCell(kTableGrid).row, 0) + 1;
+  Change(dlg, [&] { PasteIntoTable(dlg, side_, first); });
+}
+
+void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
+  if (id == kTableGrid) {
+    const GridCell cell = dlg.CurrentCell(kTableGrid);
+    if (cell.row < 0 ||
+        (code != Notify::kCellChanged && code != Notify::kCellsChanged))
+      return;
+    const std::string typed = dlg.CellText(kTableGrid, cell.row, cell.col);
+    const std::vector<int> channels = code == Notify::kCellsChanged
+                                          ? SelectedChannels(dlg)
+                                          : std::vector<int>{cell.row + 1};
+    // A refused cell gets its old value back; an accepted one shows the
+    // channel as the editor stored it.
+    Change(dlg, [&] { SetInChannels(dlg, channels, cell.col, typed); });
+    return;
+  }
+  if (code != Notify::kClicked) return;
+  switch (id) {
     case kTableSideLeft:
     case kTableSideRight:
-      if (code == Notify::kClicked)
-        ShowSide(dlg, id == kTableSideLeft ? Side::kLeft : Side::kRight);
+      ShowSide(dlg, id == kTableSideLeft ? Side::kLeft : Side::kRight);
+      dlg.SetCurrentCell(kTableGrid, GridCell{0, kColumnReceive});
+      return;
+    case kTableUndo:
+      GoBack(dlg, undo_, redo_);
+      return;
+    case kTableRedo:
+      GoBack(dlg, redo_, undo_);
+      return;
+    case kTableSetSelected: {
+      const GridCell cell = dlg.CurrentCell(kTableGrid);
+      if (cell.row < 0) return;
+      const std::string text = dlg.CellText(kTableGrid, cell.row, cell.col);
+      const std::vector<int> channels = SelectedChannels(dlg);
+      Change(dlg, [&] { SetInChannels(dlg, channels, cell.col, text); });
+      return;
+    }
+    case kTableFillDown:
+      FillDown(dlg);
+      return;
+    case kTableClear:
+      Clear(dlg);
+      return;
+    case kTableDelete:
+      Delete(dlg);
+      return;
+    case kTableInsertBlank:
+      InsertBlank(dlg);
+      return;
+    case kTableMoveUp:
+      Move(dlg, -1);
+      return;
+    case kTableMoveDown:
+      Move(dlg, 1);
+      return;
+    case kTableSort:
+      Sort(dlg);
+      return;
+    case kTableFindDuplicates:
+      FindDuplicates(dlg);
       return;
     case kTableCopy:
-      if (code == Notify::kClicked) CopyTableSelection(dlg, kTableGrid, side_);
+      CopyTableRows(side_, SelectedChannels(dlg));
       return;
     case kTablePaste:
-      if (code == Notify::kClicked) Paste(dlg);
-      return;
-    case kIdOk:
-      if (code == Notify::kClicked) OnOk(dlg);
-      return;
-    case kIdCancel:
-      if (code == Notify::kClicked) dlg.End(-1);
+      Paste(dlg);
       return;
     case kIdHelp:
-      if (code == Notify::kClicked)
-        TheUi().Help({HelpKind::kContext, kHelpChannelTable});
+      TheUi().Help({HelpKind::kContext, kHelpChannelTable});
+      return;
+    case kIdOk:
+      OnOk(dlg);
+      return;
+    case kIdCancel:
+      dlg.End(-1);
       return;
     default:
       return;

@@ -163,11 +163,38 @@ std::int32_t RoundToGrid(std::int32_t value) {
   return static_cast<std::int32_t>(rounded);
 }
 
+namespace {
+
+// Appends the decimal digits of `value` (not negative), at least `width` of
+// them, as "%0*lld" writes them.
+void AppendDigits(std::string& out, long long value, int width) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (count < width) digits[count++] = '0';
+  while (count > 0) out += digits[--count];
+}
+
+}  // namespace
+
 std::string FormatFrequency(std::int32_t value) {
   const long long mhz = value / kUnitsPerMhz;
   const long long rest = value % kUnitsPerMhz;
-  if (value % 100 != 0) return Printed("%lld.%04lld", mhz, rest / 10);
-  return Printed("%lld.%03lld", mhz, rest / 100);
+  const bool fine = value % 100 != 0;
+  if (value < 0) {
+    return fine ? Printed("%lld.%04lld", mhz, rest / 10)
+                : Printed("%lld.%03lld", mhz, rest / 100);
+  }
+  // Written out by hand: a table of channels formats hundreds of these.
+  std::string text;
+  text.reserve(12);
+  AppendDigits(text, mhz, 1);
+  text += '.';
+  AppendDigits(text, fine ? rest / 10 : rest / 100, fine ? 4 : 3);
+  return text;
 }
 
 std::int32_t ParseShift(const std::string& text) {
@@ -179,7 +206,10 @@ std::string FormatShift(std::int32_t value) {
   const long long mhz = value / kUnitsPerMhz;
   const long long rest = value % kUnitsPerMhz;
   if (value % 100 == 0 && value <= 99999) {
-    return Printed("%lld kHz", value / kUnitsPerKhz);
+    if (value < 0) return Printed("%lld kHz", value / kUnitsPerKhz);
+    std::string text;
+    AppendDigits(text, value / kUnitsPerKhz, 1);
+    return text + " kHz";
   }
   if (value % 100 != 0) return Printed("%lld.%04lld MHz", mhz, rest / 10);
   if (rest != 0) return Printed("%lld.%03lld MHz", mhz, rest / 100);

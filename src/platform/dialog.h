@@ -22,6 +22,9 @@ enum class Notify {
   kKillFocus,  // control lost the keyboard focus
   // A grid cell was edited: CurrentCell is the cell, CellText what was typed.
   kCellChanged,
+  // The same, committed with Ctrl+Enter: what was typed is meant for every
+  // selected row (SelectedRows), in the current cell's column.
+  kCellsChanged,
 };
 
 // Command numbers every dialog shares.
@@ -111,8 +114,12 @@ class DialogContext : public Window {
                           const std::string& /*name*/) {}
   virtual GridCell CurrentCell(int /*id*/) { return GridCell(); }
   virtual void SetCurrentCell(int /*id*/, GridCell /*cell*/) {}
-  // The rows with a selected cell, in ascending order.
+  // The rows with a selected cell, in ascending order. Setting them selects
+  // those rows whole and leaves the current cell where it is.
   virtual std::vector<int> SelectedRows(int /*id*/) { return {}; }
+  virtual void SetSelectedRows(int /*id*/, const std::vector<int>& /*rows*/) {}
+  // A column the grid does not show (nor read out) while hidden.
+  virtual void SetColumnHidden(int /*id*/, int /*col*/, bool /*hidden*/) {}
   virtual int TopIndex(int id) = 0;
   virtual void SetTopIndex(int id, int pos) = 0;
   // Tab stops of a list box in dialog template units (4 units = 1 average

@@ -47,9 +47,8 @@ struct ControlResource {
   int limit = 0;                // text length limit of an edit field; 0 = none
   bool disabled = false;        // initially disabled
   std::string accessible_name;  // for controls with neither caption nor label
-  // Push buttons: keys that press the button from anywhere in the dialog,
-  // in portable text ("Ctrl+C"), unless the focused field takes the key
-  // itself (an edit field its Ctrl+C).
+  // Keys that press a push button from anywhere in its dialog, in portable
+  // text ("Ctrl+D", "Alt+Up"), beside its access key.
   std::vector<std::string> keys;
 };
 

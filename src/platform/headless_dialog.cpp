@@ -1,5 +1,6 @@
 #include "platform/headless_dialog.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -322,6 +323,33 @@ void HeadlessDialog::SetCurrentCell(int id, GridCell cell) {
   c.current = InGrid(c, cell.row, cell.col) ? cell : GridCell();
   c.selected_rows.clear();
   if (c.current.row >= 0) c.selected_rows.push_back(c.current.row);
+}
+
+void HeadlessDialog::SetSelectedRows(int id, const std::vector<int>& rows) {
+  HeadlessControl& c = State(id);
+  std::vector<int> selected;
+  for (int row : rows)
+    if (row >= 0 && row < static_cast<int>(c.cells.size()))
+      selected.push_back(row);
+  std::sort(selected.begin(), selected.end());
+  selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+  c.selected_rows = selected;
+}
+
+void HeadlessDialog::SetColumnHidden(int id, int col, bool hidden) {
+  HeadlessControl& c = State(id);
+  if (col < 0 || col >= c.columns) return;
+  std::vector<int>& cols = c.hidden_columns;
+  const auto at = std::lower_bound(cols.begin(), cols.end(), col);
+  const bool was = at != cols.end() && *at == col;
+  if (hidden && !was) cols.insert(at, col);
+  if (!hidden && was) cols.erase(at);
+}
+
+bool HeadlessDialog::column_hidden(int id, int col) const {
+  const HeadlessControl* c = FindState(id);
+  return c != nullptr && std::binary_search(c->hidden_columns.begin(),
+                                            c->hidden_columns.end(), col);
 }
 
 std::vector<int> HeadlessDialog::SelectedRows(int id) {

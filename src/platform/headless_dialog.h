@@ -41,6 +41,7 @@ struct HeadlessControl {
   std::vector<std::string> row_names;
   GridCell current;
   std::vector<int> selected_rows;
+  std::vector<int> hidden_columns;  // ascending
 };
 
 class HeadlessDialog : public DialogContext {
@@ -105,6 +106,9 @@ class HeadlessDialog : public DialogContext {
   GridCell CurrentCell(int id) override;
   void SetCurrentCell(int id, GridCell cell) override;
   std::vector<int> SelectedRows(int id) override;
+  void SetSelectedRows(int id, const std::vector<int>& rows) override;
+  void SetColumnHidden(int id, int col, bool hidden) override;
+  bool column_hidden(int id, int col) const;
   // The name given to grid row `row`, empty when none was given.
   std::string row_name(int id, int row) const;
   int TopIndex(int id) override;

@@ -120,8 +120,8 @@ TEST_F(ChannelTableClipboardTest,
   ui.SetClipboardText(kSpreadsheetRows);
   RadioDoc pasted;
   RunTable([&](TestDialog& d) {
-    d.SelectRows(kTableGrid, 4, 4);
-    d.PressKey("Ctrl+V");
+    d.SelectRows(kTableGrid, {4});
+    d.PressKeys("Ctrl+V");
     pasted = ScratchDoc();
     EXPECT_EQ(d.CellText(kTableGrid, 4, kColumnReceive), "146.940");
     EXPECT_EQ(d.CellText(kTableGrid, 4, kColumnShift), "minus");
@@ -157,8 +157,9 @@ TEST_F(ChannelTableClipboardTest,
 
 TEST_F(ChannelTableClipboardTest, CopyPutsTheRowsAsTabsAndAsTheListsCsv) {
   RunTable([&](TestDialog& d) {
-    d.SelectRows(kTableGrid, 0, 5);  // channels 1 to 6, three of them free
-    d.PressKey("Ctrl+C");
+    d.SelectRows(kTableGrid,
+                 {0, 1, 2, 3, 4, 5});  // channels 1 to 6, three of them free
+    d.PressKeys("Ctrl+C");
     d.PressClose();
   });
   ASSERT_EQ(ui.copied().size(), 1u);
@@ -195,11 +196,11 @@ TEST_F(ChannelTableClipboardTest, CopyThenPasteGivesTheSameChannels) {
   std::vector<std::vector<std::string>> shown;
   RadioDoc pasted;
   RunTable([&](TestDialog& d) {
-    d.SelectRows(kTableGrid, 0, 2);
-    d.PressKey("Ctrl+C");
+    d.SelectRows(kTableGrid, {0, 1, 2});
+    d.PressKeys("Ctrl+C");
     for (int row = 0; row < 3; ++row) shown.push_back(RowText(d, row));
-    d.SelectRows(kTableGrid, 20, 20);
-    d.PressKey("Ctrl+V");
+    d.SelectRows(kTableGrid, {20});
+    d.PressKeys("Ctrl+V");
     for (int row = 0; row < 3; ++row)
       EXPECT_EQ(RowText(d, 20 + row), shown[static_cast<std::size_t>(row)])
           << row;
@@ -242,7 +243,7 @@ TEST_F(ChannelTableClipboardTest, RowsWithoutAHeaderAreReadInTheGridsOrder) {
       }
       ui.SetClipboardText(text);
       const int at = d.GridRows(kTableGrid) - 8;
-      d.SelectRows(kTableGrid, at, at);
+      d.SelectRows(kTableGrid, {at});
       d.Click(kTablePaste);
       for (int row = 0; row < 2; ++row)
         EXPECT_EQ(RowText(d, at + row), RowText(d, row)) << row;
@@ -261,8 +262,8 @@ TEST_F(ChannelTableClipboardTest, RowsPastTheLastChannelAreRefused) {
   ui.SetClipboardText(rows);
   RunTable([&](TestDialog& d) {
     const int last = d.GridRows(kTableGrid) - 1;
-    d.SelectRows(kTableGrid, last - 1, last - 1);
-    d.PressKey("Ctrl+V");
+    d.SelectRows(kTableGrid, {last - 1});
+    d.PressKeys("Ctrl+V");
     EXPECT_EQ(d.CellText(kTableGrid, last - 1, kColumnReceive), "146.000");
     EXPECT_EQ(d.CellText(kTableGrid, last, kColumnReceive), "146.010");
     d.PressClose();
@@ -277,7 +278,7 @@ TEST_F(ChannelTableClipboardTest, AnEmptyClipboardChangesNothing) {
   const RadioDoc before = CurrentDoc();
   ui.SetClipboardText("\n\n");
   RunTable([&](TestDialog& d) {
-    d.PressKey("Ctrl+V");
+    d.PressKeys("Ctrl+V");
     EXPECT_TRUE(ScratchDoc() == before);
     d.Click(kIdOk);
   });

@@ -1,15 +1,20 @@
 #include "platform/qt/control_adapters.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/progress_accessible.h"
@@ -336,18 +341,122 @@ class ListAdapter : public WidgetAdapter<QListWidget> {
   }
 };
 
+bool IsCtrlEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress &&
+      event->type() != QEvent::ShortcutOverride)
+    return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+         (key->modifiers() & Qt::ControlModifier) != 0;
+}
+
+bool IsPlainEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+         (key->modifiers() & ~Qt::KeypadModifier) == 0;
+}
+
+// Enter on a grid: Ctrl+Enter on a cell (no editor open) is taken before
+// any shortcut of the window and handed to `press` with no editor; Enter
+// alone, on a cell or passed on by the editor it committed, stays in the
+// grid instead of pressing a button of the dialog.
+class CtrlEnterFilter : public QObject {
+ public:
+  CtrlEnterFilter(QObject* parent, std::function<void(QWidget*)> press)
+      : QObject(parent), press_(std::move(press)) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (IsPlainEnter(event)) {
+      event->accept();
+      return true;
+    }
+    if (!IsCtrlEnter(event)) return QObject::eventFilter(object, event);
+    event->accept();
+    if (event->type() == QEvent::KeyPress) press_(nullptr);
+    return true;
+  }
+
+ private:
+  std::function<void(QWidget*)> press_;
+};
+
+// The grid's cell editors, each watched for Ctrl+Enter before the delegate
+// sees the key (Enter alone commits as usual).
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  CellDelegate(QObject* parent, std::function<void(QWidget*)> press)
+      : QStyledItemDelegate(parent), press_(std::move(press)) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (IsCtrlEnter(event)) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress)
+        press_(static_cast<QWidget*>(object));
+      return true;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+  // A cell is drawn as the style draws it, its text laid out once: the
+  // style's own drawing lays a cell's text out three times, which makes a
+  // grid of a few hundred cells slow to open.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (text.isEmpty()) return;
+    const int margin =
+        style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
+    const QPalette::ColorGroup group =
+        !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+        : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                              : QPalette::Inactive;
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(
+        group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+    // Only a text that may not fit is measured and cut.
+    const bool fits =
+        cell.fontMetrics.maxWidth() * static_cast<int>(text.size()) <=
+        room.width();
+    painter->drawText(
+        room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        fits ? text
+             : cell.fontMetrics.elidedText(text, Qt::ElideRight, room.width()));
+    painter->restore();
+  }
+
+ private:
+  std::function<void(QWidget*)> press_;
+};
+
 // A grid's cells are items made on demand; the procedure's own changes
 // never notify, only the user's edits do.
 class GridAdapter : public WidgetAdapter<QTableWidget> {
  public:
   using WidgetAdapter::WidgetAdapter;
   void Connect(QObject* receiver, Deliver deliver) override {
+    deliver_ = deliver;
     QObject::connect(widget_, &QTableWidget::itemChanged, receiver,
                      [this, deliver](QTableWidgetItem* item) {
                        if (filling_ > 0 || item == nullptr) return;
+                       if (for_selection_) {
+                         delivered_ = true;
+                         deliver(Notify::kCellsChanged);
+                         return;
+                       }
                        widget_->setCurrentItem(item);
                        deliver(Notify::kCellChanged);
                      });
+    const auto press = [this](QWidget* editor) { PressCtrlEnter(editor); };
+    delegate_ = new CellDelegate(widget_, press);
+    widget_->setItemDelegate(delegate_);
+    widget_->installEventFilter(new CtrlEnterFilter(widget_, press));
   }
   QString Text() const override { return widget_->windowTitle(); }
   void SetText(const QString& text) override { widget_->setWindowTitle(text); }
@@ -390,7 +499,10 @@ class GridAdapter : public WidgetAdapter<QTableWidget> {
       widget_->setCurrentIndex(QModelIndex());
       return;
     }
-    widget_->setCurrentCell(cell.row, cell.col);
+    // The cell alone is selected, as on the scripted backend, also when it
+    // was current already.
+    widget_->setCurrentCell(cell.row, cell.col,
+                            QItemSelectionModel::ClearAndSelect);
   }
   std::vector<int> SelectedRows() const override {
     std::vector<int> rows;
@@ -401,6 +513,22 @@ class GridAdapter : public WidgetAdapter<QTableWidget> {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
+  }
+  void SetSelectedRows(const std::vector<int>& rows) override {
+    QItemSelectionModel* model = widget_->selectionModel();
+    if (model == nullptr || widget_->columnCount() == 0) return;
+    QItemSelection selection;
+    for (int row : rows)
+      if (Inside(row, 0))
+        selection.select(
+            widget_->model()->index(row, 0),
+            widget_->model()->index(row, widget_->columnCount() - 1));
+    Filling filling(*this);
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
+  }
+  void SetColumnHidden(int col, bool hidden) override {
+    if (col >= 0 && col < widget_->columnCount())
+      widget_->setColumnHidden(col, hidden);
   }
 
  private:
@@ -413,7 +541,26 @@ class GridAdapter : public WidgetAdapter<QTableWidget> {
     return row >= 0 && row < widget_->rowCount() && col >= 0 &&
            col < widget_->columnCount();
   }
+  // Ctrl+Enter: the text typed into `editor` (or, on a cell, the cell's
+  // own text) is meant for every selected row. The editor closes first, so
+  // that no message the procedure shows finds it still open.
+  void PressCtrlEnter(QWidget* editor) {
+    const QModelIndex index = widget_->currentIndex();
+    if (!index.isValid() || !deliver_) return;
+    delivered_ = false;
+    if (editor != nullptr) {
+      emit delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
+      for_selection_ = true;
+      delegate_->setModelData(editor, widget_->model(), index);
+      for_selection_ = false;
+    }
+    if (!delivered_) deliver_(Notify::kCellsChanged);
+  }
   int filling_ = 0;
+  Deliver deliver_;
+  CellDelegate* delegate_ = nullptr;
+  bool for_selection_ = false;
+  bool delivered_ = false;
 };
 
 }  // namespace

@@ -67,6 +67,8 @@ class ControlAdapter {
   virtual GridCell CurrentCell() const { return GridCell(); }
   virtual void SetCurrentCell(GridCell /*cell*/) {}
   virtual std::vector<int> SelectedRows() const { return {}; }
+  virtual void SetSelectedRows(const std::vector<int>& /*rows*/) {}
+  virtual void SetColumnHidden(int /*col*/, bool /*hidden*/) {}
 
   virtual void SetEnabled(bool on) = 0;
   // Enabled, and so is every widget between it and `form`.

@@ -1,5 +1,8 @@
 #include "platform/qt/dialog_builder.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,14 +60,6 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
       button->setAutoDefault(kind == FormKind::kDialog);
       button->setDefault(kind == FormKind::kDialog &&
                          control.kind == ControlKind::kDefaultButton);
-      for (const std::string& key : control.keys) {
-        auto* shortcut = new QShortcut(
-            QKeySequence(ToQString(key), QKeySequence::PortableText), button);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-          if (button->isEnabled()) button->click();
-        });
-      }
       return button;
     }
     case ControlKind::kCheckBox:
@@ -297,6 +293,27 @@ int TitleWidth(const QWidget* dialog, const QString& caption) {
   return metrics.horizontalAdvance(caption) + 6 * metrics.height();
 }
 
+// The keys of a push button press it from anywhere in its window. A cell
+// being edited is committed first, as leaving it would, so that the
+// button's command sees what was typed.
+static void AddButtonKeys(const ControlResource& control, QWidget* form,
+                          QAbstractButton* button) {
+  for (const std::string& key : control.keys) {
+    auto* shortcut = new QShortcut(
+        QKeySequence(ToQString(key), QKeySequence::PortableText), form);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+      if (!button->isEnabled() || !button->isVisible()) return;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && focus->parentWidget() != nullptr)
+        if (auto* view = qobject_cast<QAbstractItemView*>(
+                focus->parentWidget()->parentWidget()))
+          if (focus->parentWidget() == view->viewport()) view->setFocus();
+      button->click();
+    });
+  }
+}
+
 bool IsNamedValueText(const ControlResource& control) {
   return control.kind == ControlKind::kStatic &&
          !control.accessible_name.empty();
@@ -316,6 +333,8 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
     QWidget* parent = container != containers.end() ? container->second : form;
 
     QWidget* widget = CreateControl(control, parent, kind);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      AddButtonKeys(control, form, button);
     widget->setObjectName(QStringLiteral("control%1").arg(control.id));
     widget->setAccessibleName(IsNamedValueText(control)
                                   ? ValueTextName(AccessibleNameOf(control),

@@ -288,6 +288,18 @@ std::vector<int> QtDialogContext::SelectedRows(int id) {
   return control != nullptr ? control->SelectedRows() : std::vector<int>();
 }
 
+void QtDialogContext::SetSelectedRows(int id, const std::vector<int>& rows) {
+  ControlAdapter* control = Adapter(id);
+  if (control == nullptr) return;
+  Quiet quiet(*this);
+  control->SetSelectedRows(rows);
+}
+
+void QtDialogContext::SetColumnHidden(int id, int col, bool hidden) {
+  ControlAdapter* control = Adapter(id);
+  if (control != nullptr) control->SetColumnHidden(col, hidden);
+}
+
 int QtDialogContext::EntryCount(int id) {
   ControlAdapter* control = Adapter(id);
   return control != nullptr ? control->EntryCount() : 0;

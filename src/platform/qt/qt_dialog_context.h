@@ -81,6 +81,8 @@ class QtDialogContext : public QObject,
   GridCell CurrentCell(int id) override;
   void SetCurrentCell(int id, GridCell cell) override;
   std::vector<int> SelectedRows(int id) override;
+  void SetSelectedRows(int id, const std::vector<int>& rows) override;
+  void SetColumnHidden(int id, int col, bool hidden) override;
   int TopIndex(int id) override;
   void SetTopIndex(int id, int pos) override;
   void SetTabStops(int id, const std::vector<int>& stops) override;

@@ -29,15 +29,8 @@ ControlResource Static(int id, std::string caption, Cell cell, int group) {
   return Control(id, ControlKind::kStatic, std::move(caption), cell, group);
 }
 
-ControlResource Button(int id, std::string caption, Cell cell) {
-  return Control(id, ControlKind::kButton, std::move(caption), cell, 0);
-}
-
-ControlResource Button(int id, std::string caption, Cell cell,
-                       std::vector<std::string> keys) {
-  ControlResource button = Button(id, std::move(caption), cell);
-  button.keys = std::move(keys);
-  return button;
+ControlResource Button(int id, std::string caption, Cell cell, int group) {
+  return Control(id, ControlKind::kButton, std::move(caption), cell, group);
 }
 
 ControlResource DefaultButton(int id, std::string caption, Cell cell) {
@@ -100,6 +93,12 @@ ControlResource OwnerDrawn(int id, std::string accessible_name, Cell cell) {
   return Disabled(
       Named(Control(id, ControlKind::kOwnerDrawButton, std::string(), cell, 0),
             std::move(accessible_name)));
+}
+
+ControlResource WithKeys(ControlResource control,
+                         std::vector<std::string> keys) {
+  control.keys = std::move(keys);
+  return control;
 }
 
 ControlResource Disabled(ControlResource control) {

@@ -11,10 +11,7 @@
 namespace corvane {
 
 ControlResource Static(int id, std::string caption, Cell cell, int group = 0);
-ControlResource Button(int id, std::string caption, Cell cell);
-// A push button that `keys` ("Ctrl+C") press from anywhere in the dialog.
-ControlResource Button(int id, std::string caption, Cell cell,
-                       std::vector<std::string> keys);
+ControlResource Button(int id, std::string caption, Cell cell, int group = 0);
 // The push button that Enter presses.
 ControlResource DefaultButton(int id, std::string caption, Cell cell);
 ControlResource CheckBox(int id, std::string caption, Cell cell, int group = 0);
@@ -38,6 +35,9 @@ ControlResource OwnerDrawn(int id, std::string accessible_name, Cell cell);
 
 // `control` initially disabled.
 ControlResource Disabled(ControlResource control);
+// A push button pressed by `keys` as well (see ControlResource::keys).
+ControlResource WithKeys(ControlResource control,
+                         std::vector<std::string> keys);
 // `control` named for assistive tools, for a field with no caption or label.
 ControlResource Named(ControlResource control, std::string accessible_name);
 

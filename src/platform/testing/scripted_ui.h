@@ -88,12 +88,15 @@ class TestDialog : public HeadlessDialog {
   // Makes a grid cell current and types `text` into it, then
   // kCellChanged, as editing the cell and pressing Enter does.
   void EditCell(int id, GridCell cell, const std::string& text);
-  // Selects the rows `first` to `last` of a grid, by Shift and the arrow
-  // keys: the current cell moves to `first`, its column kept.
-  void SelectRows(int id, int first, int last);
-  // Presses `key` ("Ctrl+C"): clicks the enabled push button that the
-  // resource gives that key.
-  void PressKey(const std::string& key);
+  // Selects rows of a grid as Shift or Ctrl with a click does: the current
+  // cell moves to the first of `rows`, in the column it was in.
+  void SelectRows(int id, const std::vector<int>& rows);
+  // Types `text` into the current cell and presses Ctrl+Enter:
+  // kCellsChanged, the selected rows left selected.
+  void EditSelectedCells(int id, const std::string& text);
+  // The keys (portable text, "Ctrl+D") that press a push button of the
+  // dialog: that button is clicked.
+  void PressKeys(const std::string& keys);
   void PressEnter();
   void PressEscape();  // command 2 with kClicked
   void PressClose();   // the window's close box: OnClose
@@ -107,6 +110,7 @@ class TestDialog : public HeadlessDialog {
   // The control a user acts on, or null (and a test failure) when the
   // action is impossible.
   HeadlessControl* UserTarget(int id, const char* action);
+  HeadlessControl* UserGrid(int id, const char* action);
   bool UserCanAct(const char* action);
 
   ScriptedUi& ui_;

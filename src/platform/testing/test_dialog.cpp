@@ -130,39 +130,70 @@ void TestDialog::EditCell(int id, GridCell cell, const std::string& text) {
                  ": it is outside the grid");
     return;
   }
+  if (column_hidden(id, cell.col)) {
+    FailScripted("cannot edit cell " + std::to_string(cell.row) + "," +
+                 std::to_string(cell.col) + " of control " +
+                 std::to_string(id) + " of " + Resource().name +
+                 ": its column is hidden");
+    return;
+  }
   SetCurrentCell(id, cell);
   c->cells[cell.row][cell.col] = text;
   proc().OnCommand(*this, id, Notify::kCellChanged);
 }
 
-void TestDialog::SelectRows(int id, int first, int last) {
-  HeadlessControl* c = UserTarget(id, "select rows of");
-  if (c == nullptr) return;
-  const int rows = static_cast<int>(c->cells.size());
-  if (c->kind != ControlKind::kGrid || first < 0 || last < first ||
-      last >= rows) {
-    FailScripted("cannot select rows " + std::to_string(first) + " to " +
-                 std::to_string(last) + " of control " + std::to_string(id) +
-                 " of " + Resource().name);
-    return;
+HeadlessControl* TestDialog::UserGrid(int id, const char* action) {
+  HeadlessControl* c = UserTarget(id, action);
+  if (c == nullptr) return nullptr;
+  if (c->kind != ControlKind::kGrid) {
+    FailScripted(std::string("cannot ") + action + " control " +
+                 std::to_string(id) + " of " + Resource().name +
+                 ": it is not a grid");
+    return nullptr;
   }
-  SetCurrentCell(id, GridCell{first, std::max(c->current.col, 0)});
-  c->selected_rows.clear();
-  for (int row = first; row <= last; ++row) c->selected_rows.push_back(row);
+  return c;
 }
 
-void TestDialog::PressKey(const std::string& key) {
-  if (!UserCanAct("press a key")) return;
-  for (const ControlResource& control : Resource().controls) {
-    if (!IsPushButton(control.kind) || !IsEnabled(control.id)) continue;
-    for (const std::string& button_key : control.keys) {
-      if (button_key == key) {
-        Click(control.id);
-        return;
-      }
+void TestDialog::SelectRows(int id, const std::vector<int>& rows) {
+  HeadlessControl* c = UserGrid(id, "select rows of");
+  if (c == nullptr) return;
+  for (int row : rows) {
+    if (row < 0 || row >= static_cast<int>(c->cells.size())) {
+      FailScripted("cannot select row " + std::to_string(row) + " of control " +
+                   std::to_string(id) + " of " + Resource().name +
+                   ": it is outside the grid");
+      return;
     }
   }
-  FailScripted("no enabled button of " + Resource().name + " takes " + key);
+  if (rows.empty()) return;
+  const int col = c->current.col >= 0 ? c->current.col : 0;
+  SetCurrentCell(id, GridCell{rows.front(), col});
+  SetSelectedRows(id, rows);
+}
+
+void TestDialog::EditSelectedCells(int id, const std::string& text) {
+  HeadlessControl* c = UserGrid(id, "edit the selected cells of");
+  if (c == nullptr) return;
+  if (c->current.row < 0) {
+    FailScripted("cannot edit the selected cells of control " +
+                 std::to_string(id) + " of " + Resource().name +
+                 ": it has no current cell");
+    return;
+  }
+  c->cells[c->current.row][c->current.col] = text;
+  proc().OnCommand(*this, id, Notify::kCellsChanged);
+}
+
+void TestDialog::PressKeys(const std::string& keys) {
+  if (!UserCanAct("press keys in")) return;
+  for (const ControlResource& control : Resource().controls) {
+    for (const std::string& key : control.keys) {
+      if (key != keys) continue;
+      Click(control.id);
+      return;
+    }
+  }
+  FailScripted("no button of " + Resource().name + " is pressed by " + keys);
 }
 
 void TestDialog::Choose(int id, int pos) {
