@@ -1,7 +1,8 @@
 // The channel table's grid as a screen reader follows it: each move of the
 // keyboard (arrows, Home and End, Page Up and Page Down), each selection
 // and each committed cell tells the reader of the very cell it is about,
-// by the grid's own accessible interface; Copy and Paste by their keys;
+// by the grid's own accessible interface; Copy and Paste and the row
+// commands (Ctrl+Enter, Ctrl+D, Alt+Down, Ctrl+Z) by their keys, read back;
 // and the dialog opened and closed again and again with a reader's queries
 // in between, none of which may crash or hang.
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTableWidget>
+#include <algorithm>
 #include <memory>
 
 #include "editors/channel_table_dialog.h"
+#include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/new_document.h"
 #include "platform/qt/grid_accessible.h"
@@ -179,6 +182,80 @@ TEST_F(ChannelTableScreenReaderTest, CopyAndPasteByTheirKeys) {
   EXPECT_EQ(QApplication::focusWidget(), grid_);
   EXPECT_EQ(CurrentReading(),
             QStringLiteral("Left channel 3, Receive, 145.000"));
+
+  // In a cell being edited the keys are the field's own: no rows pasted.
+  Key(Qt::Key_Down);
+  Key(Qt::Key_F2);
+  ASSERT_NE(QApplication::focusWidget(), grid_);
+  PressShortcut(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  Settle();
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(IsChannelProgrammed(ScratchDoc(), Side::kLeft, 4));
+  EXPECT_EQ(CurrentReading(), QStringLiteral("channel 4, free"));
+}
+
+TEST_F(ChannelTableScreenReaderTest,
+       RowCommandsByTheirKeysReadBackByTheReader) {
+  // Channels 1 to 4 programmed; 5 is free.
+  RadioDoc& doc = CurrentDoc();
+  for (int ch = 2; ch <= 4; ++ch) {
+    std::copy_n(ChannelRecordAt(doc, Side::kLeft, 1), kChannelRecordSize,
+                ChannelRecordAt(doc, Side::kLeft, ch));
+    SetRxFrequency(ChannelRecordAt(doc, Side::kLeft, ch), 14500000 + 1000 * ch);
+    SetChannelProgrammed(doc, Side::kLeft, ch, true);
+  }
+  RefreshOperatingChannels(doc);
+  AccessibleEventLog log;
+  Open();
+  Watchdog watchdog(20, "the row commands by their keys");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid_);
+  ASSERT_NE(table, nullptr);
+  for (int i = 0; i < kColumnPower - kColumnReceive; ++i) Key(Qt::Key_Right);
+  EXPECT_EQ(Reading(table->focusChild()),
+            QStringLiteral("Left channel 1, Power, High"));
+
+  // Ctrl+Enter: a value typed once for the three selected rows.
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  for (QChar c : QStringLiteral("Economy")) {
+    TypeText(QApplication::focusWidget(), QString(c));
+    Settle(1);
+  }
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(QApplication::focusWidget(), grid_);
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(Reading(table->child(row * kTableColumnCount + kColumnPower)),
+              QStringLiteral("Left channel %1, Power, Economy").arg(row + 1));
+  EXPECT_EQ(Reading(table->child(3 * kTableColumnCount + kColumnPower)),
+            QStringLiteral("Left channel 4, Power, High"));
+
+  // Ctrl+D on channel 4: the value of the row above.
+  Key(Qt::Key_Down);
+  PressShortcut(grid_, Qt::Key_D, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Reading(table->focusChild()),
+            QStringLiteral("Left channel 4, Power, Economy"));
+
+  // Alt+Down: channel 4 moves to the free channel 5, the keyboard with it.
+  log.Clear();
+  PressShortcut(grid_, Qt::Key_Down, Qt::AltModifier);
+  Settle();
+  EXPECT_EQ(CurrentReading(), QStringLiteral("Left channel 5, Power, Economy"));
+  EXPECT_EQ(Reading(table->focusChild()), CurrentReading());
+  EXPECT_EQ(Reading(table->child(3 * kTableColumnCount + kColumnPower)),
+            QStringLiteral("channel 4, free"));
+  EXPECT_FALSE(IsChannelProgrammed(ScratchDoc(), Side::kLeft, 4));
+  EXPECT_TRUE(IsChannelProgrammed(ScratchDoc(), Side::kLeft, 5));
+
+  // Ctrl+Z takes the move back.
+  PressShortcut(grid_, Qt::Key_Z, Qt::ControlModifier);
+  Settle();
+  EXPECT_TRUE(IsChannelProgrammed(ScratchDoc(), Side::kLeft, 4));
+  EXPECT_FALSE(IsChannelProgrammed(ScratchDoc(), Side::kLeft, 5));
+  EXPECT_EQ(Reading(table->child(3 * kTableColumnCount + kColumnPower)),
+            QStringLiteral("Left channel 4, Power, Economy"));
+  EXPECT_EQ(QApplication::focusWidget(), grid_);
+  EXPECT_FALSE(dlg_->ended());
 }
 
 TEST_F(ChannelTableScreenReaderTest, OpenedAndClosedAgainWithQueriesBetween) {

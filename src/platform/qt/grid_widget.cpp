@@ -1,35 +1,14 @@
 #include "platform/qt/grid_widget.h"
 
 #include <QAccessible>
+#include <QChildEvent>
 #include <QFocusEvent>
 #include <QItemSelection>
-#include <QStyledItemDelegate>
 
 #include "platform/qt/grid_accessible.h"
 
 namespace corvane {
 namespace {
-
-// Names the field a cell is edited in after the cell's place, so that a
-// reader says what is being typed into ("Left channel 12, Receive").
-class NamedEditorDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (editor == nullptr || !index.isValid()) return editor;
-    QStringList parts;
-    const QVariant row_name = index.model()->headerData(
-        index.row(), Qt::Vertical, Qt::AccessibleTextRole);
-    if (!row_name.toString().isEmpty()) parts << row_name.toString();
-    parts << index.model()
-                 ->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
-                 .toString();
-    editor->setAccessibleName(parts.join(QStringLiteral(", ")));
-    return editor;
-  }
-};
 
 // A selection change of more cells than this (a whole column range) is told
 // as one change of the grid's selection, not cell by cell.
@@ -40,7 +19,9 @@ constexpr int kMostCellsTold = 64;
 DialogGrid::DialogGrid(int rows, int columns, QWidget* parent)
     : QTableWidget(rows, columns, parent) {
   setProperty(kGridProperty, true);
-  setItemDelegate(new NamedEditorDelegate(this));
+  // The field a cell is edited in shows in the viewport, polished as it
+  // opens and before it takes the focus.
+  viewport()->installEventFilter(this);
   // With a screen reader running, Qt may have made its own table interface
   // while the widget was still being built, before it was a dialog grid;
   // that one goes, so that the next query makes the grid's own.
@@ -64,6 +45,32 @@ int DialogGrid::AccessibleIndex(int row, int col) const {
   if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
     return -1;
   return row * columnCount() + col;
+}
+
+bool DialogGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == viewport() && event->type() == QEvent::ChildPolished) {
+    QObject* child = static_cast<QChildEvent*>(event)->child();
+    if (child != nullptr && child->isWidgetType())
+      NameEditor(static_cast<QWidget*>(child));
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
+
+void DialogGrid::NameEditor(QWidget* editor) const {
+  // Named after the cell's place, so that a reader says what is being
+  // typed into ("Left channel 12, Receive").
+  const QModelIndex index = currentIndex();
+  if (!index.isValid()) return;
+  QStringList parts;
+  const QString row_name =
+      model()
+          ->headerData(index.row(), Qt::Vertical, Qt::AccessibleTextRole)
+          .toString();
+  if (!row_name.isEmpty()) parts << row_name;
+  parts << model()
+               ->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
+               .toString();
+  editor->setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
 void DialogGrid::currentChanged(const QModelIndex& current,

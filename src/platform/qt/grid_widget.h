@@ -24,6 +24,7 @@ class DialogGrid : public QTableWidget {
   void selectionChanged(const QItemSelection& selected,
                         const QItemSelection& deselected) override;
   void focusInEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Tells the reader that the current cell has the focus.
@@ -31,6 +32,8 @@ class DialogGrid : public QTableWidget {
   // Tells the reader that the current cell reads otherwise (its text or
   // its row's name changed) when it lies in rows `first` to `last`.
   void CurrentRenamed(int first, int last);
+  // Names the field a cell is edited in after the current cell.
+  void NameEditor(QWidget* editor) const;
   void AnnounceSelection(const QItemSelection& cells,
                          QAccessible::Event change);
 };
