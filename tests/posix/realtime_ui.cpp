@@ -2,7 +2,9 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace corvane {
@@ -40,6 +42,18 @@ void RealTimeUi::PollOnce(int timeout_ms) {
   }
 }
 
+int RealTimeUi::SleepMs(long long left_ms) {
+  long long sleep = std::min<long long>(left_ms, kLongestSleepMs);
+  const std::optional<long long> due = NextTimerDueMs();
+  if (due) {
+    // The manual clock runs clock_speed_ times as fast as real time.
+    const long long until_due =
+        (*due - now_ms() + clock_speed_ - 1) / clock_speed_;
+    sleep = std::min(sleep, std::max<long long>(until_due, 0));
+  }
+  return static_cast<int>(sleep);
+}
+
 bool RealTimeUi::RunUntil(const std::function<bool()>& done, int timeout_ms) {
   const long long begin_real = RealMs();
   // The manual clock resumes from where it is: it runs with real time from
@@ -51,7 +65,9 @@ bool RealTimeUi::RunUntil(const std::function<bool()>& done, int timeout_ms) {
     const long long behind = begin_clock + elapsed * clock_speed_ - now_ms();
     if (behind > 0) Advance(static_cast<int>(behind));
     if (done()) break;
-    PollOnce(2);
+    // Asleep until a descriptor is ready or the next timer is due, as a
+    // window system's loop waits: no wake-ups in between.
+    PollOnce(SleepMs(timeout_ms - elapsed));
   }
   return true;
 }

@@ -33,7 +33,15 @@ class RealTimeUi : public ScriptedUi {
     int fd;
     std::function<void()> on_ready;
   };
+  // The longest wait for the descriptors between two looks at the
+  // condition; a condition that changes without an event of its own is
+  // seen this late at most.
+  static constexpr int kLongestSleepMs = 20;
+
   long long RealMs() const;
+  // How long the loop may wait for the descriptors: until the next timer
+  // falls due, at most `left_ms` (the rest of the run) and kLongestSleepMs.
+  int SleepMs(long long left_ms);
   void PollOnce(int timeout_ms);
 
   std::map<int, Watch> watches_;

@@ -152,6 +152,19 @@ void ScriptedUi::Advance(int ms) {
   if (now_ms_ < target) now_ms_ = target;
 }
 
+std::optional<long long> ScriptedUi::NextTimerDueMs() {
+  std::optional<long long> due;
+  auto consider = [&due](TestDialog& dialog) {
+    if (dialog.ended()) return;
+    for (const auto& entry : dialog.timers())
+      if (!due || entry.second.next_due_ms < *due)
+        due = entry.second.next_due_ms;
+  };
+  if (main_ != nullptr && !main_->destroyed()) consider(main_->panel());
+  for (TestDialog* dialog : open_) consider(*dialog);
+  return due;
+}
+
 std::vector<std::string> ScriptedUi::message_texts() const {
   std::vector<std::string> texts;
   for (const MessageRecord& message : messages_) texts.push_back(message.text);

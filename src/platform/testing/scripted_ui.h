@@ -154,6 +154,9 @@ class ScriptedUi : public Ui {
   // system merges timer messages that were not taken in time.
   void Advance(int ms);
   long long now_ms() const { return now_ms_; }
+  // When the next timer of an open dialog (or of the main panel) falls due
+  // on the manual clock; nothing when no timer runs.
+  std::optional<long long> NextTimerDueMs();
 
   struct MessageRecord {
     Window* owner = nullptr;
