@@ -153,6 +153,10 @@ TEST_F(ChannelTableScreenReaderTest, SelectionAndCommittedCellsNameTheirCells) {
   ASSERT_FALSE(renamed.empty());
   EXPECT_EQ(renamed.back().name,
             QStringLiteral("Left channel 2, Receive, 146.520"));
+  // The keyboard came back to the cell and read it: nothing more is told.
+  EXPECT_EQ(LastFocus(log, grid_),
+            QStringLiteral("Left channel 2, Receive, 146.520"));
+  EXPECT_TRUE(log.Announcements().empty());
   for (const auto& entry : log.entries()) {
     if (entry.object == grid_ && entry.child >= 0) {
       EXPECT_FALSE(entry.name.isEmpty()) << entry.type;
@@ -161,6 +165,7 @@ TEST_F(ChannelTableScreenReaderTest, SelectionAndCommittedCellsNameTheirCells) {
 }
 
 TEST_F(ChannelTableScreenReaderTest, CopyAndPasteByTheirKeys) {
+  AccessibleEventLog log;
   Open();
   Watchdog watchdog(20, "copy and paste in the grid");
   PressShortcut(grid_, Qt::Key_C, Qt::ControlModifier);
@@ -175,8 +180,13 @@ TEST_F(ChannelTableScreenReaderTest, CopyAndPasteByTheirKeys) {
 
   Key(Qt::Key_Down);
   Key(Qt::Key_Down);
+  log.Clear();
   PressShortcut(grid_, Qt::Key_V, Qt::ControlModifier);
   Settle();
+  // The keyboard stayed on the cell; the reader hears what it holds now.
+  EXPECT_EQ(
+      log.Announcements(),
+      std::vector<QString>{QStringLiteral("Left channel 3, Receive, 145.000")});
   EXPECT_EQ(grid_->item(2, kColumnReceive)->text(), QStringLiteral("145.000"));
   EXPECT_TRUE(IsChannelProgrammed(ScratchDoc(), Side::kLeft, 3));
   EXPECT_EQ(QApplication::focusWidget(), grid_);

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QItemSelection>
 
+#include "platform/qt/announcer.h"
 #include "platform/qt/grid_accessible.h"
 
 namespace corvane {
@@ -102,6 +103,7 @@ void DialogGrid::AnnounceCurrent() {
   const QModelIndex current = currentIndex();
   const int index = AccessibleIndex(current.row(), current.column());
   if (index < 0) return;
+  told_ = GridAccessible::CellReading(this, current.row(), current.column());
   QAccessibleEvent event(this, QAccessible::Focus);
   event.setChild(index);
   QAccessible::updateAccessibility(&event);
@@ -117,6 +119,26 @@ void DialogGrid::CurrentRenamed(int first, int last) {
   QAccessibleEvent event(this, QAccessible::NameChanged);
   event.setChild(index);
   QAccessible::updateAccessibility(&event);
+  // A reader does not speak a changed name, and a command that changes the
+  // rows (a paste, Undo, Fill Down) leaves the keyboard where it was: the
+  // cell's new reading is told once the command is done, unless the
+  // keyboard moved meanwhile and the cell was read with it.
+  if (!telling_) {
+    telling_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { TellRenamed(); }, Qt::QueuedConnection);
+  }
+}
+
+void DialogGrid::TellRenamed() {
+  telling_ = false;
+  if (!QAccessible::isActive() || !hasFocus()) return;
+  const QModelIndex current = currentIndex();
+  const QString reading =
+      GridAccessible::CellReading(this, current.row(), current.column());
+  if (reading.isEmpty() || reading == told_) return;
+  told_ = reading;
+  AnnounceInWindow(window(), reading);
 }
 
 void DialogGrid::AnnounceSelection(const QItemSelection& cells,

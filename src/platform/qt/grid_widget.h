@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QString>
 #include <QTableWidget>
 
 namespace corvane {
@@ -32,10 +33,16 @@ class DialogGrid : public QTableWidget {
   // Tells the reader that the current cell reads otherwise (its text or
   // its row's name changed) when it lies in rows `first` to `last`.
   void CurrentRenamed(int first, int last);
+  // Tells the current cell's reading when it changed since it was last
+  // told (the rows changed under the keyboard).
+  void TellRenamed();
   // Names the field a cell is edited in after the current cell.
   void NameEditor(QWidget* editor) const;
   void AnnounceSelection(const QItemSelection& cells,
                          QAccessible::Event change);
+
+  QString told_;  // the reading the reader last heard of the current cell
+  bool telling_ = false;
 };
 
 }  // namespace corvane
