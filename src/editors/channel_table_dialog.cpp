@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "editors/channel_rules.h"
+#include "editors/channel_table_clipboard.h"
 #include "editors/memory_list_dialog.h"
 #include "model/channel_slots.h"
+#include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
@@ -60,8 +62,11 @@ const DialogResource& DlgChannelTable() {
         Button(kTableFindDuplicates, "&Find Duplicates", {3, 5}),
         // Enter in the grid commits a cell and never closes the table; on
         // the other controls it means OK, as in every dialog.
-        DefaultButton(kIdOk, "OK", {4, 5}),
-        Button(kIdCancel, "Cancel", {4, 6}),
+        WithKeys(Button(kTableCopy, "Cop&y", {4, 0}), {"Ctrl+C"}),
+        WithKeys(Button(kTablePaste, "&Paste", {4, 1}), {"Ctrl+V"}),
+        DefaultButton(kIdOk, "OK", {4, 4}),
+        Button(kIdCancel, "Cancel", {4, 5}),
+        Button(kIdHelp, "Help", {4, 6}),
     };
     return r;
   }();
@@ -317,6 +322,13 @@ void DLGPROCCHANNELTABLE::FindDuplicates(DialogContext& dlg) {
   dlg.Focus(kTableGrid);
 }
 
+void DLGPROCCHANNELTABLE::Paste(DialogContext& dlg) {
+  // The rows of the text from the current row down, as one step of the
+  // table's Undo.
+  const int first = std::max(dlg.CurrentCell(kTableGrid).row, 0) + 1;
+  Change(dlg, [&] { PasteIntoTable(dlg, side_, first); });
+}
+
 void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (id == kTableGrid) {
     const GridCell cell = dlg.CurrentCell(kTableGrid);
@@ -382,6 +394,15 @@ void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
       return;
     case kTableFindDuplicates:
       FindDuplicates(dlg);
+      return;
+    case kTableCopy:
+      CopyTableRows(side_, SelectedChannels(dlg));
+      return;
+    case kTablePaste:
+      Paste(dlg);
+      return;
+    case kIdHelp:
+      TheUi().Help({HelpKind::kContext, kHelpChannelTable});
       return;
     case kIdOk:
       OnOk(dlg);
