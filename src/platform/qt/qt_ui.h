@@ -41,7 +41,7 @@ class QtUi : public Ui {
 
   // --- Ui ---
   Answer MessageBox(Window* owner, const std::string& text,
-                    const std::string& caption, Icon icon,
+                    const Caption& caption, Icon icon,
                     Buttons buttons) override;
   void Beep() override;
   int RunDialog(Window* owner, const DialogResource& resource,
@@ -53,6 +53,8 @@ class QtUi : public Ui {
   SettingsStore& Settings() override;
   void Help(const HelpRequest& request) override;
   void CopyText(const std::string& text) override;
+  void CopyFormats(const ClipboardText& content) override;
+  std::string ClipboardPlainText() override;
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
                                const DialogResource& panel,

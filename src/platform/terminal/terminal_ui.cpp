@@ -43,12 +43,6 @@ corvane::Answer DefaultAnswer(Buttons buttons) {
   }
 }
 
-// Captions that add nothing in front of a message of this program.
-bool PlainCaption(const std::string& caption) {
-  return caption.empty() || caption == kProductName ||
-         caption == kDefaultErrorCaption;
-}
-
 }  // namespace
 
 TerminalDialog::TerminalDialog(TerminalUi& ui, const DialogResource& resource,
@@ -156,10 +150,12 @@ void TerminalUi::Say(const std::string& text) {
 
 corvane::Answer TerminalUi::MessageBox(Window* /*owner*/,
                                        const std::string& text,
-                                       const std::string& caption, Icon icon,
+                                       const Caption& caption, Icon icon,
                                        Buttons buttons) {
   corvane::Answer answer = DefaultAnswer(buttons);
-  std::string line = PlainCaption(caption) ? text : caption + ": " + text;
+  // A caption that only says where the message comes from adds nothing in
+  // front of a line of this program's.
+  std::string line = caption.own() ? caption.text() + ": " + text : text;
   if (buttons == Buttons::kRetryCancel && interrupted_ == 0 &&
       retries_left_ > 0) {
     --retries_left_;
@@ -167,7 +163,7 @@ corvane::Answer TerminalUi::MessageBox(Window* /*owner*/,
     line += "\nRetrying (" + std::to_string(retries_left_) + " more allowed).";
   }
   Say(line);
-  messages_.push_back({text, caption, icon, buttons, answer});
+  messages_.push_back({text, caption.text(), icon, buttons, answer});
   return answer;
 }
 
