@@ -72,6 +72,11 @@ const char* Tr(const char* text) {
 
 std::string Tr(const std::string& text) { return Tr(text.c_str()); }
 
+const char* TrPlural(const char* singular, const char* plural,
+                     unsigned long n) {
+  return dngettext(kTextDomain, singular, plural, n);
+}
+
 std::string TrLines(const std::string& text) {
   const char* whole = Tr(text.c_str());
   if (whole != text.c_str() && text != whole) return whole;
