@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -27,6 +26,7 @@
 #include "cli_process.h"
 #include "document/radio_doc.h"
 #include "model/new_document.h"
+#include "platform/testing/file_contents.h"
 #include "radio_sim_process.h"
 
 namespace corvane {
@@ -41,12 +41,6 @@ constexpr int kInfoRuns = 200;
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in),
-                     std::istreambuf_iterator<char>());
 }
 
 // The first and last read times in the simulator's "in" log, in ms.
@@ -102,7 +96,7 @@ bool Bench::Get() {
   // The simulator says when it begins to send.
   Clock::time_point sending;
   for (;;) {
-    if (ReadAll(log).find("Sending the image") != std::string::npos) {
+    if (ReadFileText(log).find("Sending the image") != std::string::npos) {
       sending = Clock::now();
       break;
     }

@@ -35,7 +35,7 @@ constexpr char kMainWindowView = 0;
 void ShowInMainWindow(const std::string& note) {
   RefreshEditMenu();
   if (MainWindow* window = TheMainWindow()) {
-    window->SetTitle(std::string(kProductName) + " - " + Files().FileTitle);
+    window->SetTitle(std::string(kProductTitle) + " - " + Files().FileTitle);
     window->SetStatus(note);
   }
 }
@@ -62,12 +62,35 @@ std::string AbsolutePath(const std::string& name) {
   return result.empty() ? std::string("/") : result;
 }
 
+// Loads the radio file at `path` as CurrentDoc, with a history of its own.
+// The file is checked in ScratchDoc; CurrentDoc changes only once it passed.
+bool LoadAsCurrentDoc(Window* owner, const std::string& path) {
+  if (!LoadRadioFile(owner, ScratchDoc(), path)) return false;
+  CurrentDoc() = ScratchDoc();
+  ResetDocumentHistory();
+  return true;
+}
+
+// Open and Open Backup: once the changes are saved or given up, the file the
+// operator chooses in a dialog titled `title` (opening in `folder`, or
+// where radio files are kept when there is none), loaded as CurrentDoc.
+// Nothing when the operator stops or the file cannot be used.
+std::optional<FileChoice> ChooseAndLoad(
+    Window* owner, const char* title,
+    const std::optional<std::string>& folder = std::nullopt) {
+  if (!PromptSaveChanges(owner)) return std::nullopt;
+  FileDialogRequest request = RadioFileRequest(title);
+  if (folder) request.initial_dir = *folder;
+  request.must_exist = true;
+  std::optional<FileChoice> choice = TheUi().OpenFileDialog(owner, request);
+  if (!choice || !LoadAsCurrentDoc(owner, choice->path)) return std::nullopt;
+  return choice;
+}
+
 // Opens the file at the full path `path` as the command line does: checked
 // in ScratchDoc, then CurrentDoc, tied to the file.
 void OpenNamedFile(const std::string& path) {
-  if (!LoadRadioFile(MainOwner(), ScratchDoc(), path)) return;
-  CurrentDoc() = ScratchDoc();
-  ResetDocumentHistory();
+  if (!LoadAsCurrentDoc(MainOwner(), path)) return;
   TieToFile(path, LastComponent(path));
   KeepDataDirectoryOf(path);
 }
@@ -80,34 +103,17 @@ void NewCommand() {
 
 void OpenCommand() {
   Window* owner = MainOwner();
-  if (!PromptSaveChanges(owner)) return;
-  FileDialogRequest request = RadioFileRequest(kOpenTitle);
-  request.must_exist = true;
-  const std::optional<FileChoice> choice =
-      TheUi().OpenFileDialog(owner, request);
+  const std::optional<FileChoice> choice = ChooseAndLoad(owner, kOpenTitle);
   if (!choice) return;
-  // The file is checked in ScratchDoc; CurrentDoc changes only once it
-  // passed.
-  if (!LoadRadioFile(owner, ScratchDoc(), choice->path)) return;
-  CurrentDoc() = ScratchDoc();
-  ResetDocumentHistory();
   TieToFile(choice->path, choice->title);
   KeepDataDirectoryOf(choice->path);
   RepairOpenedDocument(owner);
 }
 
 void OpenBackupCommand() {
-  Window* owner = MainOwner();
-  if (!PromptSaveChanges(owner)) return;
-  FileDialogRequest request = RadioFileRequest(kOpenBackupTitle);
-  request.initial_dir = BackupDirectory();
-  request.must_exist = true;
   const std::optional<FileChoice> choice =
-      TheUi().OpenFileDialog(owner, request);
+      ChooseAndLoad(MainOwner(), kOpenBackupTitle, BackupDirectory());
   if (!choice) return;
-  if (!LoadRadioFile(owner, ScratchDoc(), choice->path)) return;
-  CurrentDoc() = ScratchDoc();
-  ResetDocumentHistory();
   // Shown under the backup's name, but not tied to it: Save goes to Save
   // As, and the data directory stays where the user's own files are.
   FileState& files = Files();

@@ -42,6 +42,7 @@ const DialogResource& DlgChannelTable() {
     DialogResource r;
     r.name = kChannelTableDialog;
     r.caption = "Channel Table";
+    r.centred = true;
     r.controls = {
         GroupBox(kGroupSide, " Side ", {0, 0}),
         Radio(kTableSideLeft, "&Left", {0, 0}, kGroupSide),
@@ -79,7 +80,6 @@ const DialogResource& DlgChannelTable() {
 }
 
 void DLGPROCCHANNELTABLE::OnInit(DialogContext& dlg) {
-  dlg.CenterOverOwner();
   ScratchDoc() = CurrentDoc();
   dlg.Select(kTableSortKey, 0);
   // The radio shows names in A/N mode only.

@@ -162,10 +162,6 @@ struct PanelShownSelections {
   std::string comment;
 };
 
-DialogContext* panel = nullptr;
-PanelShownSelections shown;
-std::function<void()> edit_handler;
-
 void MarkModified() { Files().ModifiedFlag = true; }
 
 std::string DocComment(const RadioDoc& doc) {
@@ -271,6 +267,9 @@ bool StorePanelInto(DialogContext& dlg, RadioDoc& doc,
   return changed;
 }
 
+// The procedure holds what the panel keeps between calls: the panel's
+// dialog while it is registered, what it last showed, and who hears of an
+// edit.
 class DLGPROCMAIN : public DialogProc {
  public:
   void OnInit(DialogContext& dlg) override {
@@ -292,7 +291,16 @@ class DLGPROCMAIN : public DialogProc {
   // The panel lives as long as the main window; closing goes through the
   // main window's close request.
   void OnClose(DialogContext& /*dlg*/) override {}
+
+  DialogContext* panel = nullptr;  // null: no panel registered
+  PanelShownSelections shown;
+  std::function<void()> edit_handler;
 };
+
+DLGPROCMAIN& ThePanel() {
+  static DLGPROCMAIN proc;
+  return proc;
+}
 
 }  // namespace
 
@@ -302,8 +310,10 @@ const DialogResource& DlgMain() {
 }
 
 void RefreshMainPanel() {
-  if (panel == nullptr) return;
-  DialogContext& dlg = *panel;
+  DLGPROCMAIN& proc = ThePanel();
+  if (proc.panel == nullptr) return;
+  DialogContext& dlg = *proc.panel;
+  PanelShownSelections& shown = proc.shown;
   const RadioDoc& doc = CurrentDoc();
 
   dlg.Select(kIdBatterySaver, ImageField(doc, kBatterySaverBits));
@@ -327,10 +337,11 @@ void RefreshMainPanel() {
 }
 
 void StoreMainPanel() {
-  if (panel == nullptr) return;
-  DialogContext& dlg = *panel;
+  DLGPROCMAIN& proc = ThePanel();
+  if (proc.panel == nullptr) return;
+  DialogContext& dlg = *proc.panel;
   RadioDoc& doc = CurrentDoc();
-  if (StorePanelInto(dlg, doc, shown)) {
+  if (StorePanelInto(dlg, doc, proc.shown)) {
     MarkModified();
     // Everything the panel held since the last store is one undo step.
     RecordChange(kPanelStepName);
@@ -350,7 +361,8 @@ void ToggleAlphaNumericMode() {
   } else if (!CanSwitchAlphaModeOn(doc)) {
     TheUi().MessageBox(MainOwner(), kAlphaRefusal, kAlphaCaption, Icon::kError,
                        Buttons::kOk);
-    if (panel != nullptr) panel->SetChecked(kIdAlphaMode, false);
+    if (DialogContext* panel = ThePanel().panel)
+      panel->SetChecked(kIdAlphaMode, false);
     return;
   } else {
     MarkModified();
@@ -360,24 +372,23 @@ void ToggleAlphaNumericMode() {
 }
 
 bool PanelHasPendingChanges() {
-  if (panel == nullptr) return false;
+  const DLGPROCMAIN& proc = ThePanel();
+  if (proc.panel == nullptr) return false;
   RadioDoc copy = CurrentDoc();
-  PanelShownSelections shown_copy = shown;
-  return StorePanelInto(*panel, copy, shown_copy);
+  PanelShownSelections shown_copy = proc.shown;
+  return StorePanelInto(*proc.panel, copy, shown_copy);
 }
 
 void SetPanelEditHandler(std::function<void()> handler) {
-  edit_handler = std::move(handler);
+  ThePanel().edit_handler = std::move(handler);
 }
 
-DialogProc& MainPanelProc() {
-  static DLGPROCMAIN proc;
-  return proc;
-}
+DialogProc& MainPanelProc() { return ThePanel(); }
 
 void DetachMainPanel() {
-  RemoveDocumentView(panel);
-  panel = nullptr;
+  DLGPROCMAIN& proc = ThePanel();
+  RemoveDocumentView(proc.panel);
+  proc.panel = nullptr;
 }
 
 }  // namespace corvane

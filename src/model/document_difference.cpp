@@ -201,9 +201,13 @@ class RecordFieldFinder {
     std::uint32_t fields =
         by_bytes_[0][NonzeroBytes(low)] | by_bytes_[1][NonzeroBytes(high)];
     const std::uint64_t words[2] = {low, high};
-    for (const SharedByte* shared = shared_.data();
-         shared != shared_.data() + shared_count_; ++shared)
-      fields |= shared->fields[(words[shared->word] >> shared->shift) & 0xFF];
+    if (shared_count_ == 2) {
+      // The record's two flag bytes, without a loop.
+      fields |= FieldsOf(shared_[0], words) | FieldsOf(shared_[1], words);
+    } else {
+      for (int i = 0; i < shared_count_; ++i)
+        fields |= FieldsOf(shared_[i], words);
+    }
     // The bits of the wanted fields that do not differ are zero already.
     x.w[0] &= ~wanted.bits.w[0];
     x.w[1] &= ~wanted.bits.w[1];
@@ -216,6 +220,11 @@ class RecordFieldFinder {
     int shift;
     std::array<std::uint32_t, 256> fields;  // by the byte's value
   };
+
+  static std::uint32_t FieldsOf(const SharedByte& shared,
+                                const std::uint64_t (&words)[2]) {
+    return shared.fields[(words[shared.word] >> shared.shift) & 0xFF];
+  }
 
   // Bit n set when byte n of the word (bits 8n to 8n + 7) is not zero.
   static unsigned NonzeroBytes(std::uint64_t word) {
@@ -587,9 +596,9 @@ class Comparer {
     const std::uint64_t slots = SlotsToCompare(s);
     // The list's order: channels 1 up, then L1, U1, L2, U2.
     for (int slot = kScanLimitSlots + 1; slot < kSlotsPerSide; ++slot)
-      if ((slots >> slot) & 1) CompareChannel(s, slot);
+      if ((slots >> slot) & 1) CompareSlot(s, slot);
     for (int slot = 1; slot <= kScanLimitSlots; ++slot)
-      if ((slots >> slot) & 1) CompareChannel(s, slot);
+      if ((slots >> slot) & 1) CompareSlot(s, slot);
   }
 
   // The slots that can hold a difference, found from bits alone: the
@@ -626,6 +635,45 @@ class Comparer {
     return slots;
   }
 
+  // The slot's comparison; inlined into the loops over slots for the usual
+  // case of the same A/N mode and the same programmed state in both.
+  __attribute__((always_inline)) void CompareSlot(const SideSlots& s,
+                                                  int slot) {
+    const std::uint64_t bit = std::uint64_t{1} << slot;
+    if (alpha_a_ != alpha_b_ ||
+        ((s.programmed_a ^ s.programmed_b) & bit) != 0) {
+      CompareChannel(s, slot);
+      return;
+    }
+    // The same channel number in both documents.
+    const int channel = slots_a_.channel[slot];
+    std::uint32_t fields = 0;
+    if ((s.programmed_a & bit) != 0) {
+      const int record = s.records + kChannelRecordSize * slot;
+      fields = x_.TakeRecordFields(record, sets_.channel);
+      if ((s.skip_differs & bit) != 0) {
+        const BitmapBit skip = SlotBitmapBit(kSkipBitmapOffset, s.side, slot);
+        x_.Take(skip.offset, skip.mask);
+        fields |= kFieldSkip;
+      }
+      if (alpha_a_ && slot < kChannelCountAlpha + 1 &&
+          x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot, kAlphaTagSize))
+        fields |= kFieldName;
+    }
+    if (names_differ_ &&
+        EntriesDiffer(names_a_.Entry(s.text_index, channel),
+                      names_b_.Entry(s.text_index, channel), kAlphaTextSize))
+      fields |= kFieldName;
+    if (comments_differ_ &&
+        EntriesDiffer(comments_a_.Entry(s.text_index, channel),
+                      comments_b_.Entry(s.text_index, channel),
+                      kChannelCommentSize))
+      fields |= kFieldComment;
+    if (fields != 0) Add(DifferenceGroup::kChannel, s.side, slot, fields);
+  }
+
+  // Any slot, across a switch of A/N mode and a change of the programmed
+  // state too.
   void CompareChannel(const SideSlots& s, int slot) {
     const Side side = s.side;
     const std::uint64_t bit = std::uint64_t{1} << slot;

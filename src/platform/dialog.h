@@ -75,7 +75,6 @@ class DialogContext : public Window {
   // `max_chars` characters are returned.
   virtual std::string ItemText(int id, int max_chars = 0x7FFF) = 0;
   virtual void SetItemText(int id, const std::string& text) = 0;
-  virtual void LimitText(int id, int max_chars) = 0;
 
   virtual bool IsChecked(int id) = 0;
   virtual void SetChecked(int id, bool checked) = 0;
@@ -135,8 +134,6 @@ class DialogContext : public Window {
 
   virtual void SetTitle(const std::string& title) = 0;
   virtual std::string Title() = 0;
-  // Centres the dialog over its owner's client area.
-  virtual void CenterOverOwner() = 0;
 
   // Timers of this dialog; periods in milliseconds, kept precisely.
   virtual bool StartTimer(int timer_id, int period_ms) = 0;

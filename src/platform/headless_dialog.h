@@ -55,6 +55,10 @@ class HeadlessDialog : public DialogContext {
   // Runs the procedure's initialisation, then does what the resource says
   // of every opening (centring over the owner).
   void Open();
+  // What the resource states and the dialog applies itself: the length
+  // limit of a field, the centring over the owner. No procedure sees them.
+  void LimitText(int id, int max_chars);
+  void CenterOverOwner();
 
   bool ended() const { return ended_; }
   int result() const { return result_; }
@@ -85,7 +89,6 @@ class HeadlessDialog : public DialogContext {
   const DialogResource& Resource() const override { return resource_; }
   std::string ItemText(int id, int max_chars = 0x7FFF) override;
   void SetItemText(int id, const std::string& text) override;
-  void LimitText(int id, int max_chars) override;
   bool IsChecked(int id) override;
   void SetChecked(int id, bool checked) override;
   void ResetList(int id) override;
@@ -121,7 +124,6 @@ class HeadlessDialog : public DialogContext {
   void Invalidate(int id) override;
   void SetTitle(const std::string& title) override;
   std::string Title() override;
-  void CenterOverOwner() override;
   bool StartTimer(int timer_id, int period_ms) override;
   void KillTimer(int timer_id) override;
   void End(int result) override;

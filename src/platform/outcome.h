@@ -33,7 +33,7 @@ enum class FailureKind {
 struct OperatorMessage {
   std::string text;
   std::vector<std::string> reasons;
-  std::string caption;
+  Caption caption;
   Icon icon = Icon::kError;
 
   bool empty() const { return text.empty(); }

@@ -108,7 +108,7 @@ class Ui {
 
   // A null owner means a box of its own (start-up failures).
   virtual Answer MessageBox(Window* owner, const std::string& text,
-                            const std::string& caption, Icon icon,
+                            const Caption& caption, Icon icon,
                             Buttons buttons) = 0;
   virtual void Beep() = 0;
 

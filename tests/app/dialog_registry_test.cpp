@@ -22,11 +22,13 @@ TEST(DialogRegistry, EveryResourceIsFoundByItsOwnName) {
   EXPECT_EQ(FindDialogResource("DlgNowhere"), nullptr);
 }
 
-TEST(DialogRegistry, TheDialogsCentredOverTheirOwnerAreTheseEleven) {
+// The eleven of the radio program, and the channel table, which centres
+// itself over the window as the memory channel list does.
+TEST(DialogRegistry, TheDialogsCentredOverTheirOwnerAreThese) {
   const std::set<std::string> centred = {
       "DlgPageCodes", "DlgTxMsg",         "DlgPageOptions", "DlgAutoDial",
       "DlgMergeMem",  "DlgCopyMany",      "DlgListMemory",  "DlgReadFT51",
-      "DlgWriteFT51", "DlgWriteFT51Done", "DlgAbout"};
+      "DlgWriteFT51", "DlgWriteFT51Done", "DlgAbout",       "DlgChannelTable"};
   std::set<std::string> seen;
   for (const DialogResource* resource : AllDialogResources()) {
     EXPECT_EQ(resource->centred, centred.count(resource->name) == 1)

@@ -30,7 +30,7 @@ TEST_F(RadioFilesTest, AFileThatCannotBeUsedIsAFileFailureShownOnce) {
   const Outcome loaded = LoadRadioFile(&owner_, ScratchDoc(), missing);
   EXPECT_EQ(loaded.failure, FailureKind::kFile);
   EXPECT_TRUE(loaded.shown);
-  EXPECT_EQ(loaded.message.caption, kProductName);
+  EXPECT_EQ(loaded.message.caption.text(), kProductName.text());
   EXPECT_EQ(loaded.message.icon, Icon::kError);
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text, loaded.message.BoxText());

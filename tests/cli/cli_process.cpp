@@ -6,21 +6,12 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <thread>
+
+#include "platform/testing/file_contents.h"
 
 namespace corvane {
 namespace cli_test {
-namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in),
-                     std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 std::string SettingsFileUnder(const std::string& home) {
   return home + "/config/corvane/corvane.ini";
@@ -77,8 +68,8 @@ CliResult CliProcess::Wait(int timeout_ms) {
     if (std::chrono::steady_clock::now() >= end) return result;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  result.out = ReadAll(out_path_);
-  result.err = ReadAll(err_path_);
+  result.out = ReadFileText(out_path_);
+  result.err = ReadFileText(err_path_);
   return result;
 }
 

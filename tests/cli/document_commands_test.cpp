@@ -1,10 +1,8 @@
 // corvane-cli info, list, export-csv and import-csv run on fixture files,
 // as a script runs them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "model/clone_image_layout.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
+#include "platform/testing/scratch_folder.h"
 #include "sample_document.h"
 #include "session/band_limits.h"
 
@@ -35,16 +34,6 @@ using exchange_test::SampleDocument;
 
 class CliDocumentTest : public ::testing::Test {
  protected:
-  CliDocumentTest() {
-    dir_ = ::testing::TempDir() + "corvane-cli-" + std::to_string(::getpid()) +
-           "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dir_);
-  }
-  ~CliDocumentTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   std::string Save(const RadioDoc& doc, const std::string& name) {
     RadioDoc copy = doc;
@@ -56,7 +45,8 @@ class CliDocumentTest : public ::testing::Test {
     return cli_test::RunCli(args, dir_);
   }
 
-  std::string dir_;
+  ScratchFolder scratch_{"corvane-cli"};
+  const std::string dir_ = scratch_.path();
 };
 
 TEST_F(CliDocumentTest, InfoTellsNameCommentModeAndChannels) {
@@ -358,12 +348,7 @@ TEST_F(CliDocumentTest, DiffListsEachDifferenceAndExitsFive) {
 
 TEST_F(CliDocumentTest, DiffOfAFileThatCannotBeReadExitsTwo) {
   const std::string good = Save(SampleDocument(), "a.rdf");
-  {
-    std::FILE* f = std::fopen(Path("text.rdf").c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("not a radio file\n", f);
-    std::fclose(f);
-  }
+  WriteFileText(Path("text.rdf"), "not a radio file\n");
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"diff", good, Path("missing.rdf")},
         std::vector<std::string>{"diff", Path("text.rdf"), good}}) {

@@ -4,8 +4,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
+
+#include "platform/testing/scratch_folder.h"
 
 namespace corvane {
 namespace {
@@ -34,15 +35,12 @@ TEST(IniSettings, ValuesAreReadAsQtWritesThem) {
 }
 
 TEST(IniSettings, SectionsKeysAndWritesThatStayInMemory) {
-  const std::string path = ::testing::TempDir() + "corvane-ini-" +
-                           std::to_string(::getpid()) + ".ini";
+  ScratchFolder scratch("corvane-ini");
+  const std::string path = scratch.File("corvane.ini");
   const std::string text =
       "\xEF\xBB\xBF[Corvane]\nCom=3\r\nTemplateFile=/t/a b.rdf\n; a note\n"
       "\n[Ports]\nCOM3 = /dev/ttyUSB1\n[Other%20Part]\nCom=9\n";
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-  }
+  WriteFileText(path, text);
   IniSettingsStore store(path);
   EXPECT_EQ(store.Read("Corvane", "Com", "0"), "3");
   EXPECT_EQ(store.Read("Corvane", "TemplateFile", ""), "/t/a b.rdf");
@@ -53,11 +51,8 @@ TEST(IniSettings, SectionsKeysAndWritesThatStayInMemory) {
 
   store.Write("Corvane", "Com", "5");
   EXPECT_EQ(store.Read("Corvane", "Com", "0"), "5");
-  std::ifstream in(path, std::ios::binary);
-  const std::string after((std::istreambuf_iterator<char>(in)),
-                          std::istreambuf_iterator<char>());
+  const std::string after = ReadFileText(path);
   EXPECT_EQ(after, text);
-  ::unlink(path.c_str());
 }
 
 TEST(IniSettings, MissingFileIsEmpty) {

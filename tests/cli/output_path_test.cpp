@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "platform/testing/scratch_folder.h"
 
 namespace corvane {
 namespace {
@@ -15,19 +16,13 @@ namespace fs = std::filesystem;
 
 class OutputPathTest : public ::testing::Test {
  protected:
-  OutputPathTest()
-      : dir_(::testing::TempDir() + "corvane-output-path-" +
-             std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
-    fs::create_directories(dir_ + "/folder");
-    std::ofstream(dir_ + "/plain") << "x";
+  OutputPathTest() {
+    scratch_.Sub("folder");
+    WriteFileText(scratch_.File("plain"), "x");
   }
-  ~OutputPathTest() override {
-    std::error_code ignored;
-    fs::permissions(dir_ + "/folder", fs::perms::owner_all, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-  std::string dir_;
+  // Removed whole, the folder a test made read-only included.
+  ScratchFolder scratch_{"corvane-output-path"};
+  const std::string dir_ = scratch_.path();
 };
 
 TEST_F(OutputPathTest, SaysWhyNoFileCanBeMadeThere) {

@@ -62,6 +62,35 @@ TEST_F(TerminalUiTest, MessagesAreLinesAndRetryIsAnsweredAsAllowed) {
   EXPECT_EQ(ui_.messages()[0].answer, Answer::kRetry);
 }
 
+// Whether a caption is printed follows what the message says of it, not its
+// words: a message that names "Corvane" or "Error" as a caption of its own
+// gets it on its line like any other.
+TEST_F(TerminalUiTest, OnlyACaptionOfTheMessagesOwnIsPrinted) {
+  const struct {
+    Caption caption;
+    const char* line;
+  } cases[] = {
+      {kProductName, "tool: Saved.\n"},
+      {kDefaultErrorCaption, "tool: Saved.\n"},
+      {Caption(), "tool: Saved.\n"},
+      {Caption(""), "tool: Saved.\n"},
+      {Caption("Input Error"), "tool: Input Error: Saved.\n"},
+      {Caption(kProductTitle), "tool: Corvane: Saved.\n"},
+      {Caption(kGenericErrorTitle), "tool: Error: Saved.\n"},
+  };
+  std::string expected;
+  for (const auto& c : cases) {
+    ui_.MessageBox(nullptr, "Saved.", c.caption, Icon::kNone, Buttons::kOk);
+    expected += c.line;
+    EXPECT_EQ(Written(), expected) << c.caption.text();
+  }
+  // What the scripted tests read back is the caption's text either way.
+  ASSERT_EQ(ui_.messages().size(), 7u);
+  EXPECT_EQ(ui_.messages()[0].caption, kProductTitle);
+  EXPECT_EQ(ui_.messages()[1].caption, kGenericErrorTitle);
+  EXPECT_EQ(ui_.messages()[4].caption, "Input Error");
+}
+
 // Counts its timer's ticks and ends itself at the third.
 class TickingProc : public DialogProc {
  public:

@@ -1,13 +1,13 @@
 // corvane-cli's command line as a script meets it: help and version on
 // stdout with status 0, a wrong line on stderr with status 1.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli_process.h"
+#include "platform/testing/scratch_folder.h"
 
 namespace corvane {
 namespace {
@@ -17,17 +17,8 @@ using cli_test::RunCli;
 
 class CliUsageTest : public ::testing::Test {
  protected:
-  CliUsageTest()
-      : dir_(::testing::TempDir() + "corvane-cli-usage-" +
-             std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
-    std::filesystem::create_directories(dir_);
-  }
-  ~CliUsageTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string dir_;
+  ScratchFolder scratch_{"corvane-cli-usage"};
+  const std::string dir_ = scratch_.path();
 };
 
 TEST_F(CliUsageTest, VersionAndHelpOfEachCommand) {

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "editors/merge_dialog.h"
 #include "model/channel_summary.h"
 #include "model/new_document.h"
+#include "platform/testing/scratch_folder.h"
 #include "session/app_settings.h"
 
 namespace corvane {
@@ -92,20 +92,11 @@ class MergeTest : public ChannelEditingTest {
   void SetUp() override {
     ChannelEditingTest::SetUp();
     AppSettings().DataDir = "/radio/files";
-    char pattern[] = "/tmp/corvane-merge-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
 
   std::string WriteFile(const std::string& name, const Bytes& bytes) {
     const std::string path = dir_ + "/" + name;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    WriteFileBytes(path, bytes);
     return path;
   }
 
@@ -125,7 +116,8 @@ class MergeTest : public ChannelEditingTest {
     return doc;
   }
 
-  std::string dir_;
+  ScratchFolder scratch_{"corvane-merge"};
+  const std::string dir_ = scratch_.path();
 };
 
 }  // namespace testsupport

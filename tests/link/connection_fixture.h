@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "link/connection_check.h"
 #include "link/connection_finding.h"
 #include "link/connection_system.h"
+#include "platform/testing/scratch_folder.h"
 
 namespace corvane {
 namespace connection_test {
@@ -88,10 +88,6 @@ struct UsbAdapter {
 class ConnectionFixture : public ::testing::Test {
  protected:
   ConnectionFixture() {
-    root_ = ::testing::TempDir() + "corvane-connection-" +
-            std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(root_);
     for (const char* dir :
          {"sys/class/tty", "sys/bus/usb/devices", "proc", "dev", "files"})
       fs::create_directories(root_ + "/" + dir);
@@ -103,11 +99,6 @@ class ConnectionFixture : public ::testing::Test {
     system_.nodes = &nodes_;
     system_.own_pid = 1;
   }
-  ~ConnectionFixture() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
   std::string Dev(const std::string& name) const {
     return root_ + "/dev/" + name;
   }
@@ -117,8 +108,7 @@ class ConnectionFixture : public ::testing::Test {
 
   void Write(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::trunc);
-    out << text;
+    WriteFileText(path, text);
   }
   void Link(const std::string& target, const std::string& path) {
     fs::create_directories(fs::path(path).parent_path());
@@ -194,7 +184,8 @@ class ConnectionFixture : public ::testing::Test {
     return CheckConnection(request, system_);
   }
 
-  std::string root_;
+  ScratchFolder scratch_{"corvane-connection"};
+  const std::string root_ = scratch_.path();
   FakeAccounts accounts_;
   FakeNodes nodes_;
   ConnectionSystem system_;

@@ -4,10 +4,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/testing/scratch_folder.h"
 #include "platform/testing/scripted_ui.h"
 
 namespace corvane {
@@ -66,27 +66,24 @@ TEST_F(PortDevicesTest, TheOperatorsValuesAreTakenAsWritten) {
 class SerialDeviceScanTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/corvane-scan-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
     fs::create_directories(root_ / "dev");
     fs::create_directories(root_ / "sys");
     for (const char* name : {"ttyUSB10", "ttyUSB2", "ttyACM0", "ttyS0", "ttyS1",
                              "ttyS5", "ttyS12", "tty0", "ttyUSBx", "ttyACM"})
-      std::ofstream(root_ / "dev" / name).put('\n');
+      WriteFileText((root_ / "dev" / name).string(), "\n");
     Uart("ttyS0", true, "4");   // a 16550A
     Uart("ttyS1", true, "0");   // a node without a UART
     Uart("ttyS5", false, "4");  // no device link
     Uart("ttyS12", true, "x");  // unreadable type
   }
-  void TearDown() override { fs::remove_all(root_); }
   void Uart(const std::string& name, bool device, const std::string& type) {
     const fs::path dir = root_ / "sys" / name;
     fs::create_directories(dir);
     if (device) fs::create_directories(dir / "device");
-    std::ofstream(dir / "type") << type << "\n";
+    WriteFileText((dir / "type").string(), type + "\n");
   }
-  fs::path root_;
+  ScratchFolder scratch_{"corvane-scan"};
+  const fs::path root_ = scratch_.path();
 };
 
 TEST_F(SerialDeviceScanTest, UsbAdaptersFirstThenBuiltInPortsWithAUart) {

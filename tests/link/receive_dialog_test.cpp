@@ -337,7 +337,7 @@ TEST_F(CloneReceiveTest, APortThatCannotNotifyIsReported) {
   EXPECT_FALSE(ReceiveImage(nullptr, target.data()));
   ASSERT_EQ(ui_.messages().size(), 1u);
   EXPECT_EQ(ui_.messages()[0].text, "Cannot access communications port");
-  EXPECT_EQ(ui_.messages()[0].caption, kDefaultErrorCaption);
+  EXPECT_EQ(ui_.messages()[0].caption, kDefaultErrorCaption.text());
   EXPECT_EQ(ui_.messages()[0].buttons, Buttons::kOk);
 }
 

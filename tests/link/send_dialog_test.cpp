@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 
 #include "link/send_done_dialog.h"
 #include "link/template_fields.h"
 #include "link_fixture.h"
+#include "platform/testing/scratch_folder.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -38,9 +38,6 @@ class CloneSendTest : public linktest::LinkFixture {
     AppSettings().UseTemplate = false;
     AppSettings().DataDir = "/home/ham/radio";
   }
-  ~CloneSendTest() override {
-    if (!template_path_.empty()) ::unlink(template_path_.c_str());
-  }
 
   Bytes DocImage() const {
     return Bytes(CurrentDoc().Image(), CurrentDoc().Image() + kCloneImageSize);
@@ -51,11 +48,9 @@ class CloneSendTest : public linktest::LinkFixture {
     RadioDoc doc;
     InitRadioDoc(doc);
     std::copy(image.begin(), image.end(), doc.Image());
-    template_path_ = ::testing::TempDir() + "corvane-template-" +
-                     std::to_string(::getpid()) + ".rdf";
-    std::ofstream out(template_path_, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(doc.data()), kRadioDocSize);
-    EXPECT_TRUE(out.good());
+    template_path_ = scratch_.File("template.rdf");
+    WriteFileBytes(template_path_,
+                   Bytes(doc.data(), doc.data() + kRadioDocSize));
     return template_path_;
   }
 
@@ -81,6 +76,7 @@ class CloneSendTest : public linktest::LinkFixture {
     return sizes;
   }
 
+  ScratchFolder scratch_{"corvane-template"};
   std::string template_path_;
 };
 

@@ -145,7 +145,7 @@ TEST_F(SerialPortTest, OpenFailuresNameTheReasonAndTheDevice) {
     const ScriptedUi::MessageRecord& m = ui_.messages().back();
     // The last line says where to look for the cause.
     EXPECT_EQ(m.text, c.text + "\n" + kCheckConnectionReason);
-    EXPECT_EQ(m.caption, kDefaultErrorCaption);
+    EXPECT_EQ(m.caption, kDefaultErrorCaption.text());
     EXPECT_EQ(m.icon, Icon::kError);
     EXPECT_EQ(m.buttons, Buttons::kOk);
     EXPECT_EQ(m.owner, &main_);
@@ -233,7 +233,7 @@ TEST_F(SerialPortTest, OkWithoutASelectionSaysInvalidPortAndStaysOpen) {
   ASSERT_EQ(ui_.messages().size(), 1u);
   const ScriptedUi::MessageRecord& m = ui_.messages()[0];
   EXPECT_EQ(m.text, "Invalid Port");
-  EXPECT_EQ(m.caption, kDefaultErrorCaption);
+  EXPECT_EQ(m.caption, kDefaultErrorCaption.text());
   EXPECT_EQ(m.icon, Icon::kError);
   EXPECT_EQ(m.buttons, Buttons::kOk);
   EXPECT_NE(m.owner, &main_);  // owned by the dialog

@@ -84,7 +84,7 @@ TEST_F(TransferOutcomeTest, AReceiveSaysWhyItEnded) {
     EXPECT_TRUE(outcome.shown);
     ASSERT_EQ(ui_.messages().size(), before + 1);
     EXPECT_EQ(outcome.message.BoxText(), ui_.messages().back().text);
-    EXPECT_EQ(outcome.message.caption, ui_.messages().back().caption);
+    EXPECT_EQ(outcome.message.caption.text(), ui_.messages().back().caption);
     if (*c.text != '\0') {
       EXPECT_EQ(outcome.message.text, c.text);
     }

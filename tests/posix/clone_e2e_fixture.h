@@ -43,9 +43,7 @@ inline Bytes ReadFile(const std::string& path) { return ReadFileBytes(path); }
 
 inline void WriteFile(const std::string& path, const std::uint8_t* bytes,
                       int size) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes), size);
-  ASSERT_TRUE(out.good()) << path;
+  WriteFileBytes(path, Bytes(bytes, bytes + size));
 }
 
 inline Bytes ImageOf(const RadioDoc& doc) {
@@ -77,17 +75,11 @@ class CloneTransferE2eTest : public ::testing::Test {
     AppSettings().Backups = false;  // on where a test is about them
     AppSettings().Com = 1;
     InitRadioDoc(CurrentDoc());
-    dir_ = ::testing::TempDir() + "corvane-e2e-" + std::to_string(::getpid()) +
-           "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dir_);
   }
   ~CloneTransferE2eTest() override {
     ClosePort();
     sim_.reset();
     ThePlatform().serial = nullptr;
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
 
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
@@ -116,7 +108,8 @@ class CloneTransferE2eTest : public ::testing::Test {
   RealTimeUi ui_;
   TermiosSerialDriver driver_;
   std::unique_ptr<RadioSimProcess> sim_;
-  std::string dir_;
+  ScratchFolder scratch_{"corvane-e2e"};
+  const std::string dir_ = scratch_.path();
 };
 
 }  // namespace e2e

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/testing/scratch_folder.h"
+
 namespace corvane {
 namespace {
 
@@ -15,12 +17,10 @@ const std::string kDialoutAdvice =
     "usermod -aG dialout $USER), then log in again";
 
 TEST(OpenFailureReason, DialoutAdviceOnlyForACharacterDevice) {
-  char file_pattern[] = "/tmp/corvane-reason-file-XXXXXX";
-  const int file = mkstemp(file_pattern);
-  ASSERT_GE(file, 0);
-  close(file);
-  char dir_pattern[] = "/tmp/corvane-reason-dir-XXXXXX";
-  ASSERT_NE(mkdtemp(dir_pattern), nullptr);
+  ScratchFolder scratch("corvane-reason");
+  const std::string file_path = scratch.File("file");
+  WriteFileText(file_path, "");
+  const std::string folder_path = scratch.Sub("dir");
 
   struct Case {
     int error;
@@ -32,20 +32,18 @@ TEST(OpenFailureReason, DialoutAdviceOnlyForACharacterDevice) {
       {EPERM, "/dev/null",
        "Operation not permitted. To use serial ports, join the dialout group "
        "(sudo usermod -aG dialout $USER), then log in again"},
-      {EACCES, file_pattern,
+      {EACCES, file_path,
        "Permission denied; a regular file, not a serial device"},
-      {EACCES, dir_pattern, "Permission denied; a folder, not a serial device"},
+      {EACCES, folder_path, "Permission denied; a folder, not a serial device"},
       {EACCES, "/dev/corvane-no-such-tty",
        "Permission denied; there is nothing at that path"},
       {ENOENT, "/dev/corvane-no-such-tty", "No such file or directory"},
-      {EISDIR, dir_pattern, "Is a directory"},
+      {EISDIR, folder_path, "Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);
     EXPECT_EQ(OpenFailureReason(c.error, c.device), c.reason);
   }
-  unlink(file_pattern);
-  rmdir(dir_pattern);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/posix/termios_serial_driver.h"
+#include "platform/testing/scratch_folder.h"
 #include "platform/testing/scripted_ui.h"
 
 #ifndef CORVANE_RADIO_SIM
@@ -127,26 +128,16 @@ class RadioSimTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(access(CORVANE_RADIO_SIM, X_OK), 0)
         << "the simulator is built beside the tests: " << CORVANE_RADIO_SIM;
-    char pattern[] = "/tmp/corvane-sim-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
   }
   void TearDown() override {
     if (handle_ >= 0) driver_.Close(handle_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
   std::string WriteFile(const std::string& name, const Bytes& bytes) {
     const std::string path = dir_ + "/" + name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteFileBytes(path, bytes);
     return path;
   }
-  Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
+  Bytes ReadFile(const std::string& path) { return ReadFileBytes(path); }
   void OpenPort(const std::string& device) {
     std::string reason;
     handle_ = driver_.Open(device, 8192, 512, &reason);
@@ -184,7 +175,8 @@ class RadioSimTest : public ::testing::Test {
     }
   }
 
-  std::string dir_;
+  ScratchFolder scratch_{"corvane-sim"};
+  const std::string dir_ = scratch_.path();
   ScriptedUi ui_;
   TermiosSerialDriver driver_{ui_};
   int handle_ = -1;

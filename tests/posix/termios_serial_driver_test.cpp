@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/scratch_folder.h"
 #include "platform/testing/scripted_ui.h"
 #include "realtime_ui.h"
 
@@ -185,12 +186,10 @@ TEST_F(PtyTest, ASecondOpenOfTheDeviceIsRefused) {
 }
 
 TEST_F(PtyTest, OpenFailuresAreTold) {
-  char file_pattern[] = "/tmp/corvane-not-a-tty-XXXXXX";
-  const int file = mkstemp(file_pattern);
-  ASSERT_GE(file, 0);
-  close(file);
-  char dir_pattern[] = "/tmp/corvane-dir-XXXXXX";
-  ASSERT_NE(mkdtemp(dir_pattern), nullptr);
+  ScratchFolder scratch("corvane-open");
+  const std::string file_path = scratch.File("not-a-tty");
+  WriteFileText(file_path, "");
+  const std::string folder_path = scratch.Sub("dir");
 
   struct Case {
     std::string device;
@@ -201,8 +200,8 @@ TEST_F(PtyTest, OpenFailuresAreTold) {
       {"/dev/corvane-no-such-tty", kSerialNoDevice,
        "No such file or directory"},
       {"", kSerialNoDevice, "no device named"},
-      {file_pattern, kSerialNoDevice, "a regular file, not a serial device"},
-      {dir_pattern, kSerialOtherError, "Is a directory"},
+      {file_path, kSerialNoDevice, "a regular file, not a serial device"},
+      {folder_path, kSerialOtherError, "Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);
@@ -210,8 +209,6 @@ TEST_F(PtyTest, OpenFailuresAreTold) {
     EXPECT_EQ(driver_.Open(c.device, 2048, 512, &reason), c.code);
     EXPECT_EQ(reason, c.reason);
   }
-  unlink(file_pattern);
-  rmdir(dir_pattern);
 }
 
 TEST_F(PtyTest, NotifiesOnceTheThresholdWaits) {

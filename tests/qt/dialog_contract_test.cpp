@@ -91,6 +91,9 @@ class User {
   virtual void ChooseLine(int id, int pos) = 0;
   virtual void PressEnter() = 0;
   virtual void PressEscape() = 0;
+  // Not the user's doing: the length limit of a field changed the way the
+  // backend applies the one of a resource.
+  virtual void LimitField(int id, int max_chars) = 0;
 };
 
 using Script = std::function<void(DialogContext&, User&)>;
@@ -103,6 +106,9 @@ class ScriptedUser : public User {
   void ChooseLine(int id, int pos) override { d_.Choose(id, pos); }
   void PressEnter() override { d_.PressEnter(); }
   void PressEscape() override { d_.PressEscape(); }
+  void LimitField(int id, int max_chars) override {
+    d_.LimitText(id, max_chars);
+  }
 
  private:
   TestDialog& d_;
@@ -142,6 +148,9 @@ class QtUser : public User {
   void PressEscape() override {
     PressKey(d_.FormWidget()->focusWidget(), Qt::Key_Escape);
     Settle(5);
+  }
+  void LimitField(int id, int max_chars) override {
+    d_.LimitText(id, max_chars);
   }
 
  private:
@@ -211,7 +220,7 @@ TEST_P(DialogContractTest, TypingKeepsToTheLimitAndNotifiesAChange) {
     d.SetItemText(kName, "ABCDEFG");
     user.Type(kName, "123456789");
     EXPECT_EQ(d.ItemText(kName), "12345");
-    d.LimitText(kName, 3);
+    user.LimitField(kName, 3);
     user.Type(kName, "wxyz");
     EXPECT_EQ(d.ItemText(kName), "wxy");
     EXPECT_EQ(proc.delivered,

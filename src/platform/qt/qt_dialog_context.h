@@ -40,6 +40,11 @@ class QtDialogContext : public QObject,
   // Runs the procedure's initialisation, then does what the resource says
   // of every opening (centring over the owner).
   void Init();
+  // What the resource states and the dialog applies itself: the length
+  // limit of a field, the centring over its owner's client area. No
+  // procedure sees them.
+  void LimitText(int id, int max_chars);
+  void CenterOverOwner();
   // Modal dialogs: Init, then the dialog's own event loop until End. The
   // result is the value given to End.
   int Run();
@@ -62,7 +67,6 @@ class QtDialogContext : public QObject,
   const DialogResource& Resource() const override { return resource_; }
   std::string ItemText(int id, int max_chars = 0x7FFF) override;
   void SetItemText(int id, const std::string& text) override;
-  void LimitText(int id, int max_chars) override;
   bool IsChecked(int id) override;
   void SetChecked(int id, bool checked) override;
   void ResetList(int id) override;
@@ -98,7 +102,6 @@ class QtDialogContext : public QObject,
   void Announce(const QString& text);
   void SetTitle(const std::string& title) override;
   std::string Title() override;
-  void CenterOverOwner() override;
   bool StartTimer(int timer_id, int period_ms) override;
   void KillTimer(int timer_id) override;
   void End(int result) override;

@@ -58,7 +58,7 @@ QtMainWindow::QtMainWindow(const MenuResource& menu,
                            const DialogResource& panel, DialogProc& panel_proc,
                            MainWindowProc& proc,
                            std::function<void()> on_destroy)
-    : proc_(proc), on_destroy_(std::move(on_destroy)), title_(kProductName) {
+    : proc_(proc), on_destroy_(std::move(on_destroy)), title_(kProductTitle) {
   frame_ = new MainFrame([this] {
     if (!destroyed_) proc_.OnCloseRequest();
   });

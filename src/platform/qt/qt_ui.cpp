@@ -124,9 +124,8 @@ bool QtUi::ActivateRunningInstance(const std::string& file) {
 }
 
 Answer QtUi::MessageBox(Window* owner, const std::string& text,
-                        const std::string& caption, Icon icon,
-                        Buttons buttons) {
-  return ShowMessageBox(WidgetOf(owner), text, caption, icon, buttons);
+                        const Caption& caption, Icon icon, Buttons buttons) {
+  return ShowMessageBox(WidgetOf(owner), text, caption.text(), icon, buttons);
 }
 
 void QtUi::Beep() { QApplication::beep(); }

@@ -41,7 +41,7 @@ class QtUi : public Ui {
 
   // --- Ui ---
   Answer MessageBox(Window* owner, const std::string& text,
-                    const std::string& caption, Icon icon,
+                    const Caption& caption, Icon icon,
                     Buttons buttons) override;
   void Beep() override;
   int RunDialog(Window* owner, const DialogResource& resource,

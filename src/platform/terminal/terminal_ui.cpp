@@ -44,12 +44,6 @@ corvane::Answer DefaultAnswer(Buttons buttons) {
   }
 }
 
-// Captions that add nothing in front of a message of this program.
-bool PlainCaption(const std::string& caption) {
-  return caption.empty() || caption == kProductName ||
-         caption == kDefaultErrorCaption;
-}
-
 }  // namespace
 
 TerminalDialog::TerminalDialog(TerminalUi& ui, const DialogResource& resource,
@@ -157,12 +151,14 @@ void TerminalUi::Say(const std::string& text) {
 
 corvane::Answer TerminalUi::MessageBox(Window* /*owner*/,
                                        const std::string& text,
-                                       const std::string& caption, Icon icon,
+                                       const Caption& caption, Icon icon,
                                        Buttons buttons) {
   corvane::Answer answer = DefaultAnswer(buttons);
   // Shown in the operator's language; what is kept is the program's text.
+  // A caption that only says where the message comes from adds nothing in
+  // front of a line of this program's.
   const std::string shown = TrLines(text);
-  std::string line = PlainCaption(caption) ? shown : Tr(caption) + ": " + shown;
+  std::string line = caption.own() ? Tr(caption.text()) + ": " + shown : shown;
   if (buttons == Buttons::kRetryCancel && interrupted_ == 0 &&
       retries_left_ > 0) {
     --retries_left_;
@@ -170,7 +166,7 @@ corvane::Answer TerminalUi::MessageBox(Window* /*owner*/,
     line += "\n" + TrFormat("Retrying (%d more allowed).", retries_left_);
   }
   Say(line);
-  messages_.push_back({text, caption, icon, buttons, answer});
+  messages_.push_back({text, caption.text(), icon, buttons, answer});
   return answer;
 }
 

@@ -92,7 +92,7 @@ class TerminalUi : public Ui {
 
   // --- Ui ---
   corvane::Answer MessageBox(Window* owner, const std::string& text,
-                             const std::string& caption, Icon icon,
+                             const Caption& caption, Icon icon,
                              Buttons buttons) override;
   void Beep() override {}
   int RunDialog(Window* owner, const DialogResource& resource,

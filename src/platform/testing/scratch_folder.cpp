@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace corvane {
 namespace {
@@ -29,19 +28,6 @@ void RemoveTree(const std::string& path) {
   } else {
     ::unlink(path.c_str());
   }
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-template <typename Text>
-Text ReadWhole(const std::string& path) {
-  if (!IsRegularFile(path)) return Text();
-  std::ifstream in(path, std::ios::binary);
-  return Text(std::istreambuf_iterator<char>(in),
-              std::istreambuf_iterator<char>());
 }
 
 void WriteWhole(const std::string& path, const char* data, std::size_t size) {
@@ -84,14 +70,6 @@ std::vector<std::string> ScratchFolder::Entries() const {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
-  return ReadWhole<std::vector<std::uint8_t>>(path);
-}
-
-std::string ReadFileText(const std::string& path) {
-  return ReadWhole<std::string>(path);
 }
 
 void WriteFileBytes(const std::string& path,

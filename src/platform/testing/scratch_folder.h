@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/file_contents.h"
+
 namespace corvane {
 
 // A fresh folder under the test temporary folder, named `prefix` and a
@@ -30,10 +32,6 @@ class ScratchFolder {
   std::string path_;
 };
 
-// The content of the regular file at `path`; empty for anything else or no
-// file.
-std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
-std::string ReadFileText(const std::string& path);
 // Writes `bytes` as the whole content of the file at `path`; a failure
 // fails the test.
 void WriteFileBytes(const std::string& path,

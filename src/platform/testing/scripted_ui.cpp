@@ -187,7 +187,7 @@ bool ScriptedUi::IsWatched(int watch_id) const {
 }
 
 corvane::Answer ScriptedUi::MessageBox(Window* owner, const std::string& text,
-                                       const std::string& caption, Icon icon,
+                                       const Caption& caption, Icon icon,
                                        Buttons buttons) {
   corvane::Answer answer;
   if (!answers_.empty()) {
@@ -204,10 +204,10 @@ corvane::Answer ScriptedUi::MessageBox(Window* owner, const std::string& text,
   } else {
     FailScripted("no answer queued for the " +
                  std::string(ButtonsName(buttons)) + " message box \"" + text +
-                 "\" (caption \"" + caption + "\")");
+                 "\" (caption \"" + caption.text() + "\")");
     answer = corvane::Answer::kCancel;
   }
-  messages_.push_back({owner, text, caption, icon, buttons, answer});
+  messages_.push_back({owner, text, caption.text(), icon, buttons, answer});
   return answer;
 }
 
