@@ -14,12 +14,12 @@
 #include <string_view>
 
 #include "document/visible_text.h"
-#include "exchange/channel_csv_import.h"
-#include "exchange/csv_placement.h"
-#include "exchange/csv_source_document.h"
+#include "model/channel_csv_import.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
+#include "model/csv_placement.h"
+#include "model/csv_source_document.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "session/band_limits.h"
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     for (std::uint8_t& byte : side)
       byte = options.ConsumeIntegral<std::uint8_t>();
 
-  const CsvChannelList list = ParseChannelCsv(text);
+  const CsvChannelList list = ParseChannelCsv(text, BandLimits());
   // Lines end with LF, CR LF or CR alone.
   int lines = 1;
   for (std::size_t i = 0; i < text.size(); ++i)

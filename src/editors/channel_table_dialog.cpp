@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "editors/channel_rules.h"
+#include "editors/channel_table_clipboard.h"
 #include "editors/memory_list_dialog.h"
 #include "model/channel_order.h"
 #include "model/channel_slots.h"
+#include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/ui.h"
@@ -69,10 +71,13 @@ const DialogResource& DlgChannelTable() {
                  {"Receive", "Name", "Comment"}, kGroupRows),
         Button(kTableSort, "S&ort", {1, 4}, kGroupRows),
         Button(kTableFindDuplicates, "&Find Duplicates", {1, 5}, kGroupRows),
+        WithKeys(Button(kTableCopy, "Cop&y", {0, 6}, kGroupRows), {"Ctrl+C"}),
+        WithKeys(Button(kTablePaste, "&Paste", {1, 6}, kGroupRows), {"Ctrl+V"}),
         // Enter in the grid commits a cell and never closes the table; on
         // the other controls it means OK, as in every dialog.
         DefaultButton(kIdOk, "OK", {3, 0}),
         Button(kIdCancel, "Cancel", {3, 1}),
+        Button(kIdHelp, "Help", {3, 2}),
     };
     return r;
   }();
@@ -331,6 +336,13 @@ void DLGPROCCHANNELTABLE::FindDuplicates(DialogContext& dlg) {
   dlg.Focus(kTableGrid);
 }
 
+void DLGPROCCHANNELTABLE::Paste(DialogContext& dlg) {
+  // The rows of the text from the current row down, as one step of the
+  // table's Undo.
+  const int first = std::max(dlg.CurrentCell(kTableGrid).row, 0) + 1;
+  Change(dlg, [&] { PasteIntoTable(dlg, side_, first); });
+}
+
 void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (id == kTableGrid) {
     const GridCell cell = dlg.CurrentCell(kTableGrid);
@@ -390,6 +402,15 @@ void DLGPROCCHANNELTABLE::OnCommand(DialogContext& dlg, int id, Notify code) {
       return;
     case kTableFindDuplicates:
       FindDuplicates(dlg);
+      return;
+    case kTableCopy:
+      CopyTableRows(side_, SelectedChannels(dlg));
+      return;
+    case kTablePaste:
+      Paste(dlg);
+      return;
+    case kIdHelp:
+      TheUi().Help({HelpKind::kContext, kHelpChannelTable});
       return;
     case kIdOk:
       OnOk(dlg);

@@ -5,7 +5,8 @@
 // frequency programs a free channel as the editor would. Rows are edited
 // in bulk (a value for every selected row, Fill Down, Clear, Delete,
 // Insert Blank, Move Up and Down, Sort, Find Duplicates), and the table's
-// own edits are undone and redone inside it.
+// own edits are undone and redone inside it. Rows go to and come from
+// spreadsheets through the clipboard (editors/channel_table_clipboard.h).
 #pragma once
 
 #include <vector>
@@ -35,6 +36,8 @@ inline constexpr int kTableMoveDown = 112;  // Alt+Down
 inline constexpr int kTableSortKey = 113;   // drop-down: Receive, Name, Comment
 inline constexpr int kTableSort = 114;
 inline constexpr int kTableFindDuplicates = 115;
+inline constexpr int kTableCopy = 130;   // Ctrl+C
+inline constexpr int kTablePaste = 131;  // Ctrl+V
 
 // The message of a value set in several rows that some of them refused:
 // this line, then one line per refusing channel ("Channel 12: " and the
@@ -83,6 +86,7 @@ class DLGPROCCHANNELTABLE : public DialogProc {
   void Move(DialogContext& dlg, int by);
   void Sort(DialogContext& dlg);
   void FindDuplicates(DialogContext& dlg);
+  void Paste(DialogContext& dlg);
   void OnOk(DialogContext& dlg);
 
   Side side_;

@@ -11,10 +11,10 @@
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "editors/merge_dialog.h"
-#include "exchange/channel_csv_export.h"
-#include "exchange/channel_csv_import.h"
-#include "exchange/csv_placement.h"
-#include "exchange/csv_source_document.h"
+#include "model/channel_csv_export.h"
+#include "model/channel_csv_import.h"
+#include "model/csv_placement.h"
+#include "model/csv_source_document.h"
 #include "model/frequency.h"
 #include "model/side.h"
 #include "platform/main_owner.h"
@@ -154,7 +154,7 @@ std::optional<CsvChannelList> ReadChannelListFile(Window* owner,
       return std::nullopt;
   }
 
-  CsvChannelList list = ParseChannelCsv(text);
+  CsvChannelList list = ParseChannelCsv(text, BandLimits());
   if (list.failure == CsvReadFailure::kNoHeader) {
     ShowError(owner, TrFormat("Not a channel list:\n%s\n\nIts first line "
                               "must name the columns, Frequency among them.",

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/channel_csv_import.h"
+#include "model/channel_csv_import.h"
 #include "platform/message_box.h"
 #include "platform/outcome.h"
 

@@ -19,5 +19,6 @@ inline constexpr int kHelpCopyChannels = 112;
 // Corvane's own topics.
 inline constexpr int kHelpConnectionCheck = 113;
 inline constexpr int kHelpCompare = 114;
+inline constexpr int kHelpChannelTable = 115;
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +63,13 @@ enum class HelpKind {
   kHowToUse,       // the viewer's own help
   kQuit,           // the application no longer needs the help file
 };
+// Text for the clipboard: plain text, and beside it the same content in
+// other formats by MIME type ("text/csv").
+struct ClipboardText {
+  std::string plain;
+  std::map<std::string, std::string> formats;
+};
+
 struct HelpRequest {
   HelpKind kind = HelpKind::kContents;
   int context = 0;  // for kContext: 101 to 112
@@ -126,6 +134,13 @@ class Ui {
   virtual void Help(const HelpRequest& request) = 0;
   // Puts `text` on the clipboard, for the operator to paste elsewhere.
   virtual void CopyText(const std::string& /*text*/) {}
+  // Puts text on the clipboard in several formats at once: a program that
+  // takes one of the other formats pastes that one.
+  virtual void CopyFormats(const ClipboardText& content) {
+    CopyText(content.plain);
+  }
+  // The text on the clipboard; empty when it holds none.
+  virtual std::string ClipboardPlainText() { return std::string(); }
 
   // Blocks for `ms` milliseconds while no window takes input.
   virtual bool ModalDelay(Window* owner, int ms) = 0;

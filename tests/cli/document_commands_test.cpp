@@ -11,12 +11,12 @@
 #include "document/rdf_file.h"
 #include "document/visible_text.h"
 #include "editors/memory_list_dialog.h"
-#include "exchange/channel_csv_export.h"
-#include "exchange/csv_placement.h"
 #include "fixture_files.h"
+#include "model/channel_csv_export.h"
 #include "model/channel_slots.h"
 #include "model/channel_summary.h"
 #include "model/clone_image_layout.h"
+#include "model/csv_placement.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "platform/testing/scratch_folder.h"
@@ -169,9 +169,9 @@ TEST_F(CliDocumentTest, ImportPlacesTheRowsAsTheMergeDoesAndReportsRows) {
   MergePlacement placement;
   placement.side = Side::kLeft;
   placement.start = 3;
-  const CsvPlacement placed =
-      PlaceCsvChannels(ParseChannelCsv(ReadFixture("import_mixed.csv")),
-                       expected, placement, BandLimits());
+  const CsvPlacement placed = PlaceCsvChannels(
+      ParseChannelCsv(ReadFixture("import_mixed.csv"), BandLimits()), expected,
+      placement, BandLimits());
   ASSERT_EQ(placed.check, MergeCheck::kOk);
   ASSERT_GT(placed.written, 0);
   BuildChannelSummary(expected);

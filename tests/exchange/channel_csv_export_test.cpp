@@ -1,14 +1,14 @@
 // Export of a Side: the channel list matches, line by line, the file written
 // by hand from the format.
-#include "exchange/channel_csv_export.h"
+#include "model/channel_csv_export.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "exchange/channel_csv_format.h"
 #include "fixture_files.h"
+#include "model/channel_csv_format.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/new_document.h"

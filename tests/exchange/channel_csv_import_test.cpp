@@ -1,14 +1,14 @@
 // Reading channel lists: the mixed file of several programs, one row per
 // rule, the notes with their lines, and an export read back.
-#include "exchange/channel_csv_import.h"
+#include "model/channel_csv_import.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "exchange/channel_csv_export.h"
 #include "fixture_files.h"
+#include "model/channel_csv_export.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/frequency.h"
@@ -49,7 +49,8 @@ std::vector<std::string> Described(const CsvChannelList& list) {
 }
 
 TEST_F(CsvImportTest, MixedFileOfAnotherProgram) {
-  const CsvChannelList list = ParseChannelCsv(ReadFixture("import_mixed.csv"));
+  const CsvChannelList list =
+      ParseChannelCsv(ReadFixture("import_mixed.csv"), BandLimits());
   EXPECT_EQ(list.failure, CsvReadFailure::kNone);
   ASSERT_EQ(list.channels.size(), 4u);
 
@@ -113,14 +114,16 @@ TEST_F(CsvImportTest, MixedFileOfAnotherProgram) {
 
 TEST_F(CsvImportTest, AnyFrequencySettingLetsTheOutOfBandRowIn) {
   BandLimits() = kAnyFrequencyBandLimits;
-  const CsvChannelList list = ParseChannelCsv(ReadFixture("import_mixed.csv"));
+  const CsvChannelList list =
+      ParseChannelCsv(ReadFixture("import_mixed.csv"), BandLimits());
   ASSERT_EQ(list.channels.size(), 5u);
   EXPECT_EQ(RxFrequency(list.channels[3].record.data()), 22350000);
 }
 
 TEST_F(CsvImportTest, AnExportReadBackGivesTheSameChannelRecords) {
   const RadioDoc doc = SampleDocument();
-  const CsvChannelList list = ParseChannelCsv(ExportSideCsv(doc, Side::kRight));
+  const CsvChannelList list =
+      ParseChannelCsv(ExportSideCsv(doc, Side::kRight), BandLimits());
   // Only the cross-band channel 5 (line 6) is worth a word: the radio
   // takes it as it stands.
   EXPECT_EQ(Described(list),
@@ -155,7 +158,8 @@ class CsvRowTest : public CsvImportTest,
 
 TEST_P(CsvRowTest, NotesTheRowAsItIsTaken) {
   const RowCase& c = GetParam();
-  const CsvChannelList list = ParseChannelCsv(kHeader + c.row + "\r\n");
+  const CsvChannelList list =
+      ParseChannelCsv(kHeader + c.row + "\r\n", BandLimits());
   EXPECT_EQ(list.channels.size(), c.imported ? 1u : 0u);
   EXPECT_EQ(list.failure,
             c.imported ? CsvReadFailure::kNone : CsvReadFailure::kNoUsableRow);
@@ -240,8 +244,9 @@ class CsvPowerTest : public CsvImportTest,
 TEST_P(CsvPowerTest, PowerTextBecomesAChoice) {
   const CsvChannelList list = ParseChannelCsv(
       std::string(kHeader) +
-      "1,,146.520000,,0.600000,,88.5,88.5,023,NN,FM,5.00,,,,,,," +
-      GetParam().text + "\r\n");
+          "1,,146.520000,,0.600000,,88.5,88.5,023,NN,FM,5.00,,,,,,," +
+          GetParam().text + "\r\n",
+      BandLimits());
   ASSERT_EQ(list.channels.size(), 1u);
   EXPECT_EQ(PowerChoice(list.channels[0].record.data()), GetParam().choice);
   EXPECT_TRUE(list.notes.empty());
@@ -264,7 +269,8 @@ TEST_F(CsvImportTest, StepsGoToTheNearestStepOfTheRadio) {
   for (const auto& [text, step] : cases) {
     const CsvChannelList list = ParseChannelCsv(
         std::string(kHeader) + "1,,146.520000,,0.600000,,88.5,88.5,023,NN,FM," +
-        text + "\r\n");
+            text + "\r\n",
+        BandLimits());
     ASSERT_EQ(list.channels.size(), 1u) << text;
     EXPECT_EQ(StepIndex(list.channels[0].record.data()), step) << text;
   }
@@ -272,7 +278,7 @@ TEST_F(CsvImportTest, StepsGoToTheNearestStepOfTheRadio) {
 
 TEST_F(CsvImportTest, MissingOptionalColumnsTakeTheirDefaults) {
   const CsvChannelList list =
-      ParseChannelCsv("Frequency\n446.006250\n145.500000\n");
+      ParseChannelCsv("Frequency\n446.006250\n145.500000\n", BandLimits());
   ASSERT_EQ(list.channels.size(), 2u);
   const std::uint8_t* uhf = list.channels[0].record.data();
   EXPECT_EQ(RxFrequency(uhf), 44600650);  // on the 500 Hz grid
@@ -291,20 +297,22 @@ TEST_F(CsvImportTest, MissingOptionalColumnsTakeTheirDefaults) {
 
 TEST_F(CsvImportTest, AmIsKeptInTheRecordForPlacementToDecide) {
   const CsvChannelList list =
-      ParseChannelCsv("Frequency,Mode\r\n118.100000,AM\r\n");
+      ParseChannelCsv("Frequency,Mode\r\n118.100000,AM\r\n", BandLimits());
   ASSERT_EQ(list.channels.size(), 1u);
   EXPECT_TRUE(AmReceive(list.channels[0].record.data()));
 }
 
 TEST_F(CsvImportTest, FilesWithoutHeaderOrUsableRows) {
-  EXPECT_EQ(ParseChannelCsv("").failure, CsvReadFailure::kNoHeader);
-  EXPECT_EQ(ParseChannelCsv("146.520000,SIMPLEX\r\n").failure,
+  EXPECT_EQ(ParseChannelCsv("", BandLimits()).failure,
             CsvReadFailure::kNoHeader);
-  EXPECT_EQ(ParseChannelCsv("\x89PNG\r\n\x1a\n").failure,
+  EXPECT_EQ(ParseChannelCsv("146.520000,SIMPLEX\r\n", BandLimits()).failure,
             CsvReadFailure::kNoHeader);
-  EXPECT_EQ(ParseChannelCsv(kHeader).failure, CsvReadFailure::kNoUsableRow);
+  EXPECT_EQ(ParseChannelCsv("\x89PNG\r\n\x1a\n", BandLimits()).failure,
+            CsvReadFailure::kNoHeader);
+  EXPECT_EQ(ParseChannelCsv(kHeader, BandLimits()).failure,
+            CsvReadFailure::kNoUsableRow);
   const CsvChannelList refused = ParseChannelCsv(
-      std::string(kHeader) + "1,,223.500000\r\n2,,27.125000\r\n");
+      std::string(kHeader) + "1,,223.500000\r\n2,,27.125000\r\n", BandLimits());
   EXPECT_EQ(refused.failure, CsvReadFailure::kNoUsableRow);
   EXPECT_EQ(refused.notes.size(), 2u);
 }
@@ -312,7 +320,8 @@ TEST_F(CsvImportTest, FilesWithoutHeaderOrUsableRows) {
 TEST_F(CsvImportTest, LineBreaksInNamesAndCommentsBecomeSpaces) {
   const CsvChannelList list = ParseChannelCsv(
       "Frequency,Name,Comment\n146.520000,\"A\nB\",\"one\r\ntwo\"\n"
-      "145.500000,X,y\n");
+      "145.500000,X,y\n",
+      BandLimits());
   ASSERT_EQ(list.channels.size(), 2u);
   EXPECT_EQ(list.channels[0].name, "A B");
   EXPECT_EQ(list.channels[0].comment, "one  two");

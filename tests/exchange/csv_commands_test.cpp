@@ -9,8 +9,8 @@
 
 #include "app/command_dispatch.h"
 #include "document/radio_doc.h"
-#include "exchange/channel_csv_export.h"
 #include "fixture_files.h"
+#include "model/channel_csv_export.h"
 #include "platform/testing/scripted_ui.h"
 #include "sample_document.h"
 #include "session/documents.h"

@@ -1,6 +1,6 @@
 // The encodings a list file comes in, each turned into UTF-8; and lists in
 // other encodings and with other separators read as the same channels.
-#include "exchange/csv_encoding.h"
+#include "model/csv_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/visible_text.h"
-#include "exchange/channel_csv_import.h"
 #include "fixture_files.h"
+#include "model/channel_csv_import.h"
 #include "model/channel_record.h"
 #include "model/frequency.h"
 #include "session/band_limits.h"
@@ -124,7 +124,7 @@ constexpr const char* kUtf8List =
 
 TEST_F(CsvEncodingImportTest, AWindows1252ListIsStoredAsUtf8AndSaysSo) {
   const CsvChannelList list =
-      ParseChannelCsv(ReadFixture("import_windows1252.csv"));
+      ParseChannelCsv(ReadFixture("import_windows1252.csv"), BandLimits());
   ASSERT_EQ(list.failure, CsvReadFailure::kNone);
   const Read read = ChannelsOf(list);
   EXPECT_EQ(read.names,
@@ -132,7 +132,7 @@ TEST_F(CsvEncodingImportTest, AWindows1252ListIsStoredAsUtf8AndSaysSo) {
   EXPECT_EQ(read.comments[0],
             "Gr\xC3\xBC\xC3\x9F"
             "e aus K\xC3\xB6ln");
-  const CsvChannelList utf8 = ParseChannelCsv(kUtf8List);
+  const CsvChannelList utf8 = ParseChannelCsv(kUtf8List, BandLimits());
   EXPECT_EQ(read.records, ChannelsOf(utf8).records);
   EXPECT_EQ(read.comments, ChannelsOf(utf8).comments);
   ASSERT_EQ(list.notes.size(), 1u);
@@ -145,10 +145,10 @@ TEST_F(CsvEncodingImportTest, AWindows1252ListIsStoredAsUtf8AndSaysSo) {
 TEST_F(CsvEncodingImportTest, AUtf16ListSeparatedByTabsIsTheSameList) {
   const std::string bytes = ReadFixture("import_utf16.csv");
   ASSERT_EQ(bytes.substr(0, 2), "\xFF\xFE");
-  const CsvChannelList list = ParseChannelCsv(bytes);
+  const CsvChannelList list = ParseChannelCsv(bytes, BandLimits());
   ASSERT_EQ(list.failure, CsvReadFailure::kNone);
   const Read read = ChannelsOf(list);
-  const Read utf8 = ChannelsOf(ParseChannelCsv(kUtf8List));
+  const Read utf8 = ChannelsOf(ParseChannelCsv(kUtf8List, BandLimits()));
   EXPECT_EQ(read.records, utf8.records);
   EXPECT_EQ(read.names, utf8.names);
   EXPECT_EQ(read.comments, utf8.comments);
@@ -170,10 +170,10 @@ TEST_F(CsvEncodingImportTest, SemicolonsWithDecimalCommasAreTheSameList) {
       "5.0W\r\n"
       "2,DB0XYZ,439.9500,-,7.6,TSQL,88.5,67.0,FM,12.5,S,,Low\r\n"
       "3,,145.5250,,,,,,FM,,,points too,\r\n";
-  const CsvChannelList read = ParseChannelCsv(semicolons);
+  const CsvChannelList read = ParseChannelCsv(semicolons, BandLimits());
   ASSERT_EQ(read.failure, CsvReadFailure::kNone);
   ASSERT_EQ(read.channels.size(), 3u);
-  const CsvChannelList expected = ParseChannelCsv(commas);
+  const CsvChannelList expected = ParseChannelCsv(commas, BandLimits());
   EXPECT_EQ(ChannelsOf(read).records, ChannelsOf(expected).records);
   EXPECT_EQ(ChannelsOf(read).comments, ChannelsOf(expected).comments);
   EXPECT_EQ(RxFrequency(read.channels[1].record.data()), 43995000);
@@ -185,13 +185,14 @@ TEST_F(CsvEncodingImportTest, SemicolonsWithDecimalCommasAreTheSameList) {
   for (char& c : tabs)
     if (c == ';') c = '\t';
   tabs.replace(tabs.find("\"Home\t north\""), 13, "\"Home; north\"");
-  EXPECT_EQ(ChannelsOf(ParseChannelCsv(tabs)).records,
+  EXPECT_EQ(ChannelsOf(ParseChannelCsv(tabs, BandLimits())).records,
             ChannelsOf(expected).records);
 }
 
 TEST_F(CsvEncodingImportTest, WithCommasACommaIsNoDecimalMark) {
   // "145,5" is two fields: 145 MHz, and a name.
-  const CsvChannelList list = ParseChannelCsv("Frequency,Name\r\n145,5\r\n");
+  const CsvChannelList list =
+      ParseChannelCsv("Frequency,Name\r\n145,5\r\n", BandLimits());
   ASSERT_EQ(list.channels.size(), 1u);
   EXPECT_EQ(RxFrequency(list.channels[0].record.data()), 14500000);
   EXPECT_EQ(list.channels[0].name, "5");
@@ -200,7 +201,8 @@ TEST_F(CsvEncodingImportTest, WithCommasACommaIsNoDecimalMark) {
 TEST_F(CsvEncodingImportTest, AColumnNamedTwiceIsReadFromTheFirst) {
   const CsvChannelList list = ParseChannelCsv(
       "Name;Frequency;Comment;name;Bank;Bank;FREQUENCY\r\n"
-      "FIRST;145,5;kept;SECOND;a;b;146,52\r\n");
+      "FIRST;145,5;kept;SECOND;a;b;146,52\r\n",
+      BandLimits());
   ASSERT_EQ(list.channels.size(), 1u);
   EXPECT_EQ(list.channels[0].name, "FIRST");
   EXPECT_EQ(RxFrequency(list.channels[0].record.data()), 14550000);
@@ -216,9 +218,9 @@ TEST_F(CsvEncodingImportTest, AColumnNamedTwiceIsReadFromTheFirst) {
 }
 
 TEST_F(CsvEncodingImportTest, AHeaderWithoutFrequencyInAnySeparation) {
-  EXPECT_EQ(ParseChannelCsv("Name;Comment\r\nA;b\r\n").failure,
+  EXPECT_EQ(ParseChannelCsv("Name;Comment\r\nA;b\r\n", BandLimits()).failure,
             CsvReadFailure::kNoHeader);
-  EXPECT_EQ(ParseChannelCsv("Name\tFreq\r\nA\t145\r\n").failure,
+  EXPECT_EQ(ParseChannelCsv("Name\tFreq\r\nA\t145\r\n", BandLimits()).failure,
             CsvReadFailure::kNoHeader);
 }
 

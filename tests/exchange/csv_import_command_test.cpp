@@ -10,14 +10,14 @@
 #include "document/radio_doc.h"
 #include "document/visible_text.h"
 #include "editors/merge_dialog.h"
-#include "exchange/channel_csv_export.h"
-#include "exchange/channel_csv_import.h"
 #include "exchange/csv_commands.h"
-#include "exchange/csv_placement.h"
 #include "fixture_files.h"
+#include "model/channel_csv_export.h"
+#include "model/channel_csv_import.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
+#include "model/csv_placement.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "platform/testing/scripted_ui.h"
@@ -75,7 +75,8 @@ class ImportCsvCommandTest : public testing::Test {
 };
 
 TEST_F(ImportCsvCommandTest, TheMixedListGoesThroughTheMergeDialog) {
-  const CsvChannelList list = ParseChannelCsv(ReadFixture("import_mixed.csv"));
+  const CsvChannelList list =
+      ParseChannelCsv(ReadFixture("import_mixed.csv"), BandLimits());
   ASSERT_EQ(list.channels.size(), 4u);
   ui_.NextOpenFile(FixturePath("import_mixed.csv"));
   MergeInto(Side::kLeft, 5, false);
@@ -326,7 +327,8 @@ TEST_F(ImportCsvCommandTest, AListThatDoesNotFitIsToldWithItsCounts) {
 
 // The terminal tool's way: no dialog, the placement given.
 TEST_F(ImportCsvCommandTest, PlacingWithoutADialogUsesTheMergeChecks) {
-  const CsvChannelList list = ParseChannelCsv(ReadFixture("import_mixed.csv"));
+  const CsvChannelList list =
+      ParseChannelCsv(ReadFixture("import_mixed.csv"), BandLimits());
   RadioDoc doc;
   InitRadioDoc(doc);
   MergePlacement placement;

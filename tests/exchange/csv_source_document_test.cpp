@@ -1,5 +1,5 @@
 // The document an imported list becomes before the merge places it.
-#include "exchange/csv_source_document.h"
+#include "model/csv_source_document.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ std::string ListOf(int count) {
 }
 
 TEST_F(CsvSourceDocumentTest, RowsFillTheLeftSideFromChannelOne) {
-  const CsvChannelList list = ParseChannelCsv(ListOf(3));
+  const CsvChannelList list = ParseChannelCsv(ListOf(3), BandLimits());
   ASSERT_EQ(list.channels.size(), 3u);
   const CsvSourceDocument source = BuildCsvSourceDocument(list);
   const RadioDoc& doc = source.doc;
@@ -69,7 +69,7 @@ TEST_F(CsvSourceDocumentTest, RowsFillTheLeftSideFromChannelOne) {
 }
 
 TEST_F(CsvSourceDocumentTest, ALongListGoesOnToTheRightAndStopsWhenFull) {
-  const CsvChannelList list = ParseChannelCsv(ListOf(120));
+  const CsvChannelList list = ParseChannelCsv(ListOf(120), BandLimits());
   ASSERT_EQ(list.channels.size(), 120u);
   const CsvSourceDocument source = BuildCsvSourceDocument(list);
   EXPECT_TRUE(IsChannelProgrammed(source.doc, Side::kLeft, 59));

@@ -1,6 +1,6 @@
 // Comma-separated text: the quoting the writer adds and everything the
 // lenient reader accepts.
-#include "exchange/csv_text.h"
+#include "model/csv_text.h"
 
 #include <gtest/gtest.h>
 

@@ -39,6 +39,7 @@ TEST(HelpTopics, ContextNumbersNameTheirTopics) {
       {109, "paging_options.html"},   {110, "merge.html"},
       {111, "vfo_call_editor.html"},  {112, "copy_channels.html"},
       {113, "connection_check.html"}, {114, "compare.html"},
+      {115, "channel_table.html"},
   };
   for (const auto& [context, file] : contexts)
     EXPECT_EQ(HelpTopicForContext(context), QString::fromLatin1(file))

@@ -264,16 +264,21 @@ AccessibleEventLog::~AccessibleEventLog() {
 std::vector<QString> AccessibleEventLog::Announcements() const {
   std::vector<QString> told;
   for (const Entry& entry : entries_)
-    if (entry.type == QAccessible::ObjectShow && entry.object != nullptr &&
-        entry.object->objectName() == QLatin1String("corvaneAnnouncer"))
+    if (entry.type == QAccessible::ObjectShow &&
+        entry.object_name == QLatin1String("corvaneAnnouncer"))
       told.push_back(entry.name);
   return told;
 }
 
 void AccessibleEventLog::Record(QAccessibleEvent* event) {
   if (active_log == nullptr) return;
-  Entry entry{event->type(), event->object(), event->child(), QString(),
-              QString()};
+  Entry entry{
+      event->type(),
+      event->object(),
+      event->child(),
+      QString(),
+      QString(),
+      event->object() != nullptr ? event->object()->objectName() : QString()};
   if (QAccessibleInterface* iface = event->accessibleInterface()) {
     entry.name = iface->text(QAccessible::Name);
     QAccessibleInterface* object =

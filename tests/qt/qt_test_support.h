@@ -89,6 +89,9 @@ class AccessibleEventLog {
     int child;
     QString name;   // of the object, or of its child when there is one
     QString value;  // the object's value at the time of the event
+    // The object's name at the time of the event: the object itself may be
+    // gone by the time the entry is read (a cell's editor).
+    QString object_name;
   };
   AccessibleEventLog();
   ~AccessibleEventLog();

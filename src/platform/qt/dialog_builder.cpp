@@ -23,7 +23,7 @@
 #include <algorithm>
 
 #include "platform/qt/dialog_edit_field.h"
-#include "platform/qt/grid_accessible.h"
+#include "platform/qt/grid_widget.h"
 #include "platform/qt/layout_plan.h"
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/qt_text.h"
@@ -123,8 +123,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
     }
     case ControlKind::kGrid: {
       auto* grid =
-          new QTableWidget(0, static_cast<int>(control.entries.size()), parent);
-      grid->setProperty(kGridProperty, true);
+          new DialogGrid(0, static_cast<int>(control.entries.size()), parent);
       grid->setHorizontalHeaderLabels(TranslatedEntries(control));
       // The first column names the row; no numbers beside it.
       grid->verticalHeader()->hide();

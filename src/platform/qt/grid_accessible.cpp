@@ -58,7 +58,9 @@ QString GridAccessible::CellReading(const QTableWidget* grid, int row,
   QStringList parts;
   if (!row_name.isEmpty()) parts << row_name;
   if (heading != nullptr) parts << heading->text();
-  parts << ItemText(grid, row, col);
+  // An empty cell of a programmed row is read by its place alone.
+  const QString text = ItemText(grid, row, col);
+  if (!text.isEmpty()) parts << text;
   return parts.join(QStringLiteral(", "));
 }
 

@@ -24,6 +24,7 @@ const std::vector<HelpTopicFile>& HelpTopicFiles() {
       {"main_panel.html", 0},
       {"memory_list.html", kHelpMemoryList},
       {"channel_editor.html", kHelpMemoryEditor},
+      {"channel_table.html", kHelpChannelTable},
       {"vfo_call_editor.html", kHelpVfoEditor},
       {"copy_channels.html", kHelpCopyChannels},
       {"merge.html", kHelpMerge},

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
+#include <QMimeData>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <cstdlib>
@@ -132,6 +133,19 @@ void QtUi::Beep() { QApplication::beep(); }
 
 void QtUi::CopyText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void QtUi::CopyFormats(const ClipboardText& content) {
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(content.plain));
+  for (const auto& [type, text] : content.formats)
+    data->setData(QString::fromStdString(type),
+                  QByteArray::fromStdString(text));
+  QGuiApplication::clipboard()->setMimeData(data);  // takes it over
+}
+
+std::string QtUi::ClipboardPlainText() {
+  return QGuiApplication::clipboard()->text().toStdString();
 }
 
 int QtUi::RunDialog(Window* owner, const DialogResource& resource,

@@ -53,6 +53,8 @@ class QtUi : public Ui {
   SettingsStore& Settings() override;
   void Help(const HelpRequest& request) override;
   void CopyText(const std::string& text) override;
+  void CopyFormats(const ClipboardText& content) override;
+  std::string ClipboardPlainText() override;
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
                                const DialogResource& panel,

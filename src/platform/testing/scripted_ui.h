@@ -181,6 +181,10 @@ class ScriptedUi : public Ui {
   int beeps() const { return beeps_; }
   // The texts put on the clipboard, in order.
   const std::vector<std::string>& copied() const { return copied_; }
+  // What the clipboard holds now: the last copy, or what the test put there
+  // as another program would.
+  const ClipboardText& clipboard() const { return clipboard_; }
+  void SetClipboardText(const std::string& text) { clipboard_ = {text, {}}; }
   std::vector<int> delays() const { return delays_; }
   MemorySettings& settings() { return settings_; }
   // The user's data folder (XDG_DATA_HOME) while this backend lives: a
@@ -207,7 +211,14 @@ class ScriptedUi : public Ui {
       Window* owner, const FileDialogRequest& request) override;
   SettingsStore& Settings() override { return settings_; }
   void Help(const HelpRequest& request) override;
-  void CopyText(const std::string& text) override { copied_.push_back(text); }
+  void CopyText(const std::string& text) override {
+    CopyFormats(ClipboardText{text, {}});
+  }
+  void CopyFormats(const ClipboardText& content) override {
+    copied_.push_back(content.plain);
+    clipboard_ = content;
+  }
+  std::string ClipboardPlainText() override { return clipboard_.plain; }
   bool ModalDelay(Window* owner, int ms) override;
   MainWindow* CreateMainWindow(const MenuResource& menu,
                                const DialogResource& panel,
@@ -235,6 +246,7 @@ class ScriptedUi : public Ui {
   std::vector<FileDialogKind> file_kinds_;
   std::vector<HelpRequest> help_;
   std::vector<std::string> copied_;
+  ClipboardText clipboard_;
   std::vector<int> delays_;
   int beeps_ = 0;
   long long now_ms_ = 0;

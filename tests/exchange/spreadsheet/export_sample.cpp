@@ -2,7 +2,7 @@
 // by its argument, for the spreadsheet check.
 #include <cstdio>
 
-#include "exchange/channel_csv_export.h"
+#include "model/channel_csv_export.h"
 #include "sample_document.h"
 
 int main(int argc, char** argv) {

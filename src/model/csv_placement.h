@@ -5,12 +5,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/merge_source.h"
-#include "exchange/channel_csv_import.h"
-#include "exchange/csv_source_document.h"
+#include "model/channel_csv_import.h"
+#include "model/csv_source_document.h"
 #include "model/merge_memories.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -38,12 +40,21 @@ CsvPlacement PlaceCsvChannels(const CsvChannelList& list, RadioDoc& doc,
                               const MergePlacement& placement,
                               const BandLimitSet& limits);
 
+// Writes `row` into `channel` of `side` over whatever the channel holds, as
+// a merge of that row alone to that channel writes it; returns the notes of
+// the writing (AM receive dropped on the Right Side).
+std::vector<CsvRowNote> PlaceCsvChannelAt(const CsvChannel& row, RadioDoc& doc,
+                                          Side side, int channel,
+                                          const BandLimitSet& limits);
+
 // The notes of the reading, the rows left out and the placement, by line.
 std::vector<CsvRowNote> SortedNotes(std::vector<CsvRowNote> notes);
 
 // The notes as lines of a message, at most `max_lines` of them and then a
-// line that tells how many more there are.
+// line that tells how many more there are; `refused` as DescribeNote
+// takes it.
 std::string NoteLines(const std::vector<CsvRowNote>& notes,
-                      std::size_t max_lines);
+                      std::size_t max_lines,
+                      std::string_view refused = TrLater("not imported"));
 
 }  // namespace corvane

@@ -1,4 +1,4 @@
-#include "exchange/csv_placement.h"
+#include "model/csv_placement.h"
 
 #include <algorithm>
 
@@ -58,6 +58,23 @@ CsvPlacement PlaceCsvChannels(const CsvChannelList& list, RadioDoc& doc,
   return result;
 }
 
+std::vector<CsvRowNote> PlaceCsvChannelAt(const CsvChannel& row, RadioDoc& doc,
+                                          Side side, int channel,
+                                          const BandLimitSet& limits) {
+  CsvChannelList one;
+  one.channels.push_back(row);
+  const CsvSourceDocument source = BuildCsvSourceDocument(one);
+  const MergeSource merge_source = MergeSourceOfDocument(source.doc);
+  const MergeFilter filter;
+  MergePlacement placement;
+  placement.side = side;
+  placement.start = channel;
+  placement.overwrite = true;
+  WriteMerge(merge_source, doc, filter, placement, limits);
+  return KeepAmOnTheLeftOnly(source, merge_source, doc, filter, placement,
+                             limits);
+}
+
 std::vector<CsvRowNote> SortedNotes(std::vector<CsvRowNote> notes) {
   std::stable_sort(
       notes.begin(), notes.end(),
@@ -66,12 +83,12 @@ std::vector<CsvRowNote> SortedNotes(std::vector<CsvRowNote> notes) {
 }
 
 std::string NoteLines(const std::vector<CsvRowNote>& notes,
-                      std::size_t max_lines) {
+                      std::size_t max_lines, std::string_view refused) {
   std::string text;
   const std::size_t shown = std::min(notes.size(), max_lines);
   for (std::size_t i = 0; i < shown; ++i) {
     if (i > 0) text += '\n';
-    text += DescribeNote(notes[i]);
+    text += DescribeNote(notes[i], refused);
   }
   if (notes.size() > shown) {
     const std::size_t more = notes.size() - shown;

@@ -1,4 +1,4 @@
-#include "exchange/csv_encoding.h"
+#include "model/csv_encoding.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "exchange/channel_csv_format.h"
+#include "model/channel_csv_format.h"
 
 #include <cstdio>
 

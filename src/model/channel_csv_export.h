@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/radio_doc.h"
 #include "model/side.h"
@@ -12,5 +13,12 @@ namespace corvane {
 // channel order. Location is the channel number, so the four scan-limit
 // channels L1, U1, L2 and U2 come last as numbers N-3 to N.
 std::string ExportSideCsv(const RadioDoc& doc, Side side);
+
+// The header line, then one line for each programmed channel among
+// `channels` of `side`, in the order given, the fields separated by
+// `separator`.
+std::string ExportChannelsCsv(const RadioDoc& doc, Side side,
+                              const std::vector<int>& channels,
+                              char separator = ',');
 
 }  // namespace corvane

@@ -1,12 +1,12 @@
-#include "exchange/channel_csv_export.h"
+#include "model/channel_csv_export.h"
 
 #include <vector>
 
 #include "document/visible_text.h"
-#include "exchange/channel_csv_format.h"
-#include "exchange/csv_text.h"
+#include "model/channel_csv_format.h"
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/csv_text.h"
 
 namespace corvane {
 namespace {
@@ -85,12 +85,23 @@ std::vector<std::string> ChannelFields(const RadioDoc& doc, Side side,
 }  // namespace
 
 std::string ExportSideCsv(const RadioDoc& doc, Side side) {
+  std::vector<int> channels;
+  for (int channel = 1; channel <= ChannelCount(doc); ++channel)
+    channels.push_back(channel);
+  return ExportChannelsCsv(doc, side, channels);
+}
+
+std::string ExportChannelsCsv(const RadioDoc& doc, Side side,
+                              const std::vector<int>& channels,
+                              char separator) {
   std::string text =
-      CsvLine(std::vector<std::string>(kCsvColumns.begin(), kCsvColumns.end()));
+      CsvLine(std::vector<std::string>(kCsvColumns.begin(), kCsvColumns.end()),
+              separator);
   const int count = ChannelCount(doc);
-  for (int channel = 1; channel <= count; ++channel) {
+  for (int channel : channels) {
+    if (channel < 1 || channel > count) continue;
     if (!IsChannelProgrammed(doc, side, channel)) continue;
-    text += CsvLine(ChannelFields(doc, side, channel));
+    text += CsvLine(ChannelFields(doc, side, channel), separator);
   }
   return text;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/radio_doc.h"
-#include "exchange/channel_csv_import.h"
+#include "model/channel_csv_import.h"
 
 namespace corvane {
 

@@ -1,12 +1,13 @@
-#include "exchange/csv_text.h"
+#include "model/csv_text.h"
 
 namespace corvane {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-bool NeedsQuotes(const std::string& field) {
-  return field.find_first_of(",\"\r\n") != std::string::npos;
+bool NeedsQuotes(const std::string& field, char separator) {
+  return field.find(separator) != std::string::npos ||
+         field.find_first_of("\"\r\n") != std::string::npos;
 }
 
 // A line with nothing but blanks on it.
@@ -17,12 +18,12 @@ bool IsBlank(const CsvRecord& record) {
 
 }  // namespace
 
-std::string CsvLine(const std::vector<std::string>& fields) {
+std::string CsvLine(const std::vector<std::string>& fields, char separator) {
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) line += ',';
+    if (i > 0) line += separator;
     const std::string& field = fields[i];
-    if (!NeedsQuotes(field)) {
+    if (!NeedsQuotes(field, separator)) {
       line += field;
       continue;
     }

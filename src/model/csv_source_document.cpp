@@ -1,4 +1,4 @@
-#include "exchange/csv_source_document.h"
+#include "model/csv_source_document.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Reading a channel list in the common CSV format into channel records of
 // the FT-51: the band rules, the 500 Hz grid, the radio's tones, steps and
 // power choices. Every row the radio cannot hold as it stands is noted with
-// its line and the reason. Plain code: the import command and the terminal
-// tool call it alike.
+// its line and the reason. Plain code: the import command, the channel
+// table's Paste and the terminal tool call it alike.
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "model/channel_record.h"
+#include "model/frequency.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -43,18 +45,23 @@ struct CsvChannelList {
   CsvReadFailure failure = CsvReadFailure::kNone;
   std::vector<CsvChannel> channels;  // in file order
   std::vector<CsvRowNote> notes;     // in line order
+  // The line of every row read, refused or not, in file order; the header
+  // and empty rows are no rows.
+  std::vector<int> row_lines;
 };
 
-// Parses the bytes of a list file with the band limits in force
-// (BandLimits()). The file may be UTF-8, UTF-16 with its byte-order mark
-// or Windows-1252 (csv_encoding.h); its fields may be separated by commas,
-// semicolons or tabs, whichever makes the first line name the Frequency
-// column. Where the comma separates no fields, it is also taken as the
-// decimal mark.
-CsvChannelList ParseChannelCsv(std::string_view bytes);
+// Parses the bytes of a list file with the band limits in force. The file may
+// be UTF-8, UTF-16 with its byte-order mark or Windows-1252 (csv_encoding.h);
+// its fields may be separated by commas, semicolons or tabs, whichever makes
+// the first line name the Frequency column. Where the comma separates no
+// fields, it is also taken as the decimal mark.
+CsvChannelList ParseChannelCsv(std::string_view bytes,
+                               const BandLimitSet& limits);
 
 // "Line 12: not imported: ..." or "Line 12: ..." for an imported row; the
-// reason alone for the file as a whole.
-std::string DescribeNote(const CsvRowNote& note);
+// reason alone for the file as a whole. `refused` names what did not happen
+// to a refused row ("not pasted").
+std::string DescribeNote(const CsvRowNote& note,
+                         std::string_view refused = TrLater("not imported"));
 
 }  // namespace corvane

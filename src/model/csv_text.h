@@ -11,9 +11,10 @@
 
 namespace corvane {
 
-// One line of the file, the fields quoted where they need it, ended by
-// CR LF.
-std::string CsvLine(const std::vector<std::string>& fields);
+// One line of the file, the fields separated by `separator` and quoted
+// where they need it, ended by CR LF.
+std::string CsvLine(const std::vector<std::string>& fields,
+                    char separator = ',');
 
 struct CsvRecord {
   int line = 0;  // line of the file where the record starts, from 1

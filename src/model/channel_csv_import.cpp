@@ -1,20 +1,19 @@
-#include "exchange/channel_csv_import.h"
+#include "model/channel_csv_import.h"
 
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
 
-#include "exchange/channel_csv_format.h"
-#include "exchange/csv_encoding.h"
-#include "exchange/csv_text.h"
+#include "model/channel_csv_format.h"
 #include "model/channel_slots.h"
+#include "model/csv_encoding.h"
+#include "model/csv_text.h"
 #include "model/display_text.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "model/utf8_text.h"
 #include "platform/translation.h"
-#include "session/band_limits.h"
 
 namespace corvane {
 namespace {
@@ -62,8 +61,6 @@ const std::uint8_t* BaseRecord() {
   }();
   return ChannelRecordAt(fresh, Side::kLeft, 1);
 }
-
-int BandOf(std::int32_t rx) { return IsUhf(rx) ? kBandUhf : kBandVhf; }
 
 // The defaults a new channel of the band gets on the radio.
 const BandDefault& FactoryDefault(int band) {
@@ -130,10 +127,11 @@ class RowReader {
  public:
   // With `decimal_comma`, "145,500" is a number as "145.500" is.
   RowReader(const Columns& columns, const CsvRecord& row, bool decimal_comma,
-            std::vector<CsvRowNote>& notes)
+            const BandLimitSet& limits, std::vector<CsvRowNote>& notes)
       : columns_(columns),
         row_(row),
         decimal_comma_(decimal_comma),
+        limits_(limits),
         notes_(notes) {}
 
   std::optional<CsvChannel> Read() {
@@ -206,7 +204,13 @@ class RowReader {
     return value;
   }
 
-  bool InBands(std::int32_t value) { return IsVhf(value) || IsUhf(value); }
+  int BandOf(std::int32_t rx) const {
+    return IsUhf(rx, limits_) ? kBandUhf : kBandVhf;
+  }
+
+  bool InBands(std::int32_t value) {
+    return IsVhf(value, limits_) || IsUhf(value, limits_);
+  }
 
   bool ReadFrequencies() {
     const std::optional<std::int32_t> rx =
@@ -429,6 +433,7 @@ class RowReader {
   const Columns& columns_;
   const CsvRecord& row_;
   const bool decimal_comma_;
+  const BandLimitSet& limits_;
   std::vector<CsvRowNote>& notes_;
   std::vector<CsvRowNote> changes_;
   CsvChannel channel_;
@@ -437,7 +442,8 @@ class RowReader {
 
 }  // namespace
 
-CsvChannelList ParseChannelCsv(std::string_view bytes) {
+CsvChannelList ParseChannelCsv(std::string_view bytes,
+                               const BandLimitSet& limits) {
   CsvChannelList list;
   const CsvDecodedText decoded = DecodeCsvBytes(bytes);
   if (decoded.encoding == CsvEncoding::kWindows1252)
@@ -466,19 +472,21 @@ CsvChannelList ParseChannelCsv(std::string_view bytes) {
   const bool decimal_comma = separator != ',';
   for (std::size_t i = 1; i < records.size(); ++i) {
     if (IsEmptyRow(records[i])) continue;
+    list.row_lines.push_back(records[i].line);
     std::optional<CsvChannel> channel =
-        RowReader(columns, records[i], decimal_comma, list.notes).Read();
+        RowReader(columns, records[i], decimal_comma, limits, list.notes)
+            .Read();
     if (channel) list.channels.push_back(std::move(*channel));
   }
   if (list.channels.empty()) list.failure = CsvReadFailure::kNoUsableRow;
   return list;
 }
 
-std::string DescribeNote(const CsvRowNote& note) {
+std::string DescribeNote(const CsvRowNote& note, std::string_view refused) {
   if (note.line == 0) return note.reason;
-  return note.imported
-             ? TrFormat("Line %d: %s", note.line, note.reason)
-             : TrFormat("Line %d: not imported: %s", note.line, note.reason);
+  return note.imported ? TrFormat("Line %d: %s", note.line, note.reason)
+                       : TrFormat("Line %d: %s: %s", note.line,
+                                  Tr(std::string(refused)), note.reason);
 }
 
 }  // namespace corvane
