@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "app/shell_fixture.h"
 #include "app/startup.h"
 #include "link/image_backups.h"
+#include "platform/testing/scratch_folder.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -144,7 +144,7 @@ TEST_F(BackupCommandsTest, OpenBackupCancelledOrBadLeavesTheDocument) {
   const RadioDoc before = CurrentDoc();
   ui.NextOpenFile(std::nullopt);
   window.Command(kCmdOpenBackup);
-  std::ofstream(Dir() + "/broken_read.rdf") << "not a radio file";
+  WriteFileText(Dir() + "/broken_read.rdf", "not a radio file");
   ui.NextOpenFile(Dir() + "/broken_read.rdf");
   window.Command(kCmdOpenBackup);
   EXPECT_EQ(CurrentDoc(), before);

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -157,7 +156,7 @@ TEST_F(BackupWriteTest, ABackupOfTheSameMinuteNeverReplacesOne) {
 TEST_F(BackupWriteTest, AFolderThatCannotBeMadeIsReportedAndNothingIsLeft) {
   // A file where the folder should be.
   fs::create_directories(home.path() + "/corvane");
-  std::ofstream(Dir()) << "in the way";
+  WriteFileText(Dir(), "in the way");
   const BackupResult result =
       WriteBackup(MarkedDoc(1), BackupKind::kSent, Dir(), std::time(nullptr));
   EXPECT_FALSE(result.ok());
@@ -185,7 +184,7 @@ class BackupPruneTest : public BackupWriteTest {
  protected:
   void SetUp() override { fs::create_directories(Dir()); }
   void Make(const std::string& name) {
-    std::ofstream(Dir() + "/" + name) << "backup";
+    WriteFileText(Dir() + "/" + name, "backup");
   }
   const std::time_t now = LocalTime(2026, 12, 24, 12, 0);
 };

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -98,9 +97,8 @@ TEST_F(TransferBackupsTest, ASendKeepsTheImageAsSentWithAndWithoutTemplate) {
     for (int i = 0; i < kCloneImageSize; ++i)
       template_doc.Image()[i] = static_cast<std::uint8_t>(i * 31 + 7);
     const std::string template_path = ui_.data_home() + "/template.rdf";
-    std::ofstream(template_path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(template_doc.data()),
-               kRadioDocSize);
+    WriteFileBytes(template_path, Bytes(template_doc.data(),
+                                        template_doc.data() + kRadioDocSize));
     AppSettings().UseTemplate = use_template;
     AppSettings().TemplateFile = template_path;
     fs::remove_all(Dir());
@@ -159,7 +157,7 @@ TEST_F(TransferBackupsTest, BackupsSwitchedOffKeepNothing) {
 TEST_F(TransferBackupsTest,
        ABackupThatCannotBeWrittenIsToldOnceAndTheGetStands) {
   fs::create_directories(ui_.data_home() + "/corvane");
-  std::ofstream(Dir()) << "a file in the way";
+  WriteFileText(Dir(), "a file in the way");
   AppSettings().TemplateFile.clear();
   const Bytes image = PatternImage(6);
   GetData(CloneStream(image));
