@@ -48,6 +48,9 @@ class HeadlessDialog : public DialogContext {
  public:
   HeadlessDialog(const DialogResource& resource, DialogProc& proc,
                  Window* owner);
+  // The dialog keeps the resource it was given: a temporary would be gone
+  // before the first control is read.
+  HeadlessDialog(DialogResource&&, DialogProc&, Window*) = delete;
   ~HeadlessDialog() override;
   HeadlessDialog(const HeadlessDialog&) = delete;
   HeadlessDialog& operator=(const HeadlessDialog&) = delete;

@@ -840,7 +840,8 @@ TEST(DescriptorWatch, ReportsDataUntilUnwatchedAndWaitsForModalDelays) {
 
 TEST_F(DialogBehaviour, CentresOverTheOwnersClientArea) {
   RecordingProc owner_proc;
-  QtDialogContext owner(BehaviourResource(), owner_proc, nullptr);
+  const DialogResource owner_resource = BehaviourResource();
+  QtDialogContext owner(owner_resource, owner_proc, nullptr);
   ShowAndActivate(owner.FormWidget());
   owner.FormWidget()->move(300, 200);
   Settle(5);

@@ -50,7 +50,7 @@ class GridSelectionTest : public ::testing::Test {
                         dlg.SelectedRows(kCells)});
       }
     };
-    dlg = std::make_unique<QtDialogContext>(GridResource(), proc, nullptr);
+    dlg = std::make_unique<QtDialogContext>(resource, proc, nullptr);
     dlg->Init();
     ShowAndActivate(dlg->FormWidget());
     grid = qobject_cast<QTableWidget*>(dlg->Control(kCells));
@@ -78,6 +78,7 @@ class GridSelectionTest : public ::testing::Test {
     std::string text;
     std::vector<int> selected;
   };
+  const DialogResource resource = GridResource();
   RecordingProc proc;
   std::unique_ptr<QtDialogContext> dlg;
   QTableWidget* grid = nullptr;

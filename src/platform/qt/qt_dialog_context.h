@@ -33,6 +33,10 @@ class QtDialogContext : public QObject,
   // window); `owner` is the main window.
   QtDialogContext(const DialogResource& resource, DialogProc& proc,
                   Window* owner, QWidget* panel);
+  // The context keeps the resource it was given: a temporary would be gone
+  // before the first control is read.
+  QtDialogContext(DialogResource&&, DialogProc&, Window*) = delete;
+  QtDialogContext(DialogResource&&, DialogProc&, Window*, QWidget*) = delete;
   ~QtDialogContext() override;
   QtDialogContext(const QtDialogContext&) = delete;
   QtDialogContext& operator=(const QtDialogContext&) = delete;
