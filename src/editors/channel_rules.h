@@ -14,6 +14,7 @@
 #include "model/record_selector.h"
 #include "model/side.h"
 #include "platform/message_box.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -24,15 +25,15 @@ inline constexpr int kAlphaFieldChars = 8;
 inline constexpr int kCommentFieldChars = 31;
 
 inline constexpr const char* kNeedReceive =
-    "A valid receive frequency is required";
+    TrLater("A valid receive frequency is required");
 inline constexpr const char* kNeedTransmit =
-    "A valid transmit frequency is required";
-inline constexpr const char* kOffsetWarning =
+    TrLater("A valid transmit frequency is required");
+inline constexpr const char* kOffsetWarning = TrLater(
     "Warning: Transmit offset greater than 99.95 Mhz is not supported by the "
-    "FT-51.";
-inline constexpr const char* kAlphaWarning =
+    "FT-51.");
+inline constexpr const char* kAlphaWarning = TrLater(
     "Some characters in Alpha Display field cannot be displayed on the "
-    "FT-51.\nThey will be shown as spaces.";
+    "FT-51.\nThey will be shown as spaces.");
 
 // What the editor's fields hold, as values: texts as typed, the chosen
 // radio button of each group, list positions (-1: none) and check marks.
