@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the template of the catalog `corvane`: the texts the sources look up
-# (Tr, TrFormat, TrLater) and every text of the dialog resources and the menu
+# (Tr, TrFormat, TrPlural, TrFormatPlural, TrLater, and the file messages of
+# TextWithArgument and WithReason) and every text of the dialog resources and the menu
 # (written by corvane-resource-texts), without texts that hold no letter.
 # Usage: scripts/make-pot.sh SOURCE_DIR RESOURCE_TEXTS_TOOL OUTPUT.pot
 set -euo pipefail
@@ -12,7 +13,12 @@ trap 'rm -rf "$work"' EXIT
 (cd "$src" && find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort) > "$work/files"
 (cd "$src" && xgettext --from-code=UTF-8 --language=C++ --add-location=file \
   --keyword= --keyword=Tr --keyword=TrLater --keyword=TrFormat \
-  --flag=TrFormat:1:c-format --package-name=corvane \
+  --keyword=TrPlural:1,2 --keyword=TrFormatPlural:2,3 \
+  --keyword=TextWithArgument:1 --keyword=WithReason:1 \
+  --flag=TrFormat:1:c-format --flag=TrPlural:1:c-format \
+  --flag=TrPlural:2:c-format --flag=TrFormatPlural:2:c-format \
+  --flag=TrFormatPlural:3:c-format --flag=TextWithArgument:1:c-format \
+  --flag=WithReason:1:c-format --package-name=corvane \
   --msgid-bugs-address=corvane@corvane.invalid \
   --files-from="$work/files" --output="$work/sources.pot")
 "$tool" > "$work/resources.pot"
@@ -20,8 +26,7 @@ trap 'rm -rf "$work"' EXIT
 [ -f "$work/sources.pot" ] || cp "$work/resources.pot" "$work/sources.pot"
 # Texts without a letter read the same in every language.
 msgcat --use-first --add-location=file "$work/sources.pot" "$work/resources.pot" |
-  msggrep --invert-match --msgid --extended-regexp --regexp='^[^[:alpha:]]*$' \
-          --add-location=file |
+  msggrep --msgid --extended-regexp --regexp='[[:alpha:]]' --add-location=file |
   sed -e '/^"POT-Creation-Date:/d' -e '/^# SOME DESCRIPTIVE TITLE/,/^#$/d' \
   > "$work/corvane.pot"
 {

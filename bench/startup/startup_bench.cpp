@@ -8,6 +8,11 @@
 //
 // Corvane runs with settings of its own in a scratch directory (no port,
 // no template reminder) so that nothing waits for the operator.
+//
+// Then Corvane in a translated language (LANGUAGE set to the first language
+// the build has a catalog for, German when there is one) against Corvane in
+// English, alternately in the same run, with the ratio of the medians.
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -28,6 +33,8 @@
 namespace {
 
 constexpr double kTargetRatio = 1.3;
+// A translated start against the English one.
+constexpr double kTranslatedTargetRatio = 1.1;
 constexpr int kDefaultRuns = 15;
 constexpr int kRunTimeoutSeconds = 20;
 
@@ -101,6 +108,68 @@ std::string MakeScratch(std::vector<std::string>& env) {
   return base;
 }
 
+// The language of the first catalog in the locale/ folder beside
+// `program` (the build folder's), German first; empty when there is none.
+std::string TranslatedLanguage(const std::string& program) {
+  const std::string folder =
+      program.substr(0, program.rfind('/') + 1) + "locale/";
+  struct stat info {};
+  if (stat((folder + "de/LC_MESSAGES/corvane.mo").c_str(), &info) == 0)
+    return "de";
+  std::string found;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name[0] == '.') continue;
+      if (stat((folder + name + "/LC_MESSAGES/corvane.mo").c_str(), &info) ==
+          0) {
+        found = name;
+        break;
+      }
+    }
+    closedir(dir);
+  }
+  return found;
+}
+
+void CompareTranslatedStart(const std::string& corvane,
+                            const std::vector<std::string>& env, int runs) {
+  const std::string language = TranslatedLanguage(corvane);
+  if (language.empty()) {
+    std::printf(
+        "translated start skipped: the build has no catalog (po/*.po)\n");
+    return;
+  }
+  std::vector<std::string> english_env = env;
+  english_env.push_back("LANGUAGE=");
+  std::vector<std::string> translated_env = env;
+  translated_env.push_back("LANGUAGE=" + language);
+  RunOnce(corvane, translated_env);
+  std::vector<double> english_ms, translated_ms;
+  for (int i = 0; i < runs; ++i) {
+    const Run a = RunOnce(corvane, english_env);
+    const Run b = RunOnce(corvane, translated_env);
+    if (!a.ok || !b.ok) {
+      std::printf("translated start: %s did not start and quit cleanly%s\n",
+                  corvane.c_str(), !b.ok ? " in the translated language" : "");
+      return;
+    }
+    english_ms.push_back(a.ms);
+    translated_ms.push_back(b.ms);
+  }
+  const double t_e = Median(english_ms), t_t = Median(translated_ms);
+  std::printf("\nStart-up in another language, median of %d runs each\n", runs);
+  std::printf("%-18s %12s\n", "", "time (ms)");
+  std::printf("%-18s %12.1f\n", "English", t_e);
+  const std::string label = "LANGUAGE=" + language;
+  std::printf("%-18s %12.1f\n", label.c_str(), t_t);
+  const double ratio = t_t / t_e;
+  std::printf("%-18s %12.2f   (target: at most %.1f)\n", "ratio", ratio,
+              kTranslatedTargetRatio);
+  std::printf("%s\n", ratio <= kTranslatedTargetRatio ? "within target"
+                                                      : "OVER TARGET");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +234,8 @@ int main(int argc, char** argv) {
               time_ratio, memory_ratio, kTargetRatio);
   const bool met = time_ratio <= kTargetRatio && memory_ratio <= kTargetRatio;
   std::printf("%s\n", met ? "within target" : "OVER TARGET");
+
+  CompareTranslatedStart(corvane, env, runs);
 
   const std::string cleanup = "rm -rf '" + scratch + "'";
   if (std::system(cleanup.c_str()) != 0) {

@@ -9,6 +9,7 @@
 #include "link/line_tests.h"
 #include "link/ui_line_test_host.h"
 #include "platform/posix/termios_serial_driver.h"
+#include "platform/translation.h"
 #include "session/app_settings.h"
 
 namespace corvane {
@@ -32,14 +33,15 @@ int RunCheck(const CliOptions& options, TerminalUi& ui, std::FILE* out) {
     std::fflush(out);
   };
   if (!request.device.empty() && options.listen_seconds > 0) {
-    ui.Say(std::string(kListenInstruction) + " (listening for " +
-           std::to_string(options.listen_seconds) + " s).");
+    ui.Say(TrFormat("%s (listening for %d s).", Tr(kListenInstruction),
+                    options.listen_seconds));
     run_test(ListenTest(driver, request.device, options.listen_seconds, host));
   }
   if (!request.device.empty() && options.echo && ui.interrupted() == 0) {
-    ui.Say("Echo test: with the radio off, " +
-           std::to_string(kEchoPatternSize) +
-           " bytes go out and whatever comes back is read.");
+    ui.Say(
+        TrFormat("Echo test: with the radio off, %d bytes go out and "
+                 "whatever comes back is read.",
+                 static_cast<int>(kEchoPatternSize)));
     run_test(EchoTest(driver, request.device, host));
   }
   if (ui.interrupted() != 0)

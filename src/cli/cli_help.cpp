@@ -1,11 +1,12 @@
 #include "cli/cli_help.h"
 
 #include "cli/cli_options.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
 
-constexpr const char* kExitStatuses =
+constexpr const char* kExitStatuses = TrLater(
     "Exit status:\n"
     "  0    done\n"
     "  1    the command line is wrong\n"
@@ -14,9 +15,9 @@ constexpr const char* kExitStatuses =
     "  4    the radio did not answer, or the transfer failed (time-out,\n"
     "       checksum)\n"
     "  5    diff, verify: the two images differ\n"
-    "  130  interrupted with Ctrl-C: the port is released, nothing written\n";
+    "  130  interrupted with Ctrl-C: the port is released, nothing written\n");
 
-constexpr const char* kToolHelp =
+constexpr const char* kToolHelp = TrLater(
     "Usage: corvane-cli COMMAND [OPTIONS]\n"
     "\n"
     "Reads, writes and converts Yaesu FT-51 radio data files from the\n"
@@ -46,7 +47,7 @@ constexpr const char* kToolHelp =
     "\n"
     "  -h, --help     show this help\n"
     "  --version      show the version\n"
-    "\n";
+    "\n");
 
 constexpr const char* kTransferOptions =
     "  --retries N    after a failed transfer (time-out, checksum, bad\n"
@@ -63,7 +64,7 @@ std::string CliHelp(CliCommand command) {
   std::string text;
   switch (command) {
     case CliCommand::kNone:
-      return std::string(kToolHelp) + kExitStatuses;
+      return std::string(Tr(kToolHelp)) + Tr(kExitStatuses);
     case CliCommand::kInfo:
       text =
           "Usage: corvane-cli info FILE\n\n"
@@ -177,7 +178,7 @@ std::string CliHelp(CliCommand command) {
           "5.\n";
       break;
   }
-  return text + "\n" + kExitStatuses;
+  return text + "\n" + Tr(kExitStatuses);
 }
 
 }  // namespace corvane

@@ -14,6 +14,7 @@
 #include "platform/serial_driver.h"
 #include "platform/terminal/ini_settings.h"
 #include "platform/terminal/terminal_ui.h"
+#include "platform/translation.h"
 #include "session/app_settings.h"
 
 namespace corvane {
@@ -45,8 +46,10 @@ int RunCli(const std::vector<std::string>& args) {
         options.command == CliCommand::kNone
             ? std::string()
             : std::string(" ") + CliCommandName(options.command);
-    std::fprintf(stderr, "%s: %s\nTry '%s%s --help'.\n", kProgram,
-                 parse.error.c_str(), kProgram, command.c_str());
+    const std::string try_help =
+        TrFormat("Try '%s%s --help'.", kProgram, command);
+    std::fprintf(stderr, "%s: %s\n%s\n", kProgram, parse.error.c_str(),
+                 try_help.c_str());
     return kExitUsage;
   }
   if (options.help) {

@@ -7,6 +7,7 @@
 #include "cli/output_path.h"
 #include "link/port_devices.h"
 #include "model/channel_slots.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -65,9 +66,8 @@ std::optional<int> Number(const std::string& text, int low, int high) {
 }  // namespace
 
 std::string StartChannelRange() {
-  return "from 1 to " + std::to_string(kChannelCountPlain - 1) + " (1 to " +
-         std::to_string(kChannelCountAlpha - 1) +
-         " when the file is in A/N mode)";
+  return TrFormat("from 1 to %d (1 to %d when the file is in A/N mode)",
+                  kChannelCountPlain - 1, kChannelCountAlpha - 1);
 }
 
 const char* CliCommandName(CliCommand command) {
@@ -104,14 +104,14 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       } else if (i + 1 < args.size()) {
         out = args[++i];
       } else {
-        parse.error = "option " + arg + " needs a value";
+        parse.error = TrFormat("option %s needs a value", arg);
         return false;
       }
-      if (out.empty()) parse.error = "option " + arg + " needs a value";
+      if (out.empty()) parse.error = TrFormat("option %s needs a value", arg);
       return !out.empty();
     };
     auto flag = [&]() {
-      if (inline_value) parse.error = "option " + arg + " takes no value";
+      if (inline_value) parse.error = TrFormat("option %s takes no value", arg);
       return !inline_value;
     };
     const CommandShape& shape = ShapeOf(o.command);
@@ -129,9 +129,9 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       if (!value(o.port)) return parse;
       // COM0 or COM10 is a wrong port number, not the name of a device.
       if (IsComPortName(o.port) && !ComPortNumber(o.port)) {
-        parse.error = "--port " + o.port + ": the ports are COM1 to COM" +
-                      std::to_string(kLastPortNumber) +
-                      ", or give a device path";
+        parse.error = TrFormat(
+            "--port %s: the ports are COM1 to COM%d, or give a device path",
+            o.port, kLastPortNumber);
         return parse;
       }
     } else if (any && shape.template_choice && arg == "--template") {
@@ -146,7 +146,7 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       } else if (text == "right") {
         o.side = Side::kRight;
       } else {
-        parse.error = "--side takes left or right, not " + text;
+        parse.error = TrFormat("--side takes left or right, not %s", text);
         return parse;
       }
       side_given = true;
@@ -156,7 +156,8 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       // channels, which the merge's own check tells.
       const std::optional<int> start = Number(text, 1, kChannelCountPlain - 1);
       if (!start) {
-        parse.error = "--start takes a channel number " + StartChannelRange();
+        parse.error =
+            TrFormat("--start takes a channel number %s", StartChannelRange());
         return parse;
       }
       o.start = *start;
@@ -167,7 +168,7 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       if (!value(text)) return parse;
       const std::optional<int> retries = Number(text, 0, 1000);
       if (!retries) {
-        parse.error = "--retries takes a number from 0 to 1000";
+        parse.error = Tr("--retries takes a number from 0 to 1000");
         return parse;
       }
       o.retries = *retries;
@@ -178,7 +179,7 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       if (!value(text)) return parse;
       const std::optional<int> wait = Number(text, 1, 86400);
       if (!wait) {
-        parse.error = "--wait takes a number of seconds from 1 to 86400";
+        parse.error = Tr("--wait takes a number of seconds from 1 to 86400");
         return parse;
       }
       o.wait_seconds = *wait;
@@ -186,7 +187,7 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       if (!value(text)) return parse;
       const std::optional<int> seconds = Number(text, 1, 3600);
       if (!seconds) {
-        parse.error = "--listen takes a number of seconds from 1 to 3600";
+        parse.error = Tr("--listen takes a number of seconds from 1 to 3600");
         return parse;
       }
       o.listen_seconds = *seconds;
@@ -194,12 +195,12 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
       if (!flag()) return parse;
       o.echo = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
-      parse.error = any ? std::string("the ") + CliCommandName(o.command) +
-                              " command has no option " + arg
-                        : "unknown option " + arg;
+      parse.error = any ? TrFormat("the %s command has no option %s",
+                                   CliCommandName(o.command), arg)
+                        : TrFormat("unknown option %s", arg);
       return parse;
     } else if (!any) {
-      parse.error = "unknown command " + arg;
+      parse.error = TrFormat("unknown command %s", arg);
       return parse;
     } else {
       if (arg == "--" && i + 1 < args.size()) arg = args[++i];
@@ -209,7 +210,7 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
   if (o.help || o.version) return parse;
 
   if (o.command == CliCommand::kNone) {
-    parse.error = "no command given";
+    parse.error = Tr("no command given");
     return parse;
   }
   const CommandShape& shape = ShapeOf(o.command);
@@ -217,34 +218,37 @@ CliParse ParseCliArguments(const std::vector<std::string>& args) {
   const bool file_optional =
       o.command == CliCommand::kVerify && o.files.empty();
   if (static_cast<int>(o.files.size()) != shape.files && !file_optional) {
-    parse.error =
-        std::string("the ") + name + " command takes " +
-        (shape.files == 0                   ? "no file"
-         : o.command == CliCommand::kVerify ? "at most one file"
-         : shape.files == 1                 ? "one file"
-         : o.command == CliCommand::kDiff   ? "two radio files"
-                                            : "a radio file and a CSV file") +
-        (o.files.size() > static_cast<std::size_t>(shape.files)
-             ? ": too many arguments"
-             : ": a file is missing");
+    const char* takes = shape.files == 0 ? TrLater("no file")
+                        : o.command == CliCommand::kVerify
+                            ? TrLater("at most one file")
+                        : shape.files == 1 ? TrLater("one file")
+                        : o.command == CliCommand::kDiff
+                            ? TrLater("two radio files")
+                            : TrLater("a radio file and a CSV file");
+    parse.error = o.files.size() > static_cast<std::size_t>(shape.files)
+                      ? TrFormat("the %s command takes %s: too many arguments",
+                                 name, Tr(takes))
+                      : TrFormat("the %s command takes %s: a file is missing",
+                                 name, Tr(takes));
     return parse;
   }
   // The check looks at the port of the settings when none is named.
   if (shape.port && o.port.empty() && o.command != CliCommand::kCheck) {
-    parse.error = std::string("the ") + name + " command needs --port";
+    parse.error = TrFormat("the %s command needs --port", name);
   } else if (shape.output && o.output.empty() &&
              o.command != CliCommand::kImportCsv) {
-    parse.error = std::string("the ") + name + " command needs -o";
+    parse.error = TrFormat("the %s command needs -o", name);
   } else if (o.command != CliCommand::kList && shape.side && !side_given) {
-    parse.error = std::string("the ") + name + " command needs --side";
+    parse.error = TrFormat("the %s command needs --side", name);
   } else if (o.output == kStandardOutputPath &&
              o.command != CliCommand::kExportCsv) {
     // A radio file is binary: standard output takes the CSV text only.
-    parse.error = std::string("the ") + name +
-                  " command writes a radio file: -o - (standard output) is "
-                  "for export-csv only";
+    parse.error = TrFormat(
+        "the %s command writes a radio file: -o - (standard output) is for "
+        "export-csv only",
+        name);
   } else if (!o.template_file.empty() && o.no_template) {
-    parse.error = "--template and --no-template exclude each other";
+    parse.error = Tr("--template and --no-template exclude each other");
   }
   return parse;
 }

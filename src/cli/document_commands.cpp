@@ -19,6 +19,7 @@
 #include "model/document_difference.h"
 #include "model/frequency.h"
 #include "model/merge_memories.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
 #include "session/document_files.h"
@@ -74,13 +75,20 @@ int RunInfo(const CliOptions& options, std::FILE* out) {
     return ExitStatusFor(opened);
   const RadioDoc& doc = CurrentDoc();
   const int channels = ChannelCount(doc);
-  std::fprintf(out, "Radio: %s\n",
-               VisibleText(RdfRadioName(doc.data())).c_str());
-  std::fprintf(out, "Comment: %s\n", VisibleText(DocComment(doc)).c_str());
-  std::fprintf(out, "A/N mode: %s\n", IsAlphaMode(doc) ? "on" : "off");
+  std::fprintf(
+      out, "%s\n",
+      TrFormat("Radio: %s", VisibleText(RdfRadioName(doc.data()))).c_str());
+  std::fprintf(out, "%s\n",
+               TrFormat("Comment: %s", VisibleText(DocComment(doc))).c_str());
+  std::fprintf(out, "%s\n",
+               (IsAlphaMode(doc) ? Tr("A/N mode: on") : Tr("A/N mode: off")));
   for (Side side : {Side::kLeft, Side::kRight})
-    std::fprintf(out, "%s: %d of %d channels programmed\n", SideName(side),
-                 ProgrammedChannels(doc, side), channels);
+    std::fprintf(out, "%s\n",
+                 TrFormat(side == Side::kLeft
+                              ? TrLater("Left: %d of %d channels programmed")
+                              : TrLater("Right: %d of %d channels programmed"),
+                          ProgrammedChannels(doc, side), channels)
+                     .c_str());
   return kExitDone;
 }
 
@@ -107,13 +115,13 @@ int RunExportCsv(const CliOptions& options, std::FILE* out) {
         std::fflush(out) == 0)
       return kExitDone;
     return ExitStatusFor(Show(
-        nullptr,
-        Outcome::Failed(FailureKind::kFile,
-                        {WithReason("Error writing file:\n%s",
-                                    "standard output", std::strerror(errno)),
-                         {},
-                         kProductName,
-                         Icon::kError})));
+        nullptr, Outcome::Failed(
+                     FailureKind::kFile,
+                     {WithReason("Error writing file:\n%s",
+                                 Tr("standard output"), std::strerror(errno)),
+                      {},
+                      kProductName,
+                      Icon::kError})));
   }
   return ExitStatusFor(WriteChannelListFile(nullptr, options.output, csv));
 }

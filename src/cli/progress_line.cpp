@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/translation.h"
+
 namespace corvane {
 
 std::string ProgressLine(int percent, int bytes, int total_bytes,
@@ -12,10 +14,8 @@ std::string ProgressLine(int percent, int bytes, int total_bytes,
   const int filled = percent * kBarWidth / 100;
   const std::string bar =
       std::string(filled, '#') + std::string(kBarWidth - filled, ' ');
-  char line[96];
-  std::snprintf(line, sizeof line, "[%s] %3d%%  %d/%d bytes  %.1f s",
-                bar.c_str(), percent, bytes, total_bytes, seconds);
-  return line;
+  return TrFormat("[%s] %3d%%  %d/%d bytes  %.1f s", bar, percent, bytes,
+                  total_bytes, seconds);
 }
 
 }  // namespace corvane

@@ -23,6 +23,7 @@
 #include "link/transfer_backups.h"
 #include "model/channel_summary.h"
 #include "model/document_difference.h"
+#include "platform/translation.h"
 #include "session/app_settings.h"
 #include "session/documents.h"
 #include "session/radio_files.h"
@@ -49,13 +50,14 @@ void ChoosePort(const std::string& port) {
 }
 
 // What a signal left behind, said in one line before the exit.
-constexpr const char* kGetInterrupted = "interrupted; nothing was written";
+constexpr const char* kGetInterrupted =
+    TrLater("interrupted; nothing was written");
 constexpr const char* kSendInterrupted =
-    "interrupted; the radio did not receive the whole image";
+    TrLater("interrupted; the radio did not receive the whole image");
 
 int InterruptStatus(TerminalUi& ui, const char* what_is_left) {
   ui.EndStatus();
-  ui.Say(what_is_left);
+  ui.Say(Tr(what_is_left));
   return ui.interrupted() == SIGTERM ? kExitTerminated : kExitInterrupted;
 }
 
@@ -82,11 +84,11 @@ class TransferWatch {
         listening_since_ = now;
       } else if (now - listening_since_ >= wait_ms_) {
         ui_.EndStatus();
-        ui_.Say("The radio did not start sending within " +
-                std::to_string(wait_ms_ / 1000) + " s.");
+        ui_.Say(TrFormat("The radio did not start sending within %d s.",
+                         static_cast<int>(wait_ms_ / 1000)));
         ui_.Say(
-            "corvane-cli check --listen 30, with the same --port, can look "
-            "for the cause.");
+            Tr("corvane-cli check --listen 30, with the same --port, can look "
+               "for the cause."));
         dlg.Close();
         return;
       }
@@ -141,7 +143,7 @@ void UseTemplateOptions(const CliOptions& options) {
 }
 
 constexpr const char* kNoTemplateAdvice =
-    "Name one with --template FILE, or send without: --no-template.";
+    TrLater("Name one with --template FILE, or send without: --no-template.");
 
 }  // namespace
 
@@ -187,10 +189,10 @@ int RunGet(const CliOptions& options, TerminalUi& ui) {
   if (const Outcome written = WriteRadioFile(nullptr, options.output);
       !written) {
     if (!backup.empty())
-      ui.Say("The radio's image was kept in " + backup + ".");
+      ui.Say(TrFormat("The radio's image was kept in %s.", backup));
     return ExitStatusFor(written);
   }
-  ui.Say("The radio's image was saved in " + options.output + ".");
+  ui.Say(TrFormat("The radio's image was saved in %s.", options.output));
   return kExitDone;
 }
 
@@ -252,7 +254,7 @@ int RunVerify(const CliOptions& options, TerminalUi& ui, std::FILE* out) {
   const DocumentDifference difference =
       CompareDocuments(expected, read, CompareScope::kImage);
   if (difference.Same()) {
-    std::fprintf(out, "%s\n", kRadioHoldsWhatWasSent);
+    std::fprintf(out, "%s\n", Tr(kRadioHoldsWhatWasSent));
     return kExitDone;
   }
   for (const std::string& line : DifferenceLines(expected, read, difference))

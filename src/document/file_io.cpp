@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/translation.h"
+
 namespace corvane {
 namespace {
 
@@ -47,7 +49,8 @@ class FileSizeSignalIgnored {
 
 // Why a path that exists is not a regular file.
 std::string NotRegularReason(const struct stat& info) {
-  return S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+  return S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
+                               : Tr("Not a regular file");
 }
 
 bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t count) {
@@ -181,9 +184,9 @@ ReplaceResult ReplaceFileContents(const std::string& path,
     // The file itself could be written in place, but the save never does
     // that: say why a writable file in a read-only folder is refused.
     if (replacing && (errno == EACCES || errno == EPERM || errno == EROFS))
-      why +=
-          "\nThe folder is read-only, and Corvane saves through a temporary "
-          "file beside the file it replaces.";
+      why += std::string("\n") +
+             Tr("The folder is read-only, and Corvane saves through a "
+                "temporary file beside the file it replaces.");
     Tell(reason, why);
     return ReplaceResult::kCannotCreate;
   }

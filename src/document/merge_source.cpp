@@ -7,6 +7,7 @@
 #include "document/bytes.h"
 #include "document/file_io.h"
 #include "document/rdf_file.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -39,7 +40,7 @@ MergeSourceResult MergeSource::Load(const std::uint8_t* data, std::size_t size,
   }
   if (size < total) {
     return Failed(MergeSourceFailure::kInvalidFormat,
-                  "Radio data file has invalid format");
+                  Tr("Radio data file has invalid format"));
   }
   try {
     bytes_.assign(data, data + total);
@@ -51,7 +52,7 @@ MergeSourceResult MergeSource::Load(const std::uint8_t* data, std::size_t size,
   } catch (const std::bad_alloc&) {
     bytes_.clear();
     document_.reset();
-    return Failed(MergeSourceFailure::kOutOfMemory, "Out of Memory");
+    return Failed(MergeSourceFailure::kOutOfMemory, Tr("Out of Memory"));
   }
   return MergeSourceResult{};
 }

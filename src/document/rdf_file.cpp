@@ -7,6 +7,7 @@
 #include "document/bytes.h"
 #include "document/file_io.h"
 #include "document/visible_text.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -36,11 +37,11 @@ RdfResult CheckRdfBytes(const RadioDoc& target, std::size_t count,
   }
   if (ReadLe32(bytes + kRdfDocSizeOffset) != kRadioDocSize) {
     return Failed(RdfFailure::kInvalidHeader,
-                  "Radio data file has invalid header");
+                  Tr("Radio data file has invalid header"));
   }
   if (count < static_cast<std::size_t>(kRadioDocSize)) {
     return Failed(RdfFailure::kInvalidFormat,
-                  "Radio data file has invalid format");
+                  Tr("Radio data file has invalid format"));
   }
   return RdfResult{};
 }
@@ -55,9 +56,15 @@ std::string WithReason(const char* text, const std::string& path,
 }
 
 std::string TextWithArgument(const char* text, const std::string& argument) {
-  std::string message = text;
-  const std::size_t at = message.find("%s");
-  if (at != std::string::npos) message.replace(at, 2, argument);
+  std::string message = Tr(text);
+  // A translation may name its one value as %1$s.
+  std::size_t at = message.find("%1$s");
+  std::size_t length = 4;
+  if (at == std::string::npos) {
+    at = message.find("%s");
+    length = 2;
+  }
+  if (at != std::string::npos) message.replace(at, length, argument);
   return message;
 }
 

@@ -44,8 +44,8 @@ RdfResult ReadRdfFile(RadioDoc& target, const std::string& path);
 // after the document are ignored.
 RdfResult ReadRdfBytes(RadioDoc& target, const std::uint8_t* data,
                        std::size_t size, const std::string& name);
-// The message `text` with its "%s" replaced by `argument`, inserted as it
-// stands and never read as a format.
+// The message `text` in the operator's language with its "%s" (or "%1$s")
+// replaced by `argument`, inserted as it stands and never read as a format.
 std::string TextWithArgument(const char* text, const std::string& argument);
 // A file message: `text` with the file named in place of "%s" (control
 // characters made visible), and the system's `reason`, when there is one,

@@ -18,6 +18,7 @@
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
 #include "session/documents.h"
@@ -173,18 +174,18 @@ DLGPROCEDITMEMORY::DLGPROCEDITMEMORY(Side side, RecordSelector selector)
     : side_(side), selector_(selector) {}
 
 std::string DLGPROCEDITMEMORY::Title() const {
-  char title[64];
+  const bool left = side_ == Side::kLeft;
   if (IsMemory()) {
-    std::snprintf(
-        title, sizeof title, "Edit %s Memory Channel %s", SideName(side_),
-        ChannelLabel(ScratchDoc(), side_, selector_.channel()).c_str());
-  } else if (selector_.IsCall()) {
-    std::snprintf(title, sizeof title, "Edit %s Call Channel", SideName(side_));
-  } else {
-    std::snprintf(title, sizeof title, "Edit %s VFO %s", SideName(side_),
-                  selector_.IsVfoA() ? "A" : "B");
+    const std::string label =
+        ChannelLabel(ScratchDoc(), side_, selector_.channel());
+    return left ? TrFormat("Edit Left Memory Channel %s", label)
+                : TrFormat("Edit Right Memory Channel %s", label);
   }
-  return title;
+  if (selector_.IsCall())
+    return left ? Tr("Edit Left Call Channel") : Tr("Edit Right Call Channel");
+  const char* vfo = selector_.IsVfoA() ? "A" : "B";
+  return left ? TrFormat("Edit Left VFO %s", vfo)
+              : TrFormat("Edit Right VFO %s", vfo);
 }
 
 void DLGPROCEDITMEMORY::OnInit(DialogContext& dlg) {

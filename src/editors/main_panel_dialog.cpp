@@ -25,6 +25,7 @@
 #include "model/utf8_text.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/document_history.h"
 #include "session/document_views.h"
@@ -143,14 +144,14 @@ constexpr PanelCheck kToggleChecks[] = {
     {kIdAllowSplinterEntry, kAllowSplinterEntryBit, false},
 };
 
-constexpr const char* kAlphaRefusal =
+constexpr const char* kAlphaRefusal = TrLater(
     "Alpha/Numeric mode limited to 35 memories.\n"
-    "Move or clear Memory Channels 36 to 55 first.";
-constexpr const char* kAlphaCaption = "Toggle A/N Mode";
+    "Move or clear Memory Channels 36 to 55 first.");
+constexpr const char* kAlphaCaption = TrLater("Toggle A/N Mode");
 
 // Names of the undo steps the panel makes.
-constexpr const char* kPanelStepName = "Settings";
-constexpr const char* kAlphaStepName = "A/N Mode";
+constexpr const char* kPanelStepName = TrLater("Settings");
+constexpr const char* kAlphaStepName = TrLater("A/N Mode");
 
 // What the panel shows of the scan-stop lists and the duplex group, as the
 // last refresh or store left it; and the comment as the field gave it back.

@@ -16,6 +16,7 @@
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/document_history.h"
 #include "session/documents.h"
@@ -51,7 +52,7 @@ DialogResource Build() {
 }
 
 constexpr const char* kCancelQuestion =
-    "Cancel all changes to memory channels?";
+    TrLater("Cancel all changes to memory channels?");
 
 // Column marks indexed by the record field; other values show nothing. A
 // separate transmit frequency is marked with the plus-minus sign.
@@ -59,12 +60,14 @@ constexpr const char* kShiftMarks[] = {"", "-", "+", "\xC2\xB1"};
 constexpr const char* kPageMarks[] = {"", "P", "TP", "C", "B"};
 constexpr const char* kToneMarks[] = {"", "E", "ED"};
 // The same marks as a screen reader says them.
-constexpr const char* kShiftWords[] = {"", "minus shift", "plus shift",
-                                       "separate transmit"};
-constexpr const char* kPageWords[] = {"", "page", "trigger page", "code",
-                                      "CTCSS bell"};
-constexpr const char* kToneWords[] = {"", "tone encode",
-                                      "tone encode and decode"};
+constexpr const char* kShiftWords[] = {"", TrLater("minus shift"),
+                                       TrLater("plus shift"),
+                                       TrLater("separate transmit")};
+constexpr const char* kPageWords[] = {"", TrLater("page"),
+                                      TrLater("trigger page"), TrLater("code"),
+                                      TrLater("CTCSS bell")};
+constexpr const char* kToneWords[] = {"", TrLater("tone encode"),
+                                      TrLater("tone encode and decode")};
 
 template <std::size_t N>
 const char* Mark(const char* const (&marks)[N], int value) {
@@ -72,21 +75,35 @@ const char* Mark(const char* const (&marks)[N], int value) {
 }
 
 // What each list command that changes channels is called in its undo step
-// ("Delete Left Memory Channel 7"); the list line is the channel it acted on.
+// ("Delete Left Memory Channel 7"), on either Side; the list line is the
+// channel it acted on.
 struct ListVerb {
   int id;
-  const char* verb;
+  const char* left;
+  const char* right;
 };
 constexpr ListVerb kListVerbs[] = {
-    {kIdOk, "Edit"},           {kListChannels, "Edit"},
-    {kButtonMoveUp, "Move"},   {kButtonMoveDown, "Move"},
-    {kButtonClear, "Clear"},   {kButtonInsertBlank, "Insert Blank"},
-    {kButtonDelete, "Delete"}, {kButtonPaste, "Paste"},
+    {kIdOk, TrLater("Edit Left Memory Channel %s"),
+     TrLater("Edit Right Memory Channel %s")},
+    {kListChannels, TrLater("Edit Left Memory Channel %s"),
+     TrLater("Edit Right Memory Channel %s")},
+    {kButtonMoveUp, TrLater("Move Left Memory Channel %s"),
+     TrLater("Move Right Memory Channel %s")},
+    {kButtonMoveDown, TrLater("Move Left Memory Channel %s"),
+     TrLater("Move Right Memory Channel %s")},
+    {kButtonClear, TrLater("Clear Left Memory Channel %s"),
+     TrLater("Clear Right Memory Channel %s")},
+    {kButtonInsertBlank, TrLater("Insert Blank Left Memory Channel %s"),
+     TrLater("Insert Blank Right Memory Channel %s")},
+    {kButtonDelete, TrLater("Delete Left Memory Channel %s"),
+     TrLater("Delete Right Memory Channel %s")},
+    {kButtonPaste, TrLater("Paste Left Memory Channel %s"),
+     TrLater("Paste Right Memory Channel %s")},
 };
 
-const char* ListVerb(int id) {
+const ListVerb* ListVerbOf(int id) {
   for (const auto& entry : kListVerbs)
-    if (entry.id == id) return entry.verb;
+    if (entry.id == id) return &entry;
   return nullptr;
 }
 
@@ -103,11 +120,8 @@ const DialogResource& DlgListMemory() {
 }
 
 std::string InsertBlankQuestion(int last) {
-  char question[96];
-  std::snprintf(question, sizeof question,
-                "Memory channel %d is active and will be deleted\nProceed?",
-                last);
-  return question;
+  return TrFormat("Memory channel %d is active and will be deleted\nProceed?",
+                  last);
 }
 
 std::string MemoryListLine(const RadioDoc& doc, Side side, int channel) {
@@ -134,17 +148,18 @@ std::string MemoryListLine(const RadioDoc& doc, Side side, int channel) {
 }
 
 std::string MemoryListLineName(const RadioDoc& doc, Side side, int channel) {
-  std::string name = "Channel " + ChannelLabel(doc, side, channel);
+  const std::string label = ChannelLabel(doc, side, channel);
   const std::uint8_t* record = ChannelRecordAt(doc, side, channel);
   if (record == nullptr || !IsChannelProgrammed(doc, side, channel))
-    return name + ", free";
+    return TrFormat("Channel %s, free", label);
+  std::string name = TrFormat("Channel %s", label);
   name += ", " + FormatFrequency(RxFrequency(record));
   for (const char* word :
        {Mark(kShiftWords, ShiftMode(record)),
         Mark(kPageWords, PageMode(record)),
         Mark(kToneWords, static_cast<int>(ToneModeOf(record))),
-        SkipScan(record) ? "skip" : ""})
-    if (*word != '\0') name += std::string(", ") + word;
+        SkipScan(record) ? TrLater("skip") : ""})
+    if (*word != '\0') name += std::string(", ") + Tr(word);
   if (IsAlphaMode(doc) && HasAlphaTag(record)) {
     std::string alpha = ReadAlphaTag(doc, side, channel);
     alpha.erase(alpha.find_last_not_of(' ') + 1);
@@ -170,12 +185,11 @@ void RefreshMemoryListLine(DialogContext& dlg, const RadioDoc& doc, Side side,
 }
 
 void DLGPROCLISTMEMORY::SetSideTitle(DialogContext& dlg) {
-  char title[48];
-  std::snprintf(title, sizeof title, "%s Memory Channels", SideName(side_));
-  dlg.SetTitle(title);
+  const bool left = side_ == Side::kLeft;
+  dlg.SetTitle(left ? Tr("Left Memory Channels") : Tr("Right Memory Channels"));
   // The list says which Side it shows, as the title does.
-  std::snprintf(title, sizeof title, "%s memory channels", SideName(side_));
-  dlg.SetControlName(kListChannels, title);
+  dlg.SetControlName(kListChannels, left ? Tr("Left memory channels")
+                                         : Tr("Right memory channels"));
 }
 
 void DLGPROCLISTMEMORY::Fill(DialogContext& dlg, int select_channel) {
@@ -211,7 +225,7 @@ void DLGPROCLISTMEMORY::OnCommand(DialogContext& dlg, int id, Notify code) {
 }
 
 void DLGPROCLISTMEMORY::RunCommand(DialogContext& dlg, int id) {
-  const char* verb = ListVerb(id);
+  const ListVerb* verb = ListVerbOf(id);
   if (verb == nullptr) {
     RunListCommand(dlg, id);
     return;
@@ -221,8 +235,8 @@ void DLGPROCLISTMEMORY::RunCommand(DialogContext& dlg, int id) {
   const int channel = dlg.Selection(kListChannels) + 1;
   RunListCommand(dlg, id);
   if (ScratchDoc() != before)
-    DescribeChange(std::string(verb) + " " + SideName(side) +
-                   " Memory Channel " + ChannelLabel(before, side, channel));
+    DescribeChange(TrFormat(side == Side::kLeft ? verb->left : verb->right,
+                            ChannelLabel(before, side, channel)));
 }
 
 void DLGPROCLISTMEMORY::RunListCommand(DialogContext& dlg, int id) {

@@ -7,6 +7,7 @@
 #include "document/radio_doc.h"
 #include "model/side.h"
 #include "platform/dialog.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -27,7 +28,7 @@ const DialogResource& DlgListMemory();
 
 // Why OK refuses to leave a Side's channel 1 free: the radio falls back to it.
 inline constexpr const char* kFirstChannelRequired =
-    "Memory channel 1 must always be programmed";
+    TrLater("Memory channel 1 must always be programmed");
 
 // Tab stops of the list lines, in dialog template units.
 inline constexpr int kMemoryListTabStops[] = {18, 60, 74, 88, 100};

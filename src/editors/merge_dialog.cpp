@@ -14,6 +14,7 @@
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
 #include "session/document_files.h"
@@ -63,7 +64,7 @@ DialogResource Build() {
   return dlg;
 }
 
-constexpr const char* kMergeFileTitle = "Radio File for Merge";
+constexpr const char* kMergeFileTitle = TrLater("Radio File for Merge");
 
 // Merge messages are owned by the main window, as the load's are.
 void ShowError(Window* owner, const std::string& text) {
@@ -87,9 +88,8 @@ void DLGPROCMERGEMEM::OnInit(DialogContext& dlg) {
 
   // The name comes from the file as it stands: shown without control
   // characters.
-  dlg.SetItemText(
-      kStaticRadioType,
-      TextWithArgument("Radio Type: %s", VisibleText(source_.RadioName())));
+  dlg.SetItemText(kStaticRadioType,
+                  TrFormat("Radio Type: %s", VisibleText(source_.RadioName())));
   dlg.SetItemText(kStaticAvailable, std::to_string(counts_.available));
   dlg.SetItemText(kEditCommentKey, settings.key);
   dlg.SetChecked(kCheckUseKey, settings.filter.use_key);
@@ -180,10 +180,11 @@ void DLGPROCMERGEMEM::OnOk(DialogContext& dlg) {
 }
 
 std::string MergedStatus(const char* verb, const MergeWritten& written) {
-  return std::string(verb) + " " + std::to_string(written.channels) +
-         (written.channels == 1 ? " channel" : " channels") + " into the " +
-         SideName(written.side) + " Side from channel " +
-         std::to_string(written.start);
+  return TrFormatPlural(
+      static_cast<unsigned long>(written.channels),
+      "%1$s %2$d channel into the %3$s Side from channel %4$d",
+      "%1$s %2$d channels into the %3$s Side from channel %4$d", Tr(verb),
+      written.channels, Tr(SideName(written.side)), written.start);
 }
 
 int RunMergeDialog(Window* owner, const MergeSource& source,
@@ -210,7 +211,7 @@ void MergeFromFileCommand() {
   }
   MergeWritten written;
   if (RunMergeDialog(owner, source, &written) == 0)
-    ShowStatus(MergedStatus("Merged", written));
+    ShowStatus(MergedStatus(TrLater("Merged"), written));
 }
 
 }  // namespace corvane

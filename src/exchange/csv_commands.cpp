@@ -18,6 +18,7 @@
 #include "model/frequency.h"
 #include "model/side.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/band_limits.h"
 #include "session/document_files.h"
@@ -27,8 +28,8 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kExportTitle = "Export Channels as CSV";
-constexpr const char* kImportTitle = "Import Channels from CSV";
+constexpr const char* kExportTitle = TrLater("Export Channels as CSV");
+constexpr const char* kImportTitle = TrLater("Import Channels from CSV");
 constexpr const char* kCsvExtension = "csv";
 // Far more than any channel list: a file this large is something else.
 constexpr std::size_t kMaxListBytes = 8 * 1024 * 1024;
@@ -67,8 +68,8 @@ void ExportCsvCommand() {
   // The Side is chosen with the file type of the save dialog.
   FileDialogRequest request =
       DataFileRequest(kExportTitle,
-                      {{"Left Side channels (*.csv)", "*.csv"},
-                       {"Right Side channels (*.csv)", "*.csv"}},
+                      {{TrLater("Left Side channels (*.csv)"), "*.csv"},
+                       {TrLater("Right Side channels (*.csv)"), "*.csv"}},
                       kCsvExtension);
   request.initial_name = CsvNameFor(Files().FileTitle);
   request.confirm_overwrite = true;
@@ -83,10 +84,11 @@ void ExportCsvCommand() {
 
 void ImportCsvCommand() {
   Window* owner = MainOwner();
-  FileDialogRequest request = DataFileRequest(
-      kImportTitle,
-      {{"Channel lists (*.csv)", "*.csv"}, {"All files (*.*)", "*.*"}},
-      kCsvExtension);
+  FileDialogRequest request =
+      DataFileRequest(kImportTitle,
+                      {{TrLater("Channel lists (*.csv)"), "*.csv"},
+                       {TrLater("All files (*.*)"), "*.*"}},
+                      kCsvExtension);
   request.must_exist = true;
   const std::optional<FileChoice> choice =
       TheUi().OpenFileDialog(owner, request);
@@ -103,7 +105,7 @@ void ImportCsvCommand() {
   const MergeSource merge_source = MergeSourceOfDocument(source.doc);
   MergeWritten written;
   if (RunMergeDialog(owner, merge_source, &written) != 0) return;
-  ShowStatus(MergedStatus("Imported", written));
+  ShowStatus(MergedStatus(TrLater("Imported"), written));
 
   std::vector<CsvRowNote> notes = list.notes;
   notes.insert(notes.end(), source.left_out.begin(), source.left_out.end());
@@ -118,14 +120,14 @@ void ImportCsvCommand() {
 Outcome WriteChannelListFile(Window* owner, const std::string& path,
                              const std::string& text) {
   std::string reason;
-  const char* failed = "Error writing file:\n%s";
+  const char* failed = TrLater("Error writing file:\n%s");
   switch (ReplaceFileContents(
       path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
       &reason)) {
     case ReplaceResult::kDone:
       return Outcome::Ok();
     case ReplaceResult::kCannotCreate:
-      failed = "Cannot create file:\n%s";
+      failed = TrLater("Cannot create file:\n%s");
       break;
     case ReplaceResult::kWriteFailed:
       break;
@@ -154,14 +156,14 @@ std::optional<CsvChannelList> ReadChannelListFile(Window* owner,
 
   CsvChannelList list = ParseChannelCsv(text, BandLimits());
   if (list.failure == CsvReadFailure::kNoHeader) {
-    ShowError(owner, "Not a channel list:\n" + path +
-                         "\n\nIts first line must name the columns, "
-                         "Frequency among them.");
+    ShowError(owner, TrFormat("Not a channel list:\n%s\n\nIts first line "
+                              "must name the columns, Frequency among them.",
+                              path));
     return std::nullopt;
   }
   if (list.failure == CsvReadFailure::kNoUsableRow) {
     std::string message =
-        "No channel of this list can be used on the FT-51:\n" + path;
+        TrFormat("No channel of this list can be used on the FT-51:\n%s", path);
     if (!list.notes.empty())
       message += "\n\n" + NoteLines(list.notes, kMaxNoteLines);
     ShowError(owner, message);
@@ -178,8 +180,9 @@ void ShowImportNotes(Window* owner, const std::string& title,
       std::any_of(notes.begin(), notes.end(),
                   [](const CsvRowNote& note) { return note.line != 0; });
   const std::string heading =
-      about_lines ? "Not every line of " + title + " was imported as it stands:"
-                  : "Every line of " + title + " was imported:";
+      about_lines
+          ? TrFormat("Not every line of %s was imported as it stands:", title)
+          : TrFormat("Every line of %s was imported:", title);
   TheUi().MessageBox(owner, heading + "\n\n" + NoteLines(notes, kMaxNoteLines),
                      kProductName, Icon::kInformation, Buttons::kOk);
 }

@@ -11,6 +11,7 @@
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
 #include "platform/serial_driver.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 
@@ -19,8 +20,10 @@ namespace {
 
 constexpr std::size_t kDetailLineLength = 72;
 
-std::string Count(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
+std::string Findings(int count) {
+  return FormatText(
+      TrPlural("%d finding", "%d findings", static_cast<unsigned long>(count)),
+      count);
 }
 
 // "2 problems, 1 warning." or "No problem found."
@@ -32,17 +35,21 @@ std::string Summary(const std::vector<ConnectionFinding>& findings) {
     if (finding.state == FindingState::kWarning) ++warnings;
   }
   if (problems == 0 && warnings == 0)
-    return "No problem found: " +
-           Count(static_cast<int>(findings.size()), "finding", "findings") +
-           ", all fine.";
+    return TrFormat("No problem found: %s, all fine.",
+                    Findings(static_cast<int>(findings.size())));
   std::string text;
-  if (problems > 0) text = Count(problems, "problem", "problems");
+  if (problems > 0)
+    text = FormatText(TrPlural("%d problem", "%d problems",
+                               static_cast<unsigned long>(problems)),
+                      problems);
   if (warnings > 0) {
     if (!text.empty()) text += ", ";
-    text += Count(warnings, "warning", "warnings");
+    text += FormatText(TrPlural("%d warning", "%d warnings",
+                                static_cast<unsigned long>(warnings)),
+                       warnings);
   }
-  return text + " among " +
-         Count(static_cast<int>(findings.size()), "finding", "findings") + ".";
+  return TrFormat("%s among %s.", text,
+                  Findings(static_cast<int>(findings.size())));
 }
 
 // Breaks `text` into lines of at most `width` characters at blanks (a
@@ -111,13 +118,13 @@ void DLGPROCCHECKCONNECTION::OnCommand(DialogContext& dlg, int id,
   switch (id) {
     case kCheckListenId:
       RunTest(dlg, run_.listen,
-              std::string(kListenInstruction) + " (listening for up to " +
-                  std::to_string(kDialogListenSeconds) + " s)...");
+              TrFormat("%s (listening for up to %d s)...",
+                       Tr(kListenInstruction), kDialogListenSeconds));
       break;
     case kCheckEchoId:
       RunTest(dlg, run_.echo,
-              "Echo test with the radio off: sending " +
-                  std::to_string(kEchoPatternSize) + " bytes...");
+              TrFormat("Echo test with the radio off: sending %d bytes...",
+                       static_cast<int>(kEchoPatternSize)));
       break;
     case kCheckAgainId:
       RunCheck(dlg);
@@ -127,8 +134,8 @@ void DLGPROCCHECKCONNECTION::OnCommand(DialogContext& dlg, int id,
       for (const ConnectionFinding& finding : findings_)
         text += FindingLine(finding) + "\n";
       TheUi().CopyText(text);
-      dlg.SetItemText(kCheckSummaryId,
-                      Summary(findings_) + " The findings are copied.");
+      dlg.SetItemText(kCheckSummaryId, Summary(findings_) + " " +
+                                           Tr("The findings are copied."));
       break;
     }
     case kIdHelp:

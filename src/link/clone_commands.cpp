@@ -9,6 +9,7 @@
 #include "model/channel_slots.h"
 #include "model/new_document.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/document_files.h"
 #include "session/document_history.h"
@@ -20,7 +21,7 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kReceiveStepName = "Get Data";
+constexpr const char* kReceiveStepName = TrLater("Get Data");
 
 }  // namespace
 

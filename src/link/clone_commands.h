@@ -4,17 +4,18 @@
 
 #include "platform/message_box.h"
 #include "platform/outcome.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
 // The main window's status line after a successful Get.
-inline constexpr const char* kReceivedStatus =
-    "Received from the radio: a new document, modified and not yet saved";
+inline constexpr const char* kReceivedStatus = TrLater(
+    "Received from the radio: a new document, modified and not yet saved");
 
 // The status line after a Get given up before the radio sent a byte.
-inline constexpr const char* kNothingHeardStatus =
+inline constexpr const char* kNothingHeardStatus = TrLater(
     "Nothing came from the radio. Radio > Check Connection can look for the "
-    "cause.";
+    "cause.");
 
 void GetDataCommand();  // "&Get data from..." (105)
 // The port is open, or the operator set it up now.

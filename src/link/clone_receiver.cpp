@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/translation.h"
+
 namespace corvane {
 namespace {
 
@@ -14,10 +16,11 @@ constexpr int kStartOfTransferBytes = 2;
 
 std::string ReceiveStoppedMessage(bool hung_up, int count) {
   if (count <= 0)
-    return hung_up ? kReceiveHangUpMessage : kReceiveReadErrorMessage;
-  return std::string(hung_up ? kReceiveHangUpText : kReceiveReadErrorText) +
-         "\nThe image was not received completely: " + std::to_string(count) +
-         " of " + std::to_string(kCloneImageSize + 1) + " bytes.";
+    return Tr(hung_up ? kReceiveHangUpMessage : kReceiveReadErrorMessage);
+  return std::string(Tr(hung_up ? kReceiveHangUpText : kReceiveReadErrorText)) +
+         "\n" +
+         TrFormat("The image was not received completely: %d of %d bytes.",
+                  count, kCloneImageSize + 1);
 }
 
 std::uint8_t CloneChecksum(const std::uint8_t* image) {

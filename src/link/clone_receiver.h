@@ -11,6 +11,7 @@
 
 #include "document/radio_doc.h"
 #include "link/link_step.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -21,25 +22,27 @@ inline constexpr int kTransferTimeoutTicks = 10;
 // Line errors at the start of a stream before giving up.
 inline constexpr int kTransferBadDataTries = 10;
 
-inline constexpr const char* kReceiveTimeoutMessage = "Receive Timeout";
+inline constexpr const char* kReceiveTimeoutMessage =
+    TrLater("Receive Timeout");
 inline constexpr const char* kReceiveChecksumMessage =
-    "Receive Checksum Failed";
-inline constexpr const char* kBadReceiveDataMessage = "Bad Receive Data";
+    TrLater("Receive Checksum Failed");
+inline constexpr const char* kBadReceiveDataMessage =
+    TrLater("Bad Receive Data");
 // The port went away during a receive: no radio can arrive any more. The
 // first line says what happened to the port, the second what arrived.
-inline constexpr const char* kReceiveHangUpText =
+inline constexpr const char* kReceiveHangUpText = TrLater(
     "The serial port stopped responding (the cable may have been "
-    "unplugged).";
-inline constexpr const char* kReceiveReadErrorText =
+    "unplugged).");
+inline constexpr const char* kReceiveReadErrorText = TrLater(
     "The serial port could not be read (the adapter may have been "
-    "removed).";
+    "removed).");
 // The whole messages when not a byte had arrived.
-inline constexpr const char* kReceiveHangUpMessage =
+inline constexpr const char* kReceiveHangUpMessage = TrLater(
     "The serial port stopped responding (the cable may have been "
-    "unplugged).\nNothing was received from the radio.";
-inline constexpr const char* kReceiveReadErrorMessage =
+    "unplugged).\nNothing was received from the radio.");
+inline constexpr const char* kReceiveReadErrorMessage = TrLater(
     "The serial port could not be read (the adapter may have been "
-    "removed).\nNothing was received from the radio.";
+    "removed).\nNothing was received from the radio.");
 
 // The message of a receive that the port ended after `count` image bytes:
 // what happened to the port, then that nothing arrived or how much did

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/clone_image_layout.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -24,9 +25,13 @@ int SendChunkSize(int sent) {
 }
 
 std::string SendWriteFailedMessage(const std::string& reason) {
-  std::string text = "The serial port refused the data";
-  if (!reason.empty()) text += " (" + reason + ")";
-  return text + ".\nThe radio did not receive the whole image; send it again.";
+  return reason.empty()
+             ? Tr("The serial port refused the data.\nThe radio did not "
+                  "receive the whole image; send it again.")
+             : TrFormat(
+                   "The serial port refused the data (%s).\nThe radio "
+                   "did not receive the whole image; send it again.",
+                   reason);
 }
 
 CloneSender::CloneSender(const std::uint8_t* image) {

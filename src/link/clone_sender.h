@@ -12,12 +12,13 @@
 
 #include "link/clone_receiver.h"
 #include "link/link_step.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
-inline constexpr const char* kSendHangUpMessage =
+inline constexpr const char* kSendHangUpMessage = TrLater(
     "The serial port stopped responding (the cable may have been "
-    "unplugged).\nThe radio did not receive the whole image; send it again.";
+    "unplugged).\nThe radio did not receive the whole image; send it again.");
 
 // Bytes the next write carries when `sent` image bytes have gone out:
 // 7 lead bytes, then 16 at a time to 0x7E6, then 56 at a time to the end.

@@ -10,6 +10,7 @@
 #include "link/transfer_backups.h"
 #include "model/document_difference.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 #include "session/document_files.h"
@@ -20,8 +21,22 @@
 namespace corvane {
 namespace {
 
-std::string WithArguments(std::string text, const std::string& first,
+std::string WithArguments(const char* format, const std::string& first,
                           const std::string& second) {
+  std::string text = Tr(format);
+  // A translation may take the two in the other order.
+  const std::size_t first_at = text.find("%1$s");
+  const std::size_t second_at = text.find("%2$s");
+  if (first_at != std::string::npos && second_at != std::string::npos) {
+    if (first_at < second_at) {
+      text.replace(second_at, 4, second);
+      text.replace(first_at, 4, first);
+    } else {
+      text.replace(first_at, 4, first);
+      text.replace(second_at, 4, second);
+    }
+    return text;
+  }
   for (const std::string* argument : {&first, &second}) {
     const std::size_t at = text.find("%s");
     if (at == std::string::npos) break;
@@ -36,7 +51,9 @@ void Tell(Window* owner, const char* text) {
 }
 
 std::string Places(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " place" : " places");
+  return FormatText(
+      TrPlural("%d place", "%d places", static_cast<unsigned long>(count)),
+      static_cast<int>(count));
 }
 
 }  // namespace
@@ -83,8 +100,8 @@ void CompareWithCommand() {
   if (!LoadRadioFile(owner, *other, choice->path)) return;
   ShowComparison(
       owner,
-      "From the open document (" + Files().FileTitle + ") to " + choice->title +
-          ":",
+      TrFormat("From the open document (%s) to %s:", Files().FileTitle,
+               choice->title),
       DescribeDifference(CurrentDoc(), *other, CompareScope::kDocument));
 }
 
@@ -97,8 +114,9 @@ void CompareWithLastReadCommand() {
       LoadNewestBackup(owner, BackupKind::kRead, *read);
   if (!backup) return;
   ShowComparison(owner,
-                 "What sending now would change in the radio as read on " +
-                     BackupDateText(*backup) + ":",
+                 TrFormat("What sending now would change in the radio as "
+                          "read on %s:",
+                          BackupDateText(*backup)),
                  DescribeDifference(*read, *outgoing, CompareScope::kImage));
 }
 
@@ -120,8 +138,8 @@ void VerifyRadioCommand() {
     return;
   }
   ShowComparison(owner,
-                 "The radio differs from the image sent on " +
-                     BackupDateText(*backup) + ":",
+                 TrFormat("The radio differs from the image sent on %s:",
+                          BackupDateText(*backup)),
                  DifferenceLines(*sent, read, difference));
 }
 
@@ -145,8 +163,9 @@ void OfferComparisonBeforeSend(Window* owner, const RadioDoc& doc) {
                          Buttons::kYesNo) != Answer::kYes)
     return;
   ShowComparison(owner,
-                 "What sending would change in the radio as read on " +
-                     BackupDateText(*backup) + ":",
+                 TrFormat("What sending would change in the radio as read "
+                          "on %s:",
+                          BackupDateText(*backup)),
                  lines);
 }
 

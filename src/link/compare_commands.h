@@ -10,22 +10,23 @@
 #include "link/image_backups.h"
 #include "platform/message_box.h"
 #include "platform/outcome.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
-inline constexpr const char* kCompareWithTitle = "Compare With";
+inline constexpr const char* kCompareWithTitle = TrLater("Compare With");
 inline constexpr const char* kRadioHoldsWhatWasSent =
-    "The radio holds exactly what was sent.";
-inline constexpr const char* kNoReadKept =
+    TrLater("The radio holds exactly what was sent.");
+inline constexpr const char* kNoReadKept = TrLater(
     "No reading of the radio is kept yet.\n"
-    "Get data from the radio first, with backups on.";
-inline constexpr const char* kNoSendKept =
+    "Get data from the radio first, with backups on.");
+inline constexpr const char* kNoSendKept = TrLater(
     "No image sent to the radio is kept yet.\n"
-    "Send data to the radio first, with backups on.";
-inline constexpr const char* kCompareBeforeSendQuestion =
+    "Send data to the radio first, with backups on.");
+inline constexpr const char* kCompareBeforeSendQuestion = TrLater(
     "The template is off: the bytes no editor shows go out as this document "
     "holds them.\nThe image to send differs from the radio as read on %s "
-    "in %s.\nShow the differences before sending?";
+    "in %s.\nShow the differences before sending?");
 
 // The document as Send builds what goes out: a copy of `doc` whose image
 // takes the template fields of the template file when the template is on

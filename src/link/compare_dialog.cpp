@@ -7,6 +7,7 @@
 #include "document/visible_text.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/document_files.h"
 
@@ -74,9 +75,11 @@ void DLGPROCCOMPARE::OnCommand(DialogContext& dlg, int id, Notify code) {
 }
 
 void DLGPROCCOMPARE::SaveAsText(DialogContext& dlg) {
-  FileDialogRequest request = DataFileRequest(
-      kSaveCompareTitle,
-      {{"Text Files (*.txt)", "*.txt"}, {"All files (*.*)", "*.*"}}, "txt");
+  FileDialogRequest request =
+      DataFileRequest(kSaveCompareTitle,
+                      {{TrLater("Text Files (*.txt)"), "*.txt"},
+                       {TrLater("All files (*.*)"), "*.*"}},
+                      "txt");
   request.confirm_overwrite = true;
   const std::optional<FileChoice> choice =
       TheUi().SaveFileDialog(&dlg, request);

@@ -9,6 +9,7 @@
 
 #include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -20,8 +21,10 @@ inline constexpr int kCompareLinesId = 102;    // list box of the lines
 inline constexpr int kCompareCopyId = 103;
 inline constexpr int kCompareSaveId = 104;
 
-inline constexpr const char* kSaveCompareTitle = "Save Comparison as Text";
-inline constexpr const char* kCannotSaveText = "Cannot create file:\n%s";
+inline constexpr const char* kSaveCompareTitle =
+    TrLater("Save Comparison as Text");
+inline constexpr const char* kCannotSaveText =
+    TrLater("Cannot create file:\n%s");
 
 class DLGPROCCOMPARE : public DialogProc {
  public:

@@ -10,6 +10,7 @@
 #include "link/port_holders.h"
 #include "link/udev_claims.h"
 #include "link/usb_serial_facts.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -19,7 +20,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFtdiVendor = "0403";
 constexpr const char* kIgnoreRuleFile =
     "/etc/udev/rules.d/70-corvane-radio-cable.rules";
-constexpr const char* kReplug = "then unplug the adapter and plug it in again";
+constexpr const char* kReplug =
+    TrLater("then unplug the adapter and plug it in again");
 
 // The usb-serial drivers of the chips clone cables are built on.
 const char* SerialChipDriver(const std::string& vendor) {

@@ -15,6 +15,7 @@
 
 #include "document/rdf_file.h"
 #include "model/channel_summary.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -154,13 +155,13 @@ BackupResult WriteBackup(const RadioDoc& doc, BackupKind kind,
                          const std::string& dir, std::time_t now) {
   BackupResult result;
   if (dir.empty()) {
-    result.message = "No folder for backups: the home folder is not known.";
+    result.message = Tr("No folder for backups: the home folder is not known.");
     return result;
   }
   if (!MakeDirectories(dir)) {
     result.path = dir;
-    result.message = "Cannot create the backups folder:\n" + dir + "\n" +
-                     std::strerror(errno);
+    result.message = TrFormat("Cannot create the backups folder:\n%s", dir) +
+                     "\n" + std::strerror(errno);
     return result;
   }
   std::tm when{};
@@ -169,7 +170,7 @@ BackupResult WriteBackup(const RadioDoc& doc, BackupKind kind,
     result.path = Join(dir, BackupFileName(kind, when, sequence));
     if (ReserveName(result.path)) break;
     if (errno != EEXIST || sequence == kMaxSequence) {
-      result.message = "Cannot create file:\n" + result.path;
+      result.message = TrFormat("Cannot create file:\n%s", result.path);
       return result;
     }
   }

@@ -10,6 +10,7 @@
 
 #include "link/connection_finding.h"
 #include "platform/serial_driver.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -24,7 +25,7 @@ class LineTestHost {
 };
 
 inline constexpr const char* kListenInstruction =
-    "Put the radio in clone Out mode and start sending now";
+    TrLater("Put the radio in clone Out mode and start sending now");
 inline constexpr int kEchoPatternSize = 16;
 
 // Opens `device`, applies 9600 baud, 8 data bits, 2 stop bits, no parity,

@@ -10,6 +10,7 @@
 #include "link/link_step.h"
 #include "platform/dialog.h"
 #include "platform/outcome.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -22,9 +23,10 @@ inline constexpr int kTransferTickMs = 60;
 // last few bytes of a stream are picked up by the timer tick.
 inline constexpr int kTransferRxThreshold = 8;
 
-inline constexpr const char* kCommErrorCaption = "Communications Error";
+inline constexpr const char* kCommErrorCaption =
+    TrLater("Communications Error");
 inline constexpr const char* kCannotAccessPortMessage =
-    "Cannot access communications port";
+    TrLater("Cannot access communications port");
 
 // A transfer dialog procedure: besides its dialog messages it receives the
 // serial driver's notifications (kNotify* flags) while its link is armed.

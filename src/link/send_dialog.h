@@ -10,6 +10,7 @@
 #include "link/link_dialog_proc.h"
 #include "platform/message_box.h"
 #include "platform/outcome.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -20,12 +21,12 @@ inline constexpr int kTemplateLabel = 104;
 
 const DialogResource& DlgWriteFT51();
 
-inline constexpr const char* kNoTemplateMessage =
+inline constexpr const char* kNoTemplateMessage = TrLater(
     "No template file specified.\nUse Browse Template to select one\nor Help "
-    "for create instructions.\n";
-inline constexpr const char* kOutOfMemoryMessage = "Out of memory";
+    "for create instructions.\n");
+inline constexpr const char* kOutOfMemoryMessage = TrLater("Out of memory");
 inline constexpr const char* kTemplateChooserTitle =
-    "Select Radio Template File";
+    TrLater("Select Radio Template File");
 
 // The procedure of DlgWriteFT51, sending `image` (3869 bytes, combined in
 // place with the template when it is used).

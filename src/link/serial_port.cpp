@@ -8,6 +8,7 @@
 #include "link/port_devices.h"
 #include "link/setup_port_dialog.h"
 #include "platform/serial_driver.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 #include "session/port_state.h"
@@ -25,13 +26,13 @@ std::string PortName(int number) { return "COM" + std::to_string(number); }
 const char* OpenFailureReason(int code) {
   switch (code) {
     case kSerialBusy:
-      return "Device in use.";
+      return Tr("Device in use.");
     case kSerialAlreadyOpen:
-      return "Device already open.";
+      return Tr("Device already open.");
     case kSerialNoDevice:
-      return "Unsupported device.";
+      return Tr("Unsupported device.");
     default:
-      return "Cannot open port.";
+      return Tr("Cannot open port.");
   }
 }
 
@@ -57,7 +58,7 @@ Outcome OpenGivenDevice(Window* owner, const std::string& device,
   };
   struct stat info {};
   if (::stat(device.c_str(), &info) != 0 && errno == ENOENT)
-    return failed("No such device.").Because(kCheckConnectionReason);
+    return failed(Tr("No such device.")).Because(Tr(kCheckConnectionReason));
   std::string reason;
   const int result = TheSerialDriver().Open(device, kReceiveQueueSize,
                                             kTransmitQueueSize, &reason);
@@ -95,11 +96,12 @@ Outcome TryOpenPort(Window* owner, const std::string& settings) {
     // The line below tells what this system found: the device and why.
     if (device.empty())
       return failed
-          .Because("No device is assigned to " + PortName(number) +
-                   " in the [Ports] settings.")
-          .Because(kCheckConnectionReason);
+          .Because(TrFormat("No device is assigned to %s in the [Ports] "
+                            "settings.",
+                            PortName(number)))
+          .Because(Tr(kCheckConnectionReason));
     return failed.Because(device + (reason.empty() ? "" : ": " + reason))
-        .Because(kCheckConnectionReason);
+        .Because(Tr(kCheckConnectionReason));
   }
 
   TakePort(result, device, settings);

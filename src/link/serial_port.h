@@ -6,14 +6,15 @@
 
 #include "platform/message_box.h"
 #include "platform/outcome.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
 inline constexpr const char* kCloneLineSettings = "9600,N,8,2";
 
 // The last reason line of a port that does not open: where to look next.
-inline constexpr const char* kCheckConnectionReason =
-    "Radio > Check Connection (corvane-cli check) can look for the cause.";
+inline constexpr const char* kCheckConnectionReason = TrLater(
+    "Radio > Check Connection (corvane-cli check) can look for the cause.");
 
 // Opens the port of the "Com" setting with the line `settings` and takes
 // the pause after the open (a delay over `owner`). Tells nobody: a port

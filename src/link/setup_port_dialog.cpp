@@ -4,6 +4,7 @@
 
 #include "link/port_devices.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 
@@ -34,7 +35,7 @@ void DLGPROCSETUPPORT::OnInit(DialogContext& dlg) {
   int& port = AppSettings().Com;
   if (port < 0 || port > kLastPortNumber) port = 0;
   dlg.ResetList(kPortListId);
-  dlg.AddEntry(kPortListId, "None");
+  dlg.AddEntry(kPortListId, TrLater("None"));
   for (int n = 1; n <= kLastPortNumber; ++n)
     dlg.AddEntry(kPortListId, "COM" + std::to_string(n));
   dlg.Select(kPortListId, port);
@@ -51,7 +52,7 @@ void DLGPROCSETUPPORT::OnCommand(DialogContext& dlg, int id, Notify code) {
   if (id == kIdOk) {
     const int choice = dlg.Selection(kPortListId);
     if (choice < 0 || choice > kLastPortNumber) {
-      TheUi().MessageBox(&dlg, "Invalid Port", kDefaultErrorCaption,
+      TheUi().MessageBox(&dlg, Tr("Invalid Port"), kDefaultErrorCaption,
                          Icon::kError, Buttons::kOk);
       return;
     }
@@ -65,10 +66,11 @@ void DLGPROCSETUPPORT::ShowDevice(DialogContext& dlg) {
   const int choice = dlg.Selection(kPortListId);
   std::string text;
   if (choice <= 0 || choice > kLastPortNumber) {
-    text = "Device: none";
+    text = Tr("Device: none");
   } else {
     const std::string device = PortDevice(choice);
-    text = device.empty() ? "Device: not assigned" : "Device: " + device;
+    text = device.empty() ? Tr("Device: not assigned")
+                          : TrFormat("Device: %s", device);
   }
   dlg.SetItemText(kPortDeviceId, text);
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/app_settings.h"
 
@@ -9,9 +10,9 @@ namespace corvane {
 namespace {
 
 constexpr const char* kBackupFailed =
-    "The transfer succeeded, but its backup could not be written.\n\n";
-constexpr const char* kTemplateOffer =
-    "Use this radio's image as the template for sending? It is kept as %s.";
+    TrLater("The transfer succeeded, but its backup could not be written.\n\n");
+constexpr const char* kTemplateOffer = TrLater(
+    "Use this radio's image as the template for sending? It is kept as %s.");
 
 }  // namespace
 
@@ -21,7 +22,7 @@ std::string KeepTransferBackup(Window* owner, const RadioDoc& doc,
   const BackupResult result =
       WriteBackup(doc, kind, BackupDirectory(), std::time(nullptr));
   if (result.ok()) return result.path;
-  TheUi().MessageBox(owner, kBackupFailed + result.message, kProductName,
+  TheUi().MessageBox(owner, Tr(kBackupFailed) + result.message, kProductName,
                      Icon::kWarning, Buttons::kOk);
   return std::string();
 }
@@ -30,8 +31,9 @@ void OfferBackupAsTemplate(Window* owner, const std::string& path) {
   AppSettingsState& settings = AppSettings();
   if (path.empty() || !settings.UseTemplate || !settings.TemplateFile.empty())
     return;
-  std::string question = kTemplateOffer;
-  question.replace(question.find("%s"), 2, path);
+  std::string question = Tr(kTemplateOffer);
+  const std::size_t at = question.find("%s");
+  if (at != std::string::npos) question.replace(at, 2, path);
   if (TheUi().MessageBox(owner, question, kProductName, Icon::kQuestion,
                          Buttons::kYesNo) != Answer::kYes)
     return;

@@ -13,6 +13,7 @@
 #include "model/frequency.h"
 #include "model/new_document.h"
 #include "model/utf8_text.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -103,9 +104,10 @@ class Columns {
       if (repeated_.count(name) == 0) continue;
       const std::size_t first = index_.at(name);
       notes.push_back({header.line, true,
-                       "the column " + Quoted(Trimmed(header.fields[first])) +
-                           " is named more than once: the first, column " +
-                           std::to_string(first + 1) + ", is read"});
+                       TrFormat("the column %s is named more than once: the "
+                                "first, column %d, is read",
+                                Quoted(Trimmed(header.fields[first])),
+                                static_cast<int>(first + 1))});
     }
   }
 
@@ -133,7 +135,7 @@ class RowReader {
         notes_(notes) {}
 
   std::optional<CsvChannel> Read() {
-    if (row_.unclosed_quote) return Refuse("a quoted field is not closed");
+    if (row_.unclosed_quote) return Refuse(Tr("a quoted field is not closed"));
     if (!ReadFrequencies()) return std::nullopt;
     if (!ReadMode()) return std::nullopt;
     ReadTone();
@@ -181,24 +183,24 @@ class RowReader {
   std::optional<std::int32_t> Frequency(std::string_view text,
                                         const char* what) {
     if (text.empty()) {
-      Refuse(std::string("no ") + what);
+      Refuse(TrFormat("no %s", Tr(what)));
       return std::nullopt;
     }
     const std::optional<CsvNumber> number = Decimal(text, 5);
     if (!number) {
-      Refuse(std::string(what) + " " + Quoted(text) + " is not a number");
+      Refuse(TrFormat("%s %s is not a number", Tr(what), Quoted(text)));
       return std::nullopt;
     }
     if (number->scaled > kLargestRecordValue) {
-      Refuse(std::string(what) + " " + std::string(text) +
-             " MHz is outside the bands of the FT-51");
+      Refuse(TrFormat("%s %s MHz is outside the bands of the FT-51", Tr(what),
+                      std::string(text)));
       return std::nullopt;
     }
     const auto exact = static_cast<std::int32_t>(number->scaled);
     const std::int32_t value = RoundToGrid(exact);
     if (value != exact || !number->exact)
-      Note(std::string(what) + " " + std::string(text) + " MHz taken as " +
-           FormatFrequency(value) + " MHz (500 Hz steps)");
+      Note(TrFormat("%s %s MHz taken as %s MHz (500 Hz steps)", Tr(what),
+                    std::string(text), FormatFrequency(value)));
     return value;
   }
 
@@ -212,11 +214,13 @@ class RowReader {
 
   bool ReadFrequencies() {
     const std::optional<std::int32_t> rx =
-        Frequency(Field("Frequency"), "receive frequency");
+        Frequency(Field("Frequency"), TrLater("receive frequency"));
     if (!rx) return false;
     if (!InBands(*rx)) {
-      Refuse("receive frequency " + CsvMegahertz(*rx) +
-             " MHz is outside the bands of the FT-51");
+      Refuse(
+          TrFormat("receive frequency %s MHz is outside the bands of the "
+                   "FT-51",
+                   CsvMegahertz(*rx)));
       return false;
     }
     const std::string duplex = Lower(Field("Duplex"));
@@ -232,36 +236,38 @@ class RowReader {
         offset = RoundToGrid(static_cast<std::int32_t>(number->scaled));
     } else if (duplex == "+" || duplex == "-") {
       const std::optional<std::int32_t> value =
-          Frequency(offset_text, "offset");
+          Frequency(offset_text, TrLater("offset"));
       if (!value) return false;
       offset = *value;
       shift = duplex == "+" ? kShiftPlus : kShiftMinus;
       tx = shift == kShiftPlus ? *rx + offset : *rx - offset;
     } else if (duplex == "split") {
       const std::optional<std::int32_t> value =
-          Frequency(offset_text, "transmit frequency");
+          Frequency(offset_text, TrLater("transmit frequency"));
       if (!value) return false;
       shift = kShiftSeparateTx;
       offset = *value;
       tx = *value;
     } else if (duplex == "off") {
       Refuse(
-          "duplex \"off\" (transmit inhibited) is not available on the "
-          "FT-51");
+          Tr("duplex \"off\" (transmit inhibited) is not available on the "
+             "FT-51"));
       return false;
     } else {
-      Refuse("duplex " + Quoted(Field("Duplex")) + " is not known");
+      Refuse(TrFormat("duplex %s is not known", Quoted(Field("Duplex"))));
       return false;
     }
     if (!InBands(tx)) {
-      Refuse("transmit frequency " + CsvMegahertz(tx < 0 ? 0 : tx) +
-             " MHz is outside the bands of the FT-51");
+      Refuse(
+          TrFormat("transmit frequency %s MHz is outside the bands of the "
+                   "FT-51",
+                   CsvMegahertz(tx < 0 ? 0 : tx)));
       return false;
     }
     if (std::abs(*rx - tx) > kLargestTransmitOffset)
       Note(
-          "transmit offset greater than 99.95 MHz is not supported by the "
-          "FT-51");
+          Tr("transmit offset greater than 99.95 MHz is not supported by the "
+             "FT-51"));
     std::uint8_t* record = channel_.record.data();
     std::copy(BaseRecord(), BaseRecord() + kChannelRecordSize, record);
     SetRxFrequency(record, *rx);
@@ -277,10 +283,10 @@ class RowReader {
     if (mode == "am") {
       am = true;
     } else if (mode == "nfm") {
-      Note("mode NFM taken as FM");
+      Note(Tr("mode NFM taken as FM"));
     } else if (!mode.empty() && mode != "fm") {
-      Refuse("mode " + std::string(Field("Mode")) +
-             " is not available on the FT-51");
+      Refuse(TrFormat("mode %s is not available on the FT-51",
+                      std::string(Field("Mode"))));
       return false;
     }
     SetAmReceive(channel_.record.data(), am);
@@ -293,7 +299,8 @@ class RowReader {
         columns_.Has(column) ? Field(column) : std::string_view("88.5");
     const std::optional<CsvNumber> number = Decimal(text, 2);
     if (!number) {
-      Note("imported without tone: tone " + Quoted(text) + " is not a number");
+      Note(TrFormat("imported without tone: tone %s is not a number",
+                    Quoted(text)));
       return std::nullopt;
     }
     const int index =
@@ -301,8 +308,10 @@ class RowReader {
             ? ToneIndexOf(static_cast<std::uint16_t>(number->scaled / 10))
             : -1;
     if (index < 0)
-      Note("imported without tone: " + std::string(text) +
-           " Hz is not a CTCSS tone of the FT-51");
+      Note(
+          TrFormat("imported without tone: %s Hz is not a CTCSS tone of the "
+                   "FT-51",
+                   std::string(text)));
     if (index < 0) return std::nullopt;
     return index;
   }
@@ -333,12 +342,12 @@ class RowReader {
       column = "cToneFreq";
     } else if (tone == "dtcs" || tone == "dtcs-r" || tone == "tsql-r" ||
                tone == "cross") {
-      Note("imported without tone: " + std::string(Field("Tone")) +
-           " is not available on the FT-51");
+      Note(TrFormat("imported without tone: %s is not available on the FT-51",
+                    std::string(Field("Tone"))));
       return;
     } else {
-      Note("imported without tone: tone mode " + Quoted(Field("Tone")) +
-           " is not known");
+      Note(TrFormat("imported without tone: tone mode %s is not known",
+                    Quoted(Field("Tone"))));
       return;
     }
     const std::optional<int> index = TableTone(column);
@@ -355,8 +364,8 @@ class RowReader {
     if (text.empty()) return;
     const std::optional<CsvNumber> number = Decimal(text, 2);
     if (!number) {
-      Note("step " + Quoted(text) +
-           " is not a number: " + kStepTexts[fallback] + " taken");
+      Note(TrFormat("step %s is not a number: %s taken", Quoted(text),
+                    Tr(kStepTexts[fallback])));
       return;
     }
     int nearest = 0;
@@ -367,8 +376,8 @@ class RowReader {
     }
     SetStepIndex(record, nearest);
     if (!number->exact || number->scaled != kStepHundredthsKhz[nearest])
-      Note("step " + std::string(text) + " kHz taken as " +
-           kStepTexts[nearest]);
+      Note(TrFormat("step %s kHz taken as %s", std::string(text),
+                    Tr(kStepTexts[nearest])));
   }
 
   // Power as a choice name of the radio, a level word, or watts.
@@ -400,7 +409,7 @@ class RowReader {
     std::optional<int> choice = kPowerChoiceHigh;
     if (!text.empty()) choice = PowerChoiceOf(text);
     if (!choice) {
-      Note("power " + Quoted(text) + " is not known: High taken");
+      Note(TrFormat("power %s is not known: High taken", Quoted(text)));
       choice = kPowerChoiceHigh;
     }
     SetPowerChoice(channel_.record.data(), *choice);
@@ -411,12 +420,13 @@ class RowReader {
     for (char& c : name)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     const std::string cut_name = CutToBytes(name, kNameMaxBytes);
-    if (cut_name != name) Note("name cut to " + Quoted(cut_name));
+    if (cut_name != name) Note(TrFormat("name cut to %s", Quoted(cut_name)));
     channel_.name = IsBlankText(cut_name) ? std::string() : cut_name;
 
     const std::string comment = OneLine(Field("Comment"));
     const std::string cut_comment = CutToBytes(comment, kCommentMaxBytes);
-    if (cut_comment != comment) Note("comment cut to " + Quoted(cut_comment));
+    if (cut_comment != comment)
+      Note(TrFormat("comment cut to %s", Quoted(cut_comment)));
     channel_.comment = cut_comment;
   }
 
@@ -438,8 +448,8 @@ CsvChannelList ParseChannelCsv(std::string_view bytes,
   const CsvDecodedText decoded = DecodeCsvBytes(bytes);
   if (decoded.encoding == CsvEncoding::kWindows1252)
     list.notes.push_back({0, true,
-                          "The file is not UTF-8: it is read as "
-                          "Windows-1252 (Western European)."});
+                          Tr("The file is not UTF-8: it is read as "
+                             "Windows-1252 (Western European).")});
   // The separator is the one with which the first line names the
   // Frequency column.
   std::vector<CsvRecord> records;
@@ -474,9 +484,9 @@ CsvChannelList ParseChannelCsv(std::string_view bytes,
 
 std::string DescribeNote(const CsvRowNote& note, std::string_view refused) {
   if (note.line == 0) return note.reason;
-  return "Line " + std::to_string(note.line) + ": " +
-         (note.imported ? std::string() : std::string(refused) + ": ") +
-         note.reason;
+  return note.imported ? TrFormat("Line %d: %s", note.line, note.reason)
+                       : TrFormat("Line %d: %s: %s", note.line,
+                                  Tr(std::string(refused)), note.reason);
 }
 
 }  // namespace corvane

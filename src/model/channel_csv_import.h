@@ -13,6 +13,7 @@
 
 #include "model/channel_record.h"
 #include "model/frequency.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -61,6 +62,6 @@ CsvChannelList ParseChannelCsv(std::string_view bytes,
 // reason alone for the file as a whole. `refused` names what did not happen
 // to a refused row ("not pasted").
 std::string DescribeNote(const CsvRowNote& note,
-                         std::string_view refused = "not imported");
+                         std::string_view refused = TrLater("not imported"));
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -26,9 +27,9 @@ std::vector<CsvRowNote> KeepAmOnTheLeftOnly(const CsvSourceDocument& source,
     if (line != 0 && record != nullptr && AmReceive(record)) {
       SetAmReceive(record, false);
       notes.push_back({line, true,
-                       "AM receive is available on the Left Side only: "
-                       "imported as FM on Right channel " +
-                           ChannelLabel(doc, placement.side, channel)});
+                       TrFormat("AM receive is available on the Left Side "
+                                "only: imported as FM on Right channel %s",
+                                ChannelLabel(doc, placement.side, channel))});
     }
     ++channel;
   }
@@ -91,8 +92,9 @@ std::string NoteLines(const std::vector<CsvRowNote>& notes,
   }
   if (notes.size() > shown) {
     const std::size_t more = notes.size() - shown;
-    text += "\n... and " + std::to_string(more) +
-            (more == 1 ? " more note" : " more notes");
+    text += "\n" + TrFormatPlural(
+                       static_cast<unsigned long>(more), "... and %d more note",
+                       "... and %d more notes", static_cast<int>(more));
   }
   return text;
 }

@@ -12,6 +12,7 @@
 #include "model/channel_csv_import.h"
 #include "model/csv_source_document.h"
 #include "model/merge_memories.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -54,6 +55,6 @@ std::vector<CsvRowNote> SortedNotes(std::vector<CsvRowNote> notes);
 // takes it.
 std::string NoteLines(const std::vector<CsvRowNote>& notes,
                       std::size_t max_lines,
-                      std::string_view refused = "not imported");
+                      std::string_view refused = TrLater("not imported"));
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
 #include "model/new_document.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -38,9 +39,9 @@ CsvSourceDocument BuildCsvSourceDocument(const CsvChannelList& list) {
     const CsvChannel& row = list.channels[i];
     if (i >= static_cast<std::size_t>(kCsvSourceCapacity)) {
       source.left_out.push_back({row.line, false,
-                                 "one import takes at most " +
-                                     std::to_string(kCsvSourceCapacity) +
-                                     " channels"});
+                                 TrFormat("one import takes at most %d "
+                                          "channels",
+                                          kCsvSourceCapacity)});
       continue;
     }
     const int position = static_cast<int>(i);

@@ -11,6 +11,7 @@
 
 #include "document/radio_doc.h"
 #include "model/side.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -95,7 +96,9 @@ std::vector<std::string> DescribeDifference(const RadioDoc& before,
                                             CompareScope scope);
 
 // The one line of two equal images, and of two equal documents.
-inline constexpr const char* kSameImages = "The two images are the same.";
-inline constexpr const char* kSameDocuments = "The two documents are the same.";
+inline constexpr const char* kSameImages =
+    TrLater("The two images are the same.");
+inline constexpr const char* kSameDocuments =
+    TrLater("The two documents are the same.");
 
 }  // namespace corvane

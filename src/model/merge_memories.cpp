@@ -9,6 +9,7 @@
 #include "model/channel_slots.h"
 #include "model/channel_summary.h"
 #include "model/entry_text.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -238,16 +239,22 @@ std::string MergeCheckMessage(MergeCheck check, const RadioDoc& doc,
   switch (check) {
     case MergeCheck::kIllegalStart:
       // Every channel but the last is a start.
-      return std::string(kIllegalStartText) +
-             "\nThe start channel must be from 1 to " +
-             std::to_string(ChannelCount(doc) - 1) + ".";
+      return std::string(Tr(kIllegalStartText)) + "\n" +
+             TrFormat("The start channel must be from 1 to %d.",
+                      ChannelCount(doc) - 1);
     case MergeCheck::kNothingSelected:
-      return kNothingSelectedText;
+      return Tr(kNothingSelectedText);
     case MergeCheck::kCannotFit:
-      return std::string(kCannotFitText) + "\n" + std::to_string(selected) +
-             " selected, " + std::to_string(MergeRoom(doc, placement)) +
-             " fit from channel " + std::to_string(placement.start) +
-             (placement.overwrite ? " with overwrite." : " without overwrite.");
+      return std::string(Tr(kCannotFitText)) + "\n" +
+             (placement.overwrite
+                  ? TrFormat("%d selected, %d fit from channel %d with "
+                             "overwrite.",
+                             selected, MergeRoom(doc, placement),
+                             placement.start)
+                  : TrFormat("%d selected, %d fit from channel %d without "
+                             "overwrite.",
+                             selected, MergeRoom(doc, placement),
+                             placement.start));
     case MergeCheck::kOk:
       break;
   }

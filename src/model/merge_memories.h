@@ -11,6 +11,7 @@
 #include "document/radio_doc.h"
 #include "model/frequency.h"
 #include "model/side.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -69,12 +70,13 @@ MergeCheck CheckMerge(const RadioDoc& doc, int selected,
                       const MergePlacement& placement);
 
 // The texts that tell the user why a merge does not run.
-inline constexpr const char* kIllegalStartText = "Illegal Start Channel";
+inline constexpr const char* kIllegalStartText =
+    TrLater("Illegal Start Channel");
 inline constexpr const char* kNothingSelectedText =
-    "No memories selected for merge";
-inline constexpr const char* kCannotFitText =
+    TrLater("No memories selected for merge");
+inline constexpr const char* kCannotFitText = TrLater(
     "Cannot fit selected memories.\n"
-    "Use lower start channel, and/or select overwrite.";
+    "Use lower start channel, and/or select overwrite.");
 
 // What the operator reads when a merge does not run: the text of the
 // check, and for a start or a room that does not do, a line below it with

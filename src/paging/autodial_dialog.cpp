@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -62,9 +63,9 @@ constexpr int kNumberRewriteChars = 23;
 constexpr int kNumberReadChars = 24;
 constexpr char kTildeChar = '~';
 constexpr const char* kTooManyDigits =
-    "Too many digits in phone number\nPlease limit to 16 digits";
+    TrLater("Too many digits in phone number\nPlease limit to 16 digits");
 constexpr const char* kInvalidDigit =
-    "Invalid digit in number\nPlease use 0-9, A-F, # or *";
+    TrLater("Invalid digit in number\nPlease use 0-9, A-F, # or *");
 
 std::uint8_t* Entry(RadioDoc& doc, int row) {
   return ImageAt(doc, AutodialEntryOffset(EntryOfRow(row)));

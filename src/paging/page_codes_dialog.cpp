@@ -16,6 +16,7 @@
 #include "platform/dialog.h"
 #include "platform/help_contexts.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -63,9 +64,9 @@ constexpr int kCodeChars = 3;
 constexpr int kCodeReadChars = 4;
 
 constexpr const char* kCodeMustBeThreeDigits =
-    "Code Memory must be three digits";
+    TrLater("Code Memory must be three digits");
 constexpr const char* kPersonalIdBlank =
-    "Personal ID cannot be blank\nPlease enter three digits";
+    TrLater("Personal ID cannot be blank\nPlease enter three digits");
 
 // One field of the dialog: its edit, its Decode box (0 for the Personal ID)
 // and its cell.
@@ -131,10 +132,8 @@ DLGPROCPAGECODES::DLGPROCPAGECODES(Side side)
     : PagingEditorProc(kHelpPageCodes), side_(side) {}
 
 void DLGPROCPAGECODES::OnInit(DialogContext& dlg) {
-  char title[48];
-  std::snprintf(title, sizeof title, "%s Side DTMF Page Codes",
-                SideName(side_));
-  dlg.SetTitle(title);
+  dlg.SetTitle(side_ == Side::kLeft ? Tr("Left Side DTMF Page Codes")
+                                    : Tr("Right Side DTMF Page Codes"));
   RadioDoc& doc = ScratchDoc();
   for (int i = 0; i < kFieldCount; ++i) {
     const PageField field = FieldAt(i);

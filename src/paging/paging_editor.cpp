@@ -1,13 +1,14 @@
 #include "paging/paging_editor.h"
 
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/scratch_edit.h"
 
 namespace corvane {
 namespace {
 
-constexpr const char* kInputErrorCaption = "Input Error";
+constexpr const char* kInputErrorCaption = TrLater("Input Error");
 
 }  // namespace
 
@@ -33,7 +34,8 @@ void PagingEditorProc::OnCommand(DialogContext& dlg, int id, Notify code) {
 void ShowInputError(DialogContext& dlg, const std::string& text, int focus,
                     const std::string& field) {
   // The field refused is named on a line of its own below the message.
-  TheUi().MessageBox(&dlg, text + "\n" + field, kInputErrorCaption,
+  // The field's name is the one its resource gives it, in the catalog too.
+  TheUi().MessageBox(&dlg, Tr(text) + "\n" + Tr(field), kInputErrorCaption,
                      Icon::kError, Buttons::kOk);
   dlg.Focus(focus);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/translation.h"
+
 namespace corvane {
 
 // Anything that can own a message box or a dialog: the main window, a dialog.
@@ -19,7 +21,7 @@ enum class Answer { kOk, kCancel, kYes, kNo, kRetry };
 // The product's name, as the window's title shows it.
 inline constexpr const char* kProductTitle = "Corvane";
 // What error boxes that name no caption of their own say in their title.
-inline constexpr const char* kGenericErrorTitle = "Error";
+inline constexpr const char* kGenericErrorTitle = TrLater("Error");
 
 // The caption of a message box, and whether it tells something of its own.
 // The product's name and the generic "Error" only say where a message comes

@@ -1,5 +1,6 @@
 #include "platform/outcome.h"
 
+#include "platform/translation.h"
 #include "platform/ui.h"
 
 namespace corvane {
@@ -12,7 +13,12 @@ std::string OperatorMessage::BoxText() const {
 
 Outcome Show(Window* owner, Outcome outcome) {
   if (outcome.ok() || outcome.shown || outcome.message.empty()) return outcome;
-  TheUi().MessageBox(owner, outcome.message.BoxText(), outcome.message.caption,
+  // The text and each reason in the operator's language, each looked up on
+  // its own (the window's and the terminal's backends look up the caption).
+  std::string shown = Tr(outcome.message.text);
+  for (const std::string& reason : outcome.message.reasons)
+    shown += "\n" + TrLines(reason);
+  TheUi().MessageBox(owner, shown, outcome.message.caption,
                      outcome.message.icon, Buttons::kOk);
   outcome.shown = true;
   return outcome;

@@ -72,6 +72,11 @@ const char* Tr(const char* text) {
 
 std::string Tr(const std::string& text) { return Tr(text.c_str()); }
 
+const char* TrPlural(const char* singular, const char* plural,
+                     unsigned long n) {
+  return dngettext(kTextDomain, singular, plural, n);
+}
+
 std::string TrLines(const std::string& text) {
   const char* whole = Tr(text.c_str());
   if (whole != text.c_str() && text != whole) return whole;
@@ -149,6 +154,10 @@ void StartTranslations(const std::string& locale_dir) {
   }
   bindtextdomain(kTextDomain, locale_dir.c_str());
   bind_textdomain_codeset(kTextDomain, "UTF-8");
+  // The system's own reasons (strerror) come in the same language from the
+  // C library's catalog: in UTF-8 too, whatever character set the locale
+  // has, so that they are not turned into question marks.
+  bind_textdomain_codeset("libc", "UTF-8");
 }
 
 std::string CatalogFolderFor(const std::string& executable_path) {

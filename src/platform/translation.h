@@ -22,6 +22,9 @@ inline constexpr const char* kTextDomain = "corvane";
 const char* Tr(const char* text);
 std::string Tr(const std::string& text);
 
+// The form of a text for the count `n` ("%d channel", "%d channels").
+const char* TrPlural(const char* singular, const char* plural, unsigned long n);
+
 // Marks `text` for the template without looking it up: for tables and
 // constants whose texts are looked up where they are shown.
 constexpr const char* TrLater(const char* text) { return text; }
@@ -38,6 +41,7 @@ std::string FormatText(const char* format, ...)
 namespace translation_detail {
 inline const char* Arg(const std::string& value) { return value.c_str(); }
 inline const char* Arg(const char* value) { return value; }
+inline const char* Arg(char* value) { return value; }
 template <typename T>
 T Arg(T value) {
   static_assert(std::is_arithmetic<T>::value,
@@ -51,6 +55,15 @@ std::string FormatTranslated(const char* format, ...);
 template <typename... Args>
 std::string TrFormat(const char* format, const Args&... args) {
   return translation_detail::FormatTranslated(Tr(format),
+                                              translation_detail::Arg(args)...);
+}
+
+// The looked-up form of `singular` or `plural` for the count `n`, as the
+// operator's language forms it, with `args` in it.
+template <typename... Args>
+std::string TrFormatPlural(unsigned long n, const char* singular,
+                           const char* plural, const Args&... args) {
+  return translation_detail::FormatTranslated(TrPlural(singular, plural, n),
                                               translation_detail::Arg(args)...);
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/radio_doc.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "printing/page_loop.h"
 #include "printing/print_lines.h"
@@ -15,16 +16,17 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kFailedCaption = "ERROR";
-constexpr const char* kAbortProcFailed = "Printing Failed (1).";
-constexpr const char* kStartDocFailed = "Printing Failed (2).";
-constexpr const char* kEndDocFailed = "Printing Failed (3)";
+constexpr const char* kFailedCaption = TrLater("ERROR");
+constexpr const char* kAbortProcFailed = TrLater("Printing Failed (1).");
+constexpr const char* kStartDocFailed = TrLater("Printing Failed (2).");
+constexpr const char* kEndDocFailed = TrLater("Printing Failed (3)");
 
 // The failure's text, and the device's reason on a line of its own below
 // it when the device can tell one.
 void PrintingFailed(const char* text, const PrintDevice& device) {
   const std::string reason = device.FailureReason();
-  const std::string shown = reason.empty() ? text : text + ("\n" + reason);
+  const std::string shown =
+      reason.empty() ? Tr(text) : Tr(text) + ("\n" + reason);
   TheUi().MessageBox(nullptr, shown, kFailedCaption, Icon::kError,
                      Buttons::kOk);
 }
@@ -50,12 +52,12 @@ class DialogProgress : public PrintProgress {
   explicit DialogProgress(DialogContext* dlg) : dlg_(dlg) {}
   void ShowCopy(int copy, int copies) override {
     if (dlg_ != nullptr)
-      dlg_->SetItemText(kPrintingCopyText, "Copy " + std::to_string(copy) +
-                                               " of " + std::to_string(copies));
+      dlg_->SetItemText(kPrintingCopyText,
+                        TrFormat("Copy %d of %d", copy, copies));
   }
   void ShowPage(int page) override {
     if (dlg_ != nullptr)
-      dlg_->SetItemText(kPrintingPageText, "Page " + std::to_string(page));
+      dlg_->SetItemText(kPrintingPageText, TrFormat("Page %d", page));
   }
 
  private:
@@ -101,9 +103,11 @@ void RunPrintJob(PrinterChoice& choice, const PrintLayout& layout,
 }
 
 std::string PrintedStatus(int pages, const std::string& destination) {
-  std::string status =
-      "Printed " + std::to_string(pages) + (pages == 1 ? " page" : " pages");
-  return destination.empty() ? status + "." : status + " to " + destination;
+  const unsigned long n = static_cast<unsigned long>(pages);
+  return destination.empty()
+             ? TrFormatPlural(n, "Printed %d page.", "Printed %d pages.", pages)
+             : TrFormatPlural(n, "Printed %d page to %s",
+                              "Printed %d pages to %s", pages, destination);
 }
 
 void RunPrintJob(PrinterChoice& choice, const PrintText& text,

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -29,7 +30,7 @@ DLGPROCPRINTING::DLGPROCPRINTING(bool& cancelled, std::string document_name)
     : cancelled_(cancelled), document_name_(std::move(document_name)) {}
 
 void DLGPROCPRINTING::OnInit(DialogContext& dlg) {
-  dlg.SetItemText(kPrintingFileText, "Printing " + document_name_);
+  dlg.SetItemText(kPrintingFileText, TrFormat("Printing %s", document_name_));
   dlg.Focus(kIdCancel);
 }
 

@@ -12,6 +12,7 @@
 #include "model/new_document.h"
 #include "model/splinter_repair.h"
 #include "platform/main_owner.h"
+#include "platform/translation.h"
 #include "session/app_settings.h"
 #include "session/document_history.h"
 #include "session/document_views.h"
@@ -23,17 +24,18 @@ namespace corvane {
 namespace {
 
 constexpr const char* kUntitledName = "NONAME.RDF";
-constexpr const char* kSaveTitle = "Save Radio File";
+constexpr const char* kSaveTitle = TrLater("Save Radio File");
 constexpr const char* kSaveQuestion =
-    "%s has been changed.\nSave file before closing?";
-constexpr const char* kSplinterStepName = "Synthesizer Repair";
-constexpr const char* kSplinterRepaired =
+    TrLater("%s has been changed.\nSave file before closing?");
+constexpr const char* kSplinterStepName = TrLater("Synthesizer Repair");
+constexpr const char* kSplinterRepaired = TrLater(
     "Frequency synthesizer values corrupted by previous software version "
-    "have been corrected";
+    "have been corrected");
 
-// `text` with its "%s" replaced by `argument`, inserted as it stands.
+// `text` in the operator's language with its "%s" replaced by `argument`,
+// inserted as it stands.
 std::string WithArgument(const char* text, const std::string& argument) {
-  std::string message = text;
+  std::string message = Tr(text);
   const std::size_t at = message.find("%s");
   if (at != std::string::npos) message.replace(at, 2, argument);
   return message;
@@ -99,9 +101,10 @@ FileDialogRequest DataFileRequest(const char* title,
 }
 
 FileDialogRequest RadioFileRequest(const char* title) {
-  return DataFileRequest(
-      title, {{"Radio Files (*.rdf)", "*.rdf"}, {"All files (*.*)", "*.*"}},
-      kRadioFileExtension);
+  return DataFileRequest(title,
+                         {{TrLater("Radio Files (*.rdf)"), "*.rdf"},
+                          {TrLater("All files (*.*)"), "*.*"}},
+                         kRadioFileExtension);
 }
 
 void NewDocument() {

@@ -1,6 +1,7 @@
 #include "session/radio_files.h"
 
 #include "document/visible_text.h"
+#include "platform/translation.h"
 #include "session/documents.h"
 
 namespace corvane {
@@ -22,7 +23,8 @@ Outcome LoadTemplateFile(Window* owner, RadioDoc& target,
   Outcome loaded = RadioFileOutcome(result);
   if (result.failure == RdfFailure::kInvalidHeader ||
       result.failure == RdfFailure::kInvalidFormat)
-    loaded.Because("Template file:\n" + VisibleText(path));
+    loaded.Because(Tr("Template file:") + std::string("\n") +
+                   VisibleText(path));
   return Show(owner, loaded);
 }
 

@@ -13,11 +13,13 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QVariant>
 #include <algorithm>
 #include <utility>
 
 #include "platform/qt/owner_draw_button.h"
 #include "platform/qt/progress_accessible.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/read_only_field.h"
 
 namespace corvane {
@@ -211,14 +213,19 @@ class ComboAdapter : public WidgetAdapter<QComboBox> {
                      [deliver] { deliver(Notify::kSelChange); });
   }
   // A drop-down list without edit field shows its selected entry.
-  QString Text() const override { return widget_->currentText(); }
+  QString Text() const override {
+    const int index = widget_->currentIndex();
+    if (limit_ == nullptr && index >= 0) return EntryText(index);
+    return widget_->currentText();
+  }
   void SetText(const QString& text) override {
     if (limit_ != nullptr) {
       limit_->Allow(text);
       widget_->setEditText(text);
       return;
     }
-    const int index = widget_->findText(text, Qt::MatchExactly);
+    int index = widget_->findData(text, Qt::UserRole, Qt::MatchExactly);
+    if (index < 0) index = widget_->findText(text, Qt::MatchExactly);
     if (index >= 0) widget_->setCurrentIndex(index);
   }
   QLineEdit* Edit() const override { return widget_->lineEdit(); }
@@ -235,7 +242,13 @@ class ComboAdapter : public WidgetAdapter<QComboBox> {
     // entry added to an empty box).
     const bool had_choice = widget_->currentIndex() >= 0;
     const QString edit_text = EditText();
-    widget_->insertItem(pos, text);
+    // A list of fixed choices reads in the operator's language; each entry
+    // keeps its own text for the procedure. A combo box's entries are values
+    // to type as well, shown as they stand.
+    if (limit_ == nullptr)
+      widget_->insertItem(pos, Translated(text), text);
+    else
+      widget_->insertItem(pos, text);
     if (!had_choice) Unselect(edit_text);
   }
   void RemoveEntry(int pos) override {
@@ -245,7 +258,10 @@ class ComboAdapter : public WidgetAdapter<QComboBox> {
     if (was_current) Unselect(edit_text);
   }
   int EntryCount() const override { return widget_->count(); }
-  QString EntryText(int pos) const override { return widget_->itemText(pos); }
+  QString EntryText(int pos) const override {
+    const QVariant own = widget_->itemData(pos, Qt::UserRole);
+    return own.isValid() ? own.toString() : widget_->itemText(pos);
+  }
   int Selection() const override { return widget_->currentIndex(); }
   void Select(int pos) override {
     // Selecting by program shows the entry in a combo box's edit field.

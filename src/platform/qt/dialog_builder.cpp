@@ -48,9 +48,21 @@ QStringList Entries(const ControlResource& control) {
   return entries;
 }
 
+// The entries as the operator reads them: a list of fixed choices and the
+// headings of a grid in the operator's language.
+QStringList TranslatedEntries(const ControlResource& control) {
+  QStringList entries;
+  for (const std::string& entry : control.entries) entries << Translated(entry);
+  return entries;
+}
+
 QWidget* CreateControl(const ControlResource& control, QWidget* parent,
                        FormKind kind) {
-  const QString caption = ToQString(control.caption);
+  // An edit field's caption is its first content, as the program reads it
+  // back; every other caption is read by the operator.
+  const QString caption = control.kind == ControlKind::kEdit
+                              ? ToQString(control.caption)
+                              : Translated(control.caption);
   switch (control.kind) {
     case ControlKind::kButton:
     case ControlKind::kDefaultButton: {
@@ -75,7 +87,10 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
     }
     case ControlKind::kDropDownList: {
       auto* combo = new QComboBox(parent);
-      combo->addItems(Entries(control));
+      // Shown in the operator's language, each entry keeps its own text for
+      // the procedure.
+      for (const std::string& entry : control.entries)
+        combo->addItem(Translated(entry), ToQString(entry));
       combo->setCurrentIndex(-1);  // no choice until the procedure makes one
       combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       return combo;
@@ -100,7 +115,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       list->setUniformItemSizes(true);
       list->setItemDelegate(new TabStopDelegate(list));
-      list->addItems(Entries(control));
+      list->addItems(TranslatedEntries(control));
       // Room for sixteen lines, as a list of channels wants.
       list->setMinimumHeight((list->fontMetrics().lineSpacing() + 2) * 16 +
                              2 * list->frameWidth());
@@ -109,7 +124,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
     case ControlKind::kGrid: {
       auto* grid =
           new DialogGrid(0, static_cast<int>(control.entries.size()), parent);
-      grid->setHorizontalHeaderLabels(Entries(control));
+      grid->setHorizontalHeaderLabels(TranslatedEntries(control));
       // The first column names the row; no numbers beside it.
       grid->verticalHeader()->hide();
       grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -274,7 +289,7 @@ QString AccessibleNameOf(const ControlResource& control) {
   if (name.empty() && HasLabelColumn(control)) name = control.label;
   if (name.empty()) name = control.caption;
   if (name.empty()) name = control.label;
-  return WithoutMnemonics(ToQString(name)).trimmed();
+  return WithoutMnemonics(Translated(name)).trimmed();
 }
 
 QString ValueTextName(const QString& name, const QString& value) {
@@ -338,7 +353,7 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
     widget->setObjectName(QStringLiteral("control%1").arg(control.id));
     widget->setAccessibleName(IsNamedValueText(control)
                                   ? ValueTextName(AccessibleNameOf(control),
-                                                  ToQString(control.caption))
+                                                  Translated(control.caption))
                                   : AccessibleNameOf(control));
     // The edit field of a combo box is what takes the focus: it carries the
     // box's name.
@@ -354,7 +369,7 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
 
     QLabel* label = nullptr;
     if (HasLabelColumn(control)) {
-      label = new QLabel(ToQString(control.label), parent);
+      label = new QLabel(Translated(control.label), parent);
       label->setTextFormat(Qt::PlainText);
       label->setBuddy(widget);
       // A field named apart from its label ("Scan Stop Mode Left" beside
@@ -380,7 +395,7 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
   outer->setSizeConstraint(resource.resizable ? QLayout::SetMinimumSize
                                               : QLayout::SetFixedSize);
   if (kind == FormKind::kDialog && !resource.caption.empty())
-    outer->addStrut(TitleWidth(form, ToQString(resource.caption)));
+    outer->addStrut(TitleWidth(form, Translated(resource.caption)));
   LayOut(form, outer, members[0]);
   for (const auto& [group, container] : containers) {
     if (group == 0) continue;

@@ -1,10 +1,12 @@
 #include "platform/qt/help_topics.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 #include "platform/help_contexts.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -47,8 +49,17 @@ QString HelpTopicForContext(int context) {
   return QString();
 }
 
+QString HelpTopicFolder() {
+  for (const std::string& language : OperatorLanguages()) {
+    const QString folder =
+        QStringLiteral(":/help/") + QString::fromStdString(language);
+    if (QFileInfo(folder).isDir()) return folder;
+  }
+  return QStringLiteral(":/help");
+}
+
 QString HelpTopicUrl(const QString& file) {
-  return QStringLiteral("qrc:/help/") + file;
+  return QStringLiteral("qrc") + HelpTopicFolder() + QLatin1Char('/') + file;
 }
 
 HelpTopic ParseHelpTopic(const QString& file, const QString& html) {
@@ -86,7 +97,7 @@ std::vector<HelpTopic> LoadHelpTopics() {
   std::vector<HelpTopic> topics;
   for (const HelpTopicFile& entry : HelpTopicFiles()) {
     const QString file = QString::fromLatin1(entry.file);
-    QFile resource(QStringLiteral(":/help/") + file);
+    QFile resource(HelpTopicFolder() + QLatin1Char('/') + file);
     QString html;
     if (resource.open(QIODevice::ReadOnly))
       html = QString::fromUtf8(resource.readAll());

@@ -22,7 +22,14 @@ inline constexpr char kHelpOnHelpTopic[] = "using_help.html";
 // The topic of a context number (101 to 112); empty for an unknown number.
 QString HelpTopicForContext(int context);
 
-// "qrc:/help/<file>".
+// The folder of the help topics in the operator's language: ":/help/<lang>"
+// for the first of the operator's languages the program has topics in (each
+// topic there is the translated one, or the English one where none is
+// translated yet), else ":/help" (English).
+QString HelpTopicFolder();
+
+// "qrc:/help/<file>", or "qrc:/help/<lang>/<file>" in the operator's
+// language.
 QString HelpTopicUrl(const QString& file);
 
 struct HelpTopic {

@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/qt_text.h"
+#include "platform/translation.h"
+
 namespace corvane {
 namespace {
 
@@ -32,16 +35,16 @@ QString FileOfUrl(const QUrl& url) {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), topics_(LoadHelpTopics()) {
   setObjectName(QStringLiteral("CorvaneHelp"));
-  setWindowTitle(tr("Corvane Help"));
+  setWindowTitle(Translated(TrLater("Corvane Help")));
 
   // Navigation row.
   auto* contents_button = new QToolButton;
-  contents_button->setText(tr("&Contents"));
+  contents_button->setText(Translated(TrLater("&Contents")));
   auto* back_button = new QToolButton;
-  back_button->setText(tr("&Back"));
+  back_button->setText(Translated(TrLater("&Back")));
   back_button->setEnabled(false);
   auto* forward_button = new QToolButton;
-  forward_button->setText(tr("&Forward"));
+  forward_button->setText(Translated(TrLater("&Forward")));
   forward_button->setEnabled(false);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contents_button);
@@ -51,21 +54,22 @@ HelpWindow::HelpWindow(QWidget* parent)
 
   // Left: the contents and the keyword index.
   contents_ = new QListWidget;
-  contents_->setAccessibleName(tr("Help topics"));
+  contents_->setAccessibleName(Translated(TrLater("Help topics")));
   for (const HelpTopic& topic : topics_) {
     auto* item = new QListWidgetItem(topic.title, contents_);
     item->setData(kFileRole, topic.file);
   }
 
   auto* index_page = new QWidget;
-  auto* search_label = new QLabel(tr("&Type the first letters of a keyword:"));
+  auto* search_label =
+      new QLabel(Translated(TrLater("&Type the first letters of a keyword:")));
   search_ = new QLineEdit;
-  search_->setAccessibleName(tr("Keyword"));
+  search_->setAccessibleName(Translated(TrLater("Keyword")));
   search_label->setBuddy(search_);
   index_ = new QTreeWidget;
   index_->setHeaderHidden(true);
   index_->setRootIsDecorated(false);
-  index_->setAccessibleName(tr("Keywords"));
+  index_->setAccessibleName(Translated(TrLater("Keywords")));
   auto* index_layout = new QVBoxLayout(index_page);
   index_layout->setContentsMargins(0, 0, 0, 0);
   index_layout->addWidget(search_label);
@@ -74,12 +78,12 @@ HelpWindow::HelpWindow(QWidget* parent)
   BuildIndex();
 
   tabs_ = new QTabWidget;
-  tabs_->addTab(contents_, tr("C&ontents"));
-  tabs_->addTab(index_page, tr("&Index"));
+  tabs_->addTab(contents_, Translated(TrLater("C&ontents")));
+  tabs_->addTab(index_page, Translated(TrLater("&Index")));
 
   browser_ = new QTextBrowser;
   browser_->setOpenExternalLinks(true);
-  browser_->setAccessibleName(tr("Help topic"));
+  browser_->setAccessibleName(Translated(TrLater("Help topic")));
   // A document to read with the caret: the arrow keys move through the
   // text, by character, word and line, as a screen reader follows it.
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction |
@@ -216,9 +220,10 @@ void HelpWindow::OnSourceChanged(const QUrl& url) {
       break;
     }
   const QString title = browser_->documentTitle();
-  setWindowTitle(title.isEmpty() || file == QLatin1String(kHelpContentsTopic)
-                     ? tr("Corvane Help")
-                     : tr("Corvane Help - %1").arg(title));
+  setWindowTitle(
+      title.isEmpty() || file == QLatin1String(kHelpContentsTopic)
+          ? Translated(TrLater("Corvane Help"))
+          : ToQString(TrFormat("Corvane Help - %s", ToStdString(title))));
 }
 
 // The first keyword that begins with the typed letters is selected.

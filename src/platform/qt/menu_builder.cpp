@@ -25,12 +25,12 @@ void AddItems(QMenu* menu, const std::vector<MenuItemResource>& items,
               const CommandHandler& on_command, BuiltMenu& built) {
   for (const MenuItemResource& item : items) {
     if (!item.items.empty()) {
-      QMenu* submenu = menu->addMenu(ToQString(item.text));
+      QMenu* submenu = menu->addMenu(Translated(item.text));
       AddItems(submenu, item.items, on_command, built);
     } else if (item.text.empty()) {
       menu->addSeparator();
     } else {
-      QAction* action = NewCommandAction(ToQString(item.text), item.command,
+      QAction* action = NewCommandAction(Translated(item.text), item.command,
                                          menu, on_command);
       menu->addAction(action);
       if (built.actions.count(item.command) == 0) {
@@ -66,12 +66,12 @@ BuiltMenu BuildMenuBar(QMenuBar* bar, const MenuResource& resource,
     if (top.items.empty() && top.command != 0) {
       // A command right on the bar.
       QAction* action =
-          NewCommandAction(ToQString(top.text), top.command, bar, on_command);
+          NewCommandAction(Translated(top.text), top.command, bar, on_command);
       bar->addAction(action);
       built.actions.emplace(top.command, action);
       continue;
     }
-    QMenu* menu = bar->addMenu(ToQString(top.text));
+    QMenu* menu = bar->addMenu(Translated(top.text));
     AddItems(menu, top.items, on_command, built);
   }
   for (const MenuShortcut& shortcut : resource.shortcuts) {

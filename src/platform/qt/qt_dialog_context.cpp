@@ -27,6 +27,22 @@ namespace {
 // Where a dialog that may be resized starts: room for lines of a sentence.
 const QSize kResizableStartSize(640, 400);
 
+// Texts the operator reads and never types: captions of buttons, boxes and
+// static texts.
+bool IsReadOnlyText(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kButton:
+    case ControlKind::kDefaultButton:
+    case ControlKind::kCheckBox:
+    case ControlKind::kRadioButton:
+    case ControlKind::kStatic:
+    case ControlKind::kGroupBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 QtDialogContext::QtDialogContext(const DialogResource& resource,
@@ -41,8 +57,8 @@ QtDialogContext::QtDialogContext(const DialogResource& resource,
   // Modal to its owner only, so that the help window stays usable.
   dialog_->setWindowModality(parent != nullptr ? Qt::WindowModal
                                                : Qt::ApplicationModal);
-  dialog_->setWindowTitle(ToQString(resource.caption));
-  dialog_->setAccessibleName(ToQString(resource.caption));
+  dialog_->setWindowTitle(Translated(resource.caption));
+  dialog_->setAccessibleName(Translated(resource.caption));
   dialog_->setObjectName(ToQString(resource.name));
   form_ = dialog_.get();
   Build(FormKind::kDialog);
@@ -61,8 +77,9 @@ QtDialogContext::QtDialogContext(const DialogResource& resource,
       form_(panel),
       title_(resource.caption) {
   panel->setObjectName(ToQString(resource.name));
-  panel->setAccessibleName(
-      ToQString(resource.caption.empty() ? resource.name : resource.caption));
+  panel->setAccessibleName(resource.caption.empty()
+                               ? ToQString(resource.name)
+                               : Translated(resource.caption));
   Build(FormKind::kPanel);
 }
 
@@ -168,16 +185,24 @@ QWidget* QtDialogContext::TopWidget() const {
 std::string QtDialogContext::ItemText(int id, int max_chars) {
   ControlAdapter* control = Adapter(id);
   if (control == nullptr) return std::string();
-  return ToStdString(FirstCharacters(control->Text(), max_chars));
+  QString text = control->Text();
+  auto set = set_texts_.find(id);
+  if (set != set_texts_.end() && set->second.shown == text)
+    text = ToQString(set->second.text);
+  return ToStdString(FirstCharacters(text, max_chars));
 }
 
 void QtDialogContext::SetItemText(int id, const std::string& text) {
   ControlAdapter* control = Adapter(id);
   if (control == nullptr) return;
   Quiet quiet(*this);
-  const QString value = ToQString(text);
-  control->SetText(value);
   const ControlResource& resource = *Find(id)->resource;
+  // What only the operator reads is shown in the operator's language; the
+  // procedure reads back the text it set.
+  const QString value =
+      IsReadOnlyText(resource.kind) ? TranslatedLines(text) : ToQString(text);
+  if (IsReadOnlyText(resource.kind)) set_texts_[id] = {text, value};
+  control->SetText(value);
   QWidget* widget = Control(id);
   // Controls named by their caption keep being named by it.
   if (control->NamedByText() && resource.accessible_name.empty())
@@ -423,9 +448,9 @@ void QtDialogContext::SetTitle(const std::string& title) {
   const bool changed = title != title_;
   title_ = title;
   if (dialog_ == nullptr) return;
-  dialog_->setWindowTitle(ToQString(title));
-  dialog_->setAccessibleName(ToQString(title));
-  if (changed && dialog_->isVisible()) AnnounceTitle(ToQString(title));
+  dialog_->setWindowTitle(Translated(title));
+  dialog_->setAccessibleName(Translated(title));
+  if (changed && dialog_->isVisible()) AnnounceTitle(Translated(title));
 }
 
 // A screen reader says nothing when the title of the window it is in

@@ -4,8 +4,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/dialog.h"
 #include "platform/qt/dialog_builder.h"
@@ -154,6 +156,13 @@ class QtDialogContext : public QObject,
   std::map<int, QTimer*> timers_;
   std::map<int, bool> timer_pending_;  // fell due during a modal delay
   std::string title_;
+  // The text the procedure set on a caption, and what the operator sees
+  // of it.
+  struct SetText {
+    std::string text;
+    QString shown;
+  };
+  std::map<int, SetText> set_texts_;
   int quiet_ = 0;
   bool ended_ = false;
   bool closing_ = false;

@@ -25,7 +25,7 @@ namespace corvane {
 QStringList NameFilters(const FileDialogRequest& request) {
   QStringList filters;
   for (const FileFilter& filter : request.filters) {
-    QString description = ToQString(filter.description);
+    QString description = Translated(filter.description);
     const QString pattern = ToQString(filter.pattern);
     if (description.isEmpty()) description = pattern;
     if (!pattern.isEmpty() && !description.contains(QLatin1Char('(')))
@@ -164,7 +164,7 @@ std::optional<FileChoice> RunFileDialog(QWidget* owner,
                                         const FileDialogRequest& request,
                                         FileDialogMode mode) {
   QFileDialog dialog(owner != nullptr ? owner->window() : nullptr,
-                     ToQString(request.title), StartDirectory(request));
+                     Translated(request.title), StartDirectory(request));
   const bool open = mode == FileDialogMode::kOpen;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen
                             : QFileDialog::AcceptSave);

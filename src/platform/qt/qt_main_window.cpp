@@ -111,12 +111,12 @@ void QtMainWindow::HandOverFile(const std::string& path) {
 
 void QtMainWindow::SetTitle(const std::string& title) {
   title_ = title;
-  if (frame_ != nullptr) frame_->setWindowTitle(ToQString(title));
+  if (frame_ != nullptr) frame_->setWindowTitle(Translated(title));
 }
 
 void QtMainWindow::SetStatus(const std::string& text) {
   if (frame_ == nullptr) return;
-  const QString status = ToQString(text);
+  const QString status = TranslatedLines(text);
   // Shown only while there is something to say.
   frame_->statusBar()->setVisible(!status.isEmpty());
   frame_->statusBar()->showMessage(status);
@@ -133,7 +133,7 @@ void QtMainWindow::InsertMenuItem(int before_command, const std::string& text,
   auto menu_it = menu_.menus.find(before_command);
   if (before == nullptr || menu_it == menu_.menus.end()) return;
   QMenu* menu = menu_it->second;
-  QAction* action = NewCommandAction(ToQString(text), command, menu,
+  QAction* action = NewCommandAction(Translated(text), command, menu,
                                      [this](int c) { OnCommand(c); });
   menu->insertAction(before, action);
   if (menu_.actions.count(command) == 0) {
@@ -147,7 +147,7 @@ void QtMainWindow::EnableMenuItem(int command, bool enabled) {
 }
 
 void QtMainWindow::SetMenuItemText(int command, const std::string& text) {
-  if (QAction* action = ActionFor(command)) action->setText(ToQString(text));
+  if (QAction* action = ActionFor(command)) action->setText(Translated(text));
 }
 
 bool QtMainWindow::IsMenuItemEnabled(int command) {

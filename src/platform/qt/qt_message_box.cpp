@@ -123,10 +123,10 @@ Answer ShowMessageBox(QWidget* owner, const std::string& text,
   QWidget* owner_window = owner != nullptr ? owner->window() : nullptr;
   WaitUntilPlaced(owner_window);
   CentredMessageBox box(owner_window);
-  box.setWindowTitle(ToQString(caption));
+  box.setWindowTitle(Translated(caption));
   // File names go into messages: never read them as markup.
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToQString(text));
+  box.setText(TranslatedLines(text));
   box.setIcon(QtIcon(icon));
   const ButtonSet set = QtButtons(buttons);
   box.setStandardButtons(set.buttons);

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_text.h"
 
 #include "document/visible_text.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -43,6 +44,18 @@ QString FirstCharacters(const QString& text, int max_chars) {
     ++chars;
   }
   return text.left(units);
+}
+
+QString Translated(const char* text) { return QString::fromUtf8(Tr(text)); }
+
+QString Translated(const std::string& text) { return ToQString(Tr(text)); }
+
+QString Translated(const QString& text) {
+  return Translated(ToStdString(text));
+}
+
+QString TranslatedLines(const std::string& text) {
+  return ToQString(TrLines(text));
 }
 
 }  // namespace corvane

@@ -11,6 +11,15 @@ namespace corvane {
 QString ToQString(const std::string& text);
 std::string ToStdString(const QString& text);
 
+// The text in the operator's language (the catalog's lookup); the text
+// itself when the catalog has none.
+QString Translated(const char* text);
+QString Translated(const std::string& text);
+QString Translated(const QString& text);
+// The same for a text of several lines joined, each line looked up if the
+// whole is not (a message with its reason lines).
+QString TranslatedLines(const std::string& text);
+
 // The text without its mnemonic markers: "Move &Up" -> "Move Up",
 // "&&" -> "&".
 QString WithoutMnemonics(const QString& text);

@@ -30,7 +30,10 @@
 
 // The help topics are compiled into this library; a static library has to
 // register them itself.
-static void RegisterHelpResources() { Q_INIT_RESOURCE(corvane_help); }
+static void RegisterHelpResources() {
+  Q_INIT_RESOURCE(corvane_help);
+  Q_INIT_RESOURCE(corvane_help_languages);
+}
 
 // The build gives the program's version; a build without it says 1.0.
 #ifndef CORVANE_VERSION_MAJOR

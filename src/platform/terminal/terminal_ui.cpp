@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/platform.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -153,14 +154,16 @@ corvane::Answer TerminalUi::MessageBox(Window* /*owner*/,
                                        const Caption& caption, Icon icon,
                                        Buttons buttons) {
   corvane::Answer answer = DefaultAnswer(buttons);
+  // Shown in the operator's language; what is kept is the program's text.
   // A caption that only says where the message comes from adds nothing in
   // front of a line of this program's.
-  std::string line = caption.own() ? caption.text() + ": " + text : text;
+  const std::string shown = TrLines(text);
+  std::string line = caption.own() ? Tr(caption.text()) + ": " + shown : shown;
   if (buttons == Buttons::kRetryCancel && interrupted_ == 0 &&
       retries_left_ > 0) {
     --retries_left_;
     answer = corvane::Answer::kRetry;
-    line += "\nRetrying (" + std::to_string(retries_left_) + " more allowed).";
+    line += "\n" + TrFormat("Retrying (%d more allowed).", retries_left_);
   }
   Say(line);
   messages_.push_back({text, caption.text(), icon, buttons, answer});
@@ -171,7 +174,7 @@ void TerminalUi::PrintInstructions(const DialogResource& resource) {
   std::string text;
   for (const ControlResource& control : resource.controls)
     if (control.kind == ControlKind::kStatic && !control.caption.empty())
-      text += (text.empty() ? "" : "\n") + control.caption;
+      text += (text.empty() ? "" : "\n") + Tr(control.caption);
   if (!text.empty()) Say(text);
 }
 
