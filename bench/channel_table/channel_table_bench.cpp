@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "../full_document.h"
 #include "document/radio_doc.h"
 #include "editors/channel_table_dialog.h"
 #include "editors/memory_list_dialog.h"
@@ -37,26 +38,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 15;
-
-RadioDoc FullDocument() {
-  RadioDoc doc;
-  InitRadioDoc(doc);
-  SwitchAlphaModeOff(doc);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int ch = 1; ch <= ChannelCount(doc); ++ch) {
-      SetChannelProgrammed(doc, side, ch, true);
-      std::uint8_t* r = ChannelRecordAt(doc, side, ch);
-      SetRxFrequency(r,
-                     (side == Side::kLeft ? 14400000 : 43000000) + 2500 * ch);
-      SetToneMode(r, static_cast<ToneMode>(ch % 3));
-      const std::string name = "CH" + std::to_string(ch);
-      SetAlphaText(doc, ChannelIndex(side, ch), name);
-      SetChannelComment(doc, ChannelIndex(side, ch), "comment " + name);
-    }
-  }
-  RefreshOperatingChannels(doc);
-  return doc;
-}
 
 // A dialog without a screen, on the clock of nothing.
 class BenchDialog : public HeadlessDialog {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "../full_document.h"
 #include "document/radio_doc.h"
 #include "document/rdf_file.h"
 #include "model/channel_record.h"
@@ -38,25 +39,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 7;
 constexpr int kRepetitions = 20000;
 
-// A document with every channel of both Sides programmed, named and with a
-// comment, in the 59-channel mode.
-RadioDoc FullDocument() {
-  RadioDoc doc;
-  InitRadioDoc(doc);
-  SwitchAlphaModeOff(doc);
-  for (Side side : {Side::kLeft, Side::kRight}) {
-    for (int ch = 1; ch <= ChannelCount(doc); ++ch) {
-      SetChannelProgrammed(doc, side, ch, true);
-      std::uint8_t* r = ChannelRecordAt(doc, side, ch);
-      SetRxFrequency(r,
-                     (side == Side::kLeft ? 14400000 : 43000000) + 2500 * ch);
-      SetToneMode(r, static_cast<ToneMode>(ch % 3));
-      const std::string name = "CH" + std::to_string(ch);
-      SetAlphaText(doc, ChannelIndex(side, ch), name);
-      SetChannelComment(doc, ChannelIndex(side, ch), "comment " + name);
-    }
-  }
-  RefreshOperatingChannels(doc);
+// The full document with its channel summary built, as an opened file has.
+RadioDoc SummarisedFullDocument() {
+  RadioDoc doc = FullDocument();
   BuildChannelSummary(doc);
   return doc;
 }
@@ -95,7 +80,7 @@ int Run() {
   const char* folder = mkdtemp(folder_template);
   if (folder == nullptr) return 1;
   const std::string path = std::string(folder) + "/memory.rdf";
-  const RadioDoc before = FullDocument();
+  const RadioDoc before = SummarisedFullDocument();
   if (!WriteRdfFile(before, path).ok()) return 1;
   const RadioDoc after = EveryChannelChanged(before);
   const std::vector<std::uint8_t> file(before.bytes.begin(),
