@@ -22,9 +22,20 @@ command -v lpadmin >/dev/null || skip "no lpadmin (Debian package cups-client)"
 # cupsd runs a backend that only root may run (cups-pdf) as root alone.
 [ "$(id -u)" -eq 0 ] || skip "cups-pdf runs only under a cupsd started as root"
 
+# True when every folder on the way to $1 may be passed through by others:
+# cups-pdf writes its output as an unprivileged user.
+others_can_reach() {
+  local dir=$1
+  while [ "$dir" != / ]; do
+    [ -n "$(find "$dir" -maxdepth 0 -perm -o+x)" ] || return 1
+    dir=$(dirname "$dir")
+  done
+}
+
 run_dir=$(mktemp -d "$build_dir/spooler.XXXXXX") || skip "cannot make a folder under $build_dir"
-# A Unix socket path holds at most 107 bytes.
-if [ ${#run_dir} -gt 90 ]; then
+# A Unix socket path holds at most 107 bytes; a build inside a private folder
+# (a clone made with mktemp -d) cannot be written by the spooler's user.
+if [ ${#run_dir} -gt 90 ] || ! others_can_reach "$(dirname "$run_dir")"; then
   rmdir "$run_dir"
   run_dir=$(mktemp -d "${TMPDIR:-/tmp}/corvane-spooler.XXXXXX") || skip "cannot make a folder"
 fi
