@@ -49,9 +49,9 @@ constexpr const char* kToolHelp = TrLater(
     "  --version      show the version\n"
     "\n");
 
-constexpr const char* kTransferOptions =
+constexpr const char* kTransferOptions = TrLater(
     "  --retries N    after a failed transfer (time-out, checksum, bad\n"
-    "                 data) try again up to N times in all; default 0\n";
+    "                 data) try again up to N times in all; default 0\n");
 
 }  // namespace
 
@@ -66,56 +66,58 @@ std::string CliHelp(CliCommand command) {
     case CliCommand::kNone:
       return std::string(Tr(kToolHelp)) + Tr(kExitStatuses);
     case CliCommand::kInfo:
-      text =
+      text = Tr(
           "Usage: corvane-cli info FILE\n\n"
           "Shows the radio name, the comment, the A/N mode and the number of\n"
           "programmed channels on each Side of a radio data file, and what\n"
-          "opening the file in Corvane would report about it.\n";
+          "opening the file in Corvane would report about it.\n");
       break;
     case CliCommand::kList:
       text =
-          "Usage: corvane-cli list FILE [--side left|right]\n\n"
-          "Prints the memory list of a Side as the Memory Channels list\n"
-          "shows it, one line per channel with tabs between the columns;\n"
-          "both Sides when --side is not given.\n";
+          Tr("Usage: corvane-cli list FILE [--side left|right]\n\n"
+             "Prints the memory list of a Side as the Memory Channels list\n"
+             "shows it, one line per channel with tabs between the columns;\n"
+             "both Sides when --side is not given.\n");
       break;
     case CliCommand::kGet:
       text =
-          "Usage: corvane-cli get --port PORT -o FILE [--retries N] "
-          "[--wait SECONDS]\n\n"
-          "Reads the radio in its clone \"Out\" mode into a new radio data\n"
-          "file. The file is written only when the whole image arrived with\n"
-          "a matching checksum.\n\n"
-          "  --port PORT    device path or COM1..COM9\n"
-          "  -o FILE        the radio data file to write\n" +
-          std::string(kTransferOptions) +
-          "  --wait SECONDS give up when the radio has not started sending\n"
-          "                 after this long; default 60\n";
+          Tr("Usage: corvane-cli get --port PORT -o FILE [--retries N] "
+             "[--wait SECONDS]\n\n"
+             "Reads the radio in its clone \"Out\" mode into a new radio data\n"
+             "file. The file is written only when the whole image arrived "
+             "with\n"
+             "a matching checksum.\n\n"
+             "  --port PORT    device path or COM1..COM9\n"
+             "  -o FILE        the radio data file to write\n") +
+          std::string(Tr(kTransferOptions)) +
+          Tr("  --wait SECONDS give up when the radio has not started sending\n"
+             "                 after this long; default 60\n");
       break;
     case CliCommand::kSend:
       text =
-          "Usage: corvane-cli send FILE --port PORT [--template FILE | "
-          "--no-template]\n"
-          "                        [--retries N]\n\n"
-          "Writes a radio data file to the radio waiting in its clone \"In\"\n"
-          "mode. With the template on, the template fields of the outgoing\n"
-          "image come from the template file, as in Corvane's Send dialog.\n"
-          "Without either option the TemplateFile and UseTemplate settings\n"
-          "decide.\n\n"
-          "  --port PORT      device path or COM1..COM9\n"
-          "  --template FILE  use this template file\n"
-          "  --no-template    send the file's image as it is\n" +
-          std::string(kTransferOptions);
+          Tr("Usage: corvane-cli send FILE --port PORT [--template FILE | "
+             "--no-template]\n"
+             "                        [--retries N]\n\n"
+             "Writes a radio data file to the radio waiting in its clone "
+             "\"In\"\n"
+             "mode. With the template on, the template fields of the outgoing\n"
+             "image come from the template file, as in Corvane's Send dialog.\n"
+             "Without either option the TemplateFile and UseTemplate settings\n"
+             "decide.\n\n"
+             "  --port PORT      device path or COM1..COM9\n"
+             "  --template FILE  use this template file\n"
+             "  --no-template    send the file's image as it is\n") +
+          std::string(Tr(kTransferOptions));
       break;
     case CliCommand::kExportCsv:
       text =
-          "Usage: corvane-cli export-csv FILE -o CSV --side left|right\n\n"
-          "Writes the programmed channels of one Side as a channel list in\n"
-          "the common CSV format of ham programming software; -o - writes\n"
-          "it to standard output.\n";
+          Tr("Usage: corvane-cli export-csv FILE -o CSV --side left|right\n\n"
+             "Writes the programmed channels of one Side as a channel list in\n"
+             "the common CSV format of ham programming software; -o - writes\n"
+             "it to standard output.\n");
       break;
     case CliCommand::kCheck:
-      text =
+      text = Tr(
           "Usage: corvane-cli check [--port PORT] [--listen SECONDS] "
           "[--echo]\n\n"
           "Looks for the reasons a radio is not heard on PORT (without\n"
@@ -130,43 +132,46 @@ std::string CliHelp(CliCommand command) {
           "  --echo             then, with the radio off, send 16 bytes and\n"
           "                     tell whether the cable echoes them\n\n"
           "Exit status: 0 when no finding is a problem, 3 otherwise, 130 on\n"
-          "Ctrl-C.\n";
+          "Ctrl-C.\n");
       return text;
     case CliCommand::kImportCsv:
-      text =
+      text = TrFormat(
           "Usage: corvane-cli import-csv FILE CSV --side left|right "
           "[--start N]\n"
           "                              [--overwrite] [-o OUT]\n\n"
           "Reads a CSV channel list into a Side of a radio data file with\n"
           "the rules of File > Import CSV: the channels go from channel N\n"
           "(default 1) on, into free channels unless --overwrite is given.\n"
-          "N runs " +
-          StartChannelRange() +
-          ".\n"
+          "N runs %s.\n"
           "Rows the radio cannot hold are reported by line. The result is\n"
-          "written to OUT, or back to FILE.\n";
+          "written to OUT, or back to FILE.\n",
+          StartChannelRange());
       break;
     case CliCommand::kVerify:
       text =
-          "Usage: corvane-cli verify --port PORT [FILE] [--template FILE | "
-          "--no-template]\n"
-          "                          [--retries N] [--wait SECONDS]\n\n"
-          "Reads the radio in its clone \"Out\" mode (as get does) and\n"
-          "compares its image with what it should hold: FILE's image as send\n"
-          "would build it (the template decided as for send), or, without\n"
-          "FILE, the image last sent (the newest sent backup). Prints \"The\n"
-          "radio holds exactly what was sent.\" (exit status 0) or the\n"
-          "differences, one line each (exit status 5). The read is kept as a\n"
-          "backup like every read.\n\n"
-          "  --port PORT      device path or COM1..COM9\n"
-          "  --template FILE  build FILE's image with this template\n"
-          "  --no-template    compare with FILE's image as it is\n" +
-          std::string(kTransferOptions) +
-          "  --wait SECONDS   give up when the radio has not started sending\n"
-          "                   after this long; default 60\n";
+          Tr("Usage: corvane-cli verify --port PORT [FILE] [--template FILE | "
+             "--no-template]\n"
+             "                          [--retries N] [--wait SECONDS]\n\n"
+             "Reads the radio in its clone \"Out\" mode (as get does) and\n"
+             "compares its image with what it should hold: FILE's image as "
+             "send\n"
+             "would build it (the template decided as for send), or, without\n"
+             "FILE, the image last sent (the newest sent backup). Prints "
+             "\"The\n"
+             "radio holds exactly what was sent.\" (exit status 0) or the\n"
+             "differences, one line each (exit status 5). The read is kept as "
+             "a\n"
+             "backup like every read.\n\n"
+             "  --port PORT      device path or COM1..COM9\n"
+             "  --template FILE  build FILE's image with this template\n"
+             "  --no-template    compare with FILE's image as it is\n") +
+          std::string(Tr(kTransferOptions)) +
+          Tr("  --wait SECONDS   give up when the radio has not started "
+             "sending\n"
+             "                   after this long; default 60\n");
       break;
     case CliCommand::kDiff:
-      text =
+      text = Tr(
           "Usage: corvane-cli diff FILE1 FILE2\n\n"
           "Lists what differs between two radio data files, one line each,\n"
           "from FILE1 to FILE2: channels by Side and number, the VFOs and\n"
@@ -175,7 +180,7 @@ std::string CliHelp(CliCommand command) {
           "names, comments and file comment, then the bytes no editor shows\n"
           "as a count with their image offsets. Files that are the same give\n"
           "one line saying so (exit status 0); files that differ exit with "
-          "5.\n";
+          "5.\n");
       break;
   }
   return text + "\n" + Tr(kExitStatuses);

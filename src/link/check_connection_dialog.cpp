@@ -171,8 +171,8 @@ void DLGPROCCHECKCONNECTION::ShowFindings(DialogContext& dlg, int select) {
     dlg.AddEntry(kCheckFindingsId, FindingLine(finding));
     // Spoken without the padding that lines the states up.
     dlg.SetEntryName(kCheckFindingsId, static_cast<int>(i),
-                     std::string(FindingStateWord(finding.state)) + ": " +
-                         finding.subject + ": " + finding.text);
+                     std::string(Tr(FindingStateWord(finding.state))) + ": " +
+                         Tr(finding.subject) + ": " + finding.text);
   }
   dlg.SetItemText(kCheckSummaryId, Summary(findings_));
   if (!findings_.empty()) dlg.Select(kCheckFindingsId, select);
@@ -187,9 +187,9 @@ void DLGPROCCHECKCONNECTION::ShowDetail(DialogContext& dlg) {
     return;
   }
   const ConnectionFinding& finding = findings_[static_cast<std::size_t>(pos)];
-  dlg.SetItemText(
-      kCheckDetailId,
-      WrappedLines(finding.subject + ": " + finding.text, kDetailLineLength));
+  dlg.SetItemText(kCheckDetailId,
+                  WrappedLines(Tr(finding.subject) + ": " + finding.text,
+                               kDetailLineLength));
 }
 
 void CheckConnectionCommand() {

@@ -93,11 +93,11 @@ std::string DescribeTty(const TtyFacts& tty) {
   if (tty.is_usb) {
     text = UsbLabel(tty.usb);
   } else if (tty.has_device) {
-    text = "a built-in serial port";
+    text = Tr("a built-in serial port");
   } else {
-    return "nothing known to the system about the hardware behind it";
+    return Tr("nothing known to the system about the hardware behind it");
   }
-  if (!tty.driver.empty()) text += ", driver " + tty.driver;
+  if (!tty.driver.empty()) text += TrFormat(", driver %s", tty.driver);
   return text;
 }
 
@@ -117,30 +117,32 @@ ConnectionFinding PermissionProblem(const std::string& device,
   const bool in_session =
       std::find(session.begin(), session.end(), node.gid) != session.end();
 
-  ConnectionFinding finding{FindingState::kProblem, "Permission", ""};
+  ConnectionFinding finding{FindingState::kProblem, TrLater("Permission"), ""};
   if (!group_may) {
-    finding.text = "You may not open " + device +
-                   " for reading and writing, and its "
-                   "group " +
-                   group +
-                   " may not either. A udev rule can give the group "
-                   "access: SUBSYSTEM==\"tty\", KERNEL==\"" +
-                   FileName(device) + "\", GROUP=\"dialout\", MODE=\"0660\".";
+    finding.text = TrFormat(
+        "You may not open %1$s for reading and writing, and its group %2$s "
+        "may not either. A udev rule can give the group access: "
+        "SUBSYSTEM==\"tty\", KERNEL==\"%3$s\", GROUP=\"dialout\", "
+        "MODE=\"0660\".",
+        device, group, FileName(device));
   } else if (!in_account) {
-    finding.text = "You may not open " + device + ": it belongs to the group " +
-                   group + ", and your account " + user +
-                   " is not in it. Run: sudo usermod -aG " + group + " " +
-                   user + " -- then log out and in again.";
+    finding.text = TrFormat(
+        "You may not open %1$s: it belongs to the group %2$s, and your "
+        "account %3$s is not in it. Run: sudo usermod -aG %2$s %3$s -- then "
+        "log out and in again.",
+        device, group, user);
   } else if (!in_session) {
-    finding.text = "Your account " + user + " is in the group " + group +
-                   ", which may open " + device +
-                   ", but this login started before you were added: log out "
-                   "and in again (or restart the computer).";
+    finding.text = TrFormat(
+        "Your account %1$s is in the group %2$s, which may open %3$s, but "
+        "this login started before you were added: log out and in again (or "
+        "restart the computer).",
+        user, group, device);
   } else {
-    finding.text = "You may not open " + device + " although this login has " +
-                   "its group " + group +
-                   "; an access list or a security module refuses it. "
-                   "Ask the system's administrator.";
+    finding.text = TrFormat(
+        "You may not open %1$s although this login has its group %2$s; an "
+        "access list or a security module refuses it. Ask the system's "
+        "administrator.",
+        device, group);
   }
   return finding;
 }
@@ -149,15 +151,16 @@ void CheckPermission(Findings& out, const std::string& device,
                      const DeviceNode& node, AccountView& accounts) {
   const int error = node.open_error;
   if (error == 0 || error == EBUSY) {
-    Add(out, FindingState::kFine, "Permission",
-        "You may open " + device + " for reading and writing.");
+    Add(out, FindingState::kFine, TrLater("Permission"),
+        TrFormat("You may open %s for reading and writing.", device));
   } else if (error == EACCES || error == EPERM) {
     out.push_back(PermissionProblem(device, node, accounts));
   } else {
-    Add(out, FindingState::kProblem, "Permission",
-        device + " cannot be opened: " + std::strerror(error) +
-            ". The device is there but does not answer; a built-in port "
-            "without hardware, or an adapter in trouble (plug it in again).");
+    Add(out, FindingState::kProblem, TrLater("Permission"),
+        TrFormat("%s cannot be opened: %s. The device is there but does not "
+                 "answer; a built-in port without hardware, or an adapter in "
+                 "trouble (plug it in again).",
+                 device, std::strerror(error)));
   }
 }
 
@@ -170,29 +173,31 @@ void CheckHolders(Findings& out, const ConnectionSystem& system,
     std::string names;
     for (const RunningProgram& holder : scan.holders) {
       if (!names.empty()) names += ", ";
-      names += (holder.name.empty() ? "a program" : holder.name) +
-               " (process " + std::to_string(holder.pid) + ")";
+      names += TrFormat("%s (process %d)",
+                        holder.name.empty() ? Tr("a program") : holder.name,
+                        static_cast<int>(holder.pid));
     }
-    Add(out, FindingState::kProblem, "In use",
-        device + " is held open by " + names +
-            ". Close that program (a terminal program, gpsd, another Corvane) "
-            "or end it, then try again.");
+    Add(out, FindingState::kProblem, TrLater("In use"),
+        TrFormat("%s is held open by %s. Close that program (a terminal "
+                 "program, gpsd, another Corvane) or end it, then try again.",
+                 device, names));
     return;
   }
   const std::string unseen =
       scan.hidden > 0
-          ? std::string(
-                " The open files of other users' processes (root's among "
-                "them) cannot be looked at without root; a system service may "
-                "hold it unseen.")
+          ? std::string(" ") +
+                Tr("The open files of other users' processes (root's among "
+                   "them) cannot be looked at without root; a system service "
+                   "may hold it unseen.")
           : std::string();
   if (node.open_error == EBUSY || driver_busy) {
-    Add(out, FindingState::kProblem, "In use",
-        device + " is held exclusively by another program." + unseen);
+    Add(out, FindingState::kProblem, TrLater("In use"),
+        TrFormat("%s is held exclusively by another program.", device) +
+            unseen);
     return;
   }
-  Add(out, FindingState::kFine, "In use",
-      "No other program of yours has " + device + " open." + unseen);
+  Add(out, FindingState::kFine, TrLater("In use"),
+      TrFormat("No other program of yours has %s open.", device) + unseen);
 }
 
 // The rule of brltty that names `usb`, and how to switch off that one rule
@@ -213,28 +218,33 @@ void CheckBrltty(Findings& out, const BrlttyRules& rules,
       commands = "sudo cp " + rule.file + " /etc/udev/rules.d/ && ";
     commands += "sudo sed -i '" + std::to_string(rule.line) + "s/^/#/' " +
                 local + " && sudo udevadm control --reload";
-    const std::string where = rule.file + " (line " +
-                              std::to_string(rule.line) + ") names the " +
-                              UsbLabel(usb);
+    const std::string where = TrFormat("%1$s (line %2$d) names the %3$s",
+                                       rule.file, rule.line, UsbLabel(usb));
     const std::string advice =
-        " Keep brltty (a braille display needs it) and stop only this rule: " +
-        commands + ", " + kReplug + ".";
+        " " + TrFormat(
+                  "Keep brltty (a braille display needs it) and stop "
+                  "only this rule: %1$s, %2$s.",
+                  commands, Tr(kReplug));
     if (usb.ClaimedByProgram())
       Add(out, FindingState::kProblem, "brltty",
-          "brltty, the braille display service, has taken the adapter: its "
-          "rule in " +
-              where + ", so the adapter gets no serial device." + advice);
+          TrFormat("brltty, the braille display service, has taken the "
+                   "adapter: its rule in %s, so the adapter gets no serial "
+                   "device.",
+                   where) +
+              advice);
     else
       Add(out, FindingState::kWarning, "brltty",
-          "brltty may take the adapter when it is plugged in: its rule in " +
-              where + "." + advice);
+          TrFormat("brltty may take the adapter when it is plugged in: its "
+                   "rule in %s.",
+                   where) +
+              advice);
   }
   if (named) return;
   Add(out, FindingState::kFine, "brltty",
       rules.installed
-          ? "brltty is installed; its rules name none of the USB adapters "
-            "plugged in."
-          : "brltty is not installed.");
+          ? Tr("brltty is installed; its rules name none of the USB adapters "
+               "plugged in.")
+          : Tr("brltty is not installed."));
 }
 
 void CheckModemManager(Findings& out, const ConnectionSystem& system,
@@ -245,29 +255,31 @@ void CheckModemManager(Findings& out, const ConnectionSystem& system,
     names.push_back(program.name);
   if (!ModemManagerPresent(system.roots, names)) {
     Add(out, FindingState::kFine, "ModemManager",
-        "ModemManager is not installed.");
+        Tr("ModemManager is not installed."));
     return;
   }
   if (pseudo_terminal) {
     Add(out, FindingState::kFine, "ModemManager",
-        "ModemManager is installed; it leaves pseudo-terminals alone.");
+        Tr("ModemManager is installed; it leaves pseudo-terminals alone."));
     return;
   }
   const auto properties = UdevProperties(system.roots, tty.numbers);
   const auto ignore = properties.find("ID_MM_DEVICE_IGNORE");
   if (ignore != properties.end() && ignore->second == "1") {
     Add(out, FindingState::kFine, "ModemManager",
-        "ModemManager is installed and told to leave " + device + " alone.");
+        TrFormat("ModemManager is installed and told to leave %s alone.",
+                 device));
     return;
   }
   const std::string rule = ModemManagerIgnoreRule(
       tty.is_usb ? tty.usb.vendor : "", tty.is_usb ? tty.usb.product : "",
       FileName(Resolved(device)));
   Add(out, FindingState::kWarning, "ModemManager",
-      "ModemManager is installed and may probe " + device +
-          " for a modem, writing to it and holding it for a while. Tell it to "
-          "leave the adapter alone with this rule: echo '" +
-          rule + "' | sudo tee " + kIgnoreRuleFile + ", " + kReplug + ".");
+      TrFormat("ModemManager is installed and may probe %1$s for a modem, "
+               "writing to it and holding it for a while. Tell it to leave "
+               "the adapter alone with this rule: echo '%2$s' | sudo tee "
+               "%3$s, %4$s.",
+               device, rule, kIgnoreRuleFile, Tr(kReplug)));
 }
 
 // Faults of the USB adapters themselves: an FTDI chip whose product id was
@@ -275,14 +287,14 @@ void CheckModemManager(Findings& out, const ConnectionSystem& system,
 void CheckAdapters(Findings& out, const std::vector<UsbDeviceFacts>& adapters) {
   for (const UsbDeviceFacts& usb : adapters) {
     if (usb.vendor == kFtdiVendor && usb.product == "0000") {
-      Add(out, FindingState::kProblem, "Adapter",
-          "The " + UsbLabel(usb) +
-              " is an FTDI chip whose product id reads 0000, as on "
-              "counterfeit chips that a driver update rewrote; the ftdi_sio "
-              "driver does not take it. For this boot: sudo modprobe "
-              "ftdi_sio && echo 0403 0000 | sudo tee "
-              "/sys/bus/usb-serial/drivers/ftdi_sio/new_id; for good, use "
-              "another cable.");
+      Add(out, FindingState::kProblem, TrLater("Adapter"),
+          TrFormat("The %s is an FTDI chip whose product id reads 0000, as on "
+                   "counterfeit chips that a driver update rewrote; the "
+                   "ftdi_sio driver does not take it. For this boot: sudo "
+                   "modprobe ftdi_sio && echo 0403 0000 | sudo tee "
+                   "/sys/bus/usb-serial/drivers/ftdi_sio/new_id; for good, "
+                   "use another cable.",
+                   UsbLabel(usb)));
       continue;
     }
     if (usb.AnyInterfaceBound() || usb.interface_classes.empty() ||
@@ -292,21 +304,19 @@ void CheckAdapters(Findings& out, const std::vector<UsbDeviceFacts>& adapters) {
         std::all_of(usb.interface_classes.begin(), usb.interface_classes.end(),
                     [](const std::string& c) { return c == "ff"; });
     if (const char* driver = SerialChipDriver(usb.vendor)) {
-      Add(out, FindingState::kProblem, "Adapter",
-          "The " + UsbLabel(usb) +
-              " is bound to no driver, so it has no serial device. Load its "
-              "driver: sudo modprobe " +
-              std::string(driver) + " && echo " + usb.vendor + " " +
-              usb.product + " | sudo tee /sys/bus/usb-serial/drivers/" +
-              driver + "/new_id.");
+      Add(out, FindingState::kProblem, TrLater("Adapter"),
+          TrFormat("The %1$s is bound to no driver, so it has no serial "
+                   "device. Load its driver: sudo modprobe %2$s && echo %3$s "
+                   "%4$s | sudo tee /sys/bus/usb-serial/drivers/%2$s/new_id.",
+                   UsbLabel(usb), driver, usb.vendor, usb.product));
     } else if (vendor_specific) {
-      Add(out, FindingState::kWarning, "Adapter",
-          "The " + UsbLabel(usb) +
-              " is bound to no driver. If it is the clone cable, its chip "
-              "(FTDI, PL2303, CH340 or CP210x) carries the maker's own id; "
-              "tell that chip's driver about it: echo " +
-              usb.vendor + " " + usb.product +
-              " | sudo tee /sys/bus/usb-serial/drivers/<driver>/new_id.");
+      Add(out, FindingState::kWarning, TrLater("Adapter"),
+          TrFormat("The %1$s is bound to no driver. If it is the clone cable, "
+                   "its chip (FTDI, PL2303, CH340 or CP210x) carries the "
+                   "maker's own id; tell that chip's driver about it: echo "
+                   "%2$s %3$s | sudo tee "
+                   "/sys/bus/usb-serial/drivers/<driver>/new_id.",
+                   UsbLabel(usb), usb.vendor, usb.product));
     }
   }
 }
@@ -317,9 +327,9 @@ void ListDevicesPresent(Findings& out, const ConnectionCheckRequest& request,
                         bool device_usable) {
   if (present.empty()) {
     Add(out, device_usable ? FindingState::kFine : FindingState::kWarning,
-        "Serial devices",
-        "No USB or built-in serial device is present. Plug the cable in "
-        "firmly; a USB adapter appears as /dev/ttyUSB0 or /dev/ttyACM0.");
+        TrLater("Serial devices"),
+        Tr("No USB or built-in serial device is present. Plug the cable in "
+           "firmly; a USB adapter appears as /dev/ttyUSB0 or /dev/ttyACM0."));
     return;
   }
   for (const std::string& device : present) {
@@ -328,7 +338,7 @@ void ListDevicesPresent(Findings& out, const ConnectionCheckRequest& request,
         DescribeTty(ReadTtyFacts(system.roots, FileName(device)));
     for (const std::string& name : ByIdNames(system.roots, device))
       text += "; " + name;
-    Add(out, FindingState::kFine, "Serial device", text + ".");
+    Add(out, FindingState::kFine, TrLater("Serial device"), text + ".");
   }
 }
 
@@ -343,66 +353,65 @@ std::vector<ConnectionFinding> CheckConnection(
   const std::vector<UsbDeviceFacts> adapters = ReadUsbDevices(roots);
   const BrlttyRules brltty = FindBrlttyRules(roots);
   const std::string others =
-      present.empty()
-          ? std::string("No serial device is present.")
-          : "Serial devices present: " + JoinedDevices(request, present) + ".";
+      present.empty() ? std::string(Tr("No serial device is present."))
+                      : TrFormat("Serial devices present: %s.",
+                                 JoinedDevices(request, present));
 
   bool usable = false;
   if (request.device.empty()) {
     const std::string what =
         request.port_name.empty()
-            ? std::string("No port is chosen.")
-            : "No device is assigned to " + request.port_name + ".";
-    Add(out, FindingState::kProblem, "Port",
-        what +
-            " Choose the cable's port in Radio > Com port setup, or name "
-            "its device in the [Ports] settings (COM1=/dev/ttyUSB0). " +
-            others);
+            ? std::string(Tr("No port is chosen."))
+            : TrFormat("No device is assigned to %s.", request.port_name);
+    Add(out, FindingState::kProblem, TrLater("Port"),
+        what + " " +
+            Tr("Choose the cable's port in Radio > Com port setup, or name "
+               "its device in the [Ports] settings (COM1=/dev/ttyUSB0).") +
+            " " + others);
   } else {
     const std::string& device = request.device;
     const std::string real = Resolved(device);
     const DeviceNode node = system.nodes->Probe(device);
     std::string port_text =
         request.port_name == device || request.port_name.empty()
-            ? device + " is named directly"
-            : request.port_name + " is " + device;
-    if (real != device) port_text += ", which leads to " + real;
+            ? TrFormat("%s is named directly", device)
+            : TrFormat("%1$s is %2$s", request.port_name, device);
+    if (real != device) port_text += TrFormat(", which leads to %s", real);
     const std::vector<std::string> by_id = ByIdNames(roots, device);
-    if (!by_id.empty()) port_text += "; stable name " + by_id.front();
-    Add(out, FindingState::kFine, "Port", port_text + ".");
+    if (!by_id.empty())
+      port_text += TrFormat("; stable name %s", by_id.front());
+    Add(out, FindingState::kFine, TrLater("Port"), port_text + ".");
 
     const std::string place =
         request.port_name.empty() || request.port_name == device
-            ? std::string("the port")
+            ? std::string(Tr("the port"))
             : request.port_name;
     switch (node.kind) {
       case NodeKind::kMissing:
-        Add(out, FindingState::kProblem, "Device",
-            device +
-                " does not exist: the adapter is not plugged in, not "
-                "recognised, or has another name now. " +
-                others);
+        Add(out, FindingState::kProblem, TrLater("Device"),
+            TrFormat("%s does not exist: the adapter is not plugged in, not "
+                     "recognised, or has another name now.",
+                     device) +
+                " " + others);
         break;
       case NodeKind::kRegularFile:
-        Add(out, FindingState::kProblem, "Device",
-            device +
-                " is a regular file, not a serial device. Name the "
-                "cable's device (for example /dev/ttyUSB0) for " +
-                place + " in Radio > Com port setup or the [Ports] settings.");
+        Add(out, FindingState::kProblem, TrLater("Device"),
+            TrFormat("%1$s is a regular file, not a serial device. Name the "
+                     "cable's device (for example /dev/ttyUSB0) for %2$s in "
+                     "Radio > Com port setup or the [Ports] settings.",
+                     device, place));
         break;
       case NodeKind::kDirectory:
-        Add(out, FindingState::kProblem, "Device",
-            device +
-                " is a folder, not a serial device. Name the cable's "
-                "device (for example /dev/ttyUSB0) for " +
-                place + ".");
+        Add(out, FindingState::kProblem, TrLater("Device"),
+            TrFormat("%1$s is a folder, not a serial device. Name the cable's "
+                     "device (for example /dev/ttyUSB0) for %2$s.",
+                     device, place));
         break;
       case NodeKind::kOther:
-        Add(out, FindingState::kProblem, "Device",
-            device +
-                " is not a serial device. Name the cable's device (for "
-                "example /dev/ttyUSB0) for " +
-                place + ".");
+        Add(out, FindingState::kProblem, TrLater("Device"),
+            TrFormat("%1$s is not a serial device. Name the cable's device "
+                     "(for example /dev/ttyUSB0) for %2$s.",
+                     device, place));
         break;
       case NodeKind::kCharDevice:
         usable = true;
@@ -412,15 +421,16 @@ std::vector<ConnectionFinding> CheckConnection(
     if (usable) {
       const bool pty = IsPseudoTerminal(roots, real, node);
       const TtyFacts tty = ReadTtyFacts(roots, FileName(real));
-      Add(out, FindingState::kFine, "Device",
-          pty ? device +
-                    " is a pseudo-terminal, with no adapter behind it "
-                    "(the simulated radio, for example)."
-              : device + " is " + DescribeTty(tty) + ".");
+      Add(out, FindingState::kFine, TrLater("Device"),
+          pty ? TrFormat("%s is a pseudo-terminal, with no adapter behind it "
+                         "(the simulated radio, for example).",
+                         device)
+              : TrFormat("%1$s is %2$s.", device, DescribeTty(tty)));
       if (!tty.latency_timer.empty())
-        Add(out, FindingState::kFine, "Latency timer",
-            "The FTDI latency timer of " + device + " is " + tty.latency_timer +
-                " ms (shown only; the clone line's pace needs no change).");
+        Add(out, FindingState::kFine, TrLater("Latency timer"),
+            TrFormat("The FTDI latency timer of %1$s is %2$s ms (shown only; "
+                     "the clone line's pace needs no change).",
+                     device, tty.latency_timer));
       CheckPermission(out, device, node, *system.accounts);
 
       ConnectionFinding line{};

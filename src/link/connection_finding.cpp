@@ -1,24 +1,30 @@
 #include "link/connection_finding.h"
 
+#include "platform/translation.h"
+
 namespace corvane {
 
 const char* FindingStateWord(FindingState state) {
   switch (state) {
     case FindingState::kFine:
-      return "fine";
+      return TrLater("fine");
     case FindingState::kWarning:
-      return "warning";
+      return TrLater("warning");
     case FindingState::kProblem:
-      return "problem";
+      return TrLater("problem");
   }
-  return "fine";
+  return TrLater("fine");
 }
 
 std::string FindingLine(const ConnectionFinding& finding) {
-  std::string line = FindingStateWord(finding.state);
-  // The states line up in a column: "warning" is the longest word.
-  line.resize(9, ' ');
-  return line + finding.subject + ": " + finding.text;
+  std::string line = Tr(FindingStateWord(finding.state));
+  // The states line up in a column: "warning" is the longest English word;
+  // a longer word of another language is never cut.
+  if (line.size() < 9)
+    line.resize(9, ' ');
+  else
+    line += ' ';
+  return line + Tr(finding.subject) + ": " + finding.text;
 }
 
 bool AnyProblem(const std::vector<ConnectionFinding>& findings) {

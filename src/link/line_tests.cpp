@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "link/serial_port.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -51,9 +52,9 @@ class TestPort {
   // Why the open failed, in a few words.
   std::string Failure(const std::string& device) const {
     std::string why =
-        handle_ == kSerialBusy ? "another program is using it" : reason_;
-    if (why.empty()) why = "the system refused it";
-    return device + " cannot be opened: " + why + ".";
+        handle_ == kSerialBusy ? Tr("another program is using it") : reason_;
+    if (why.empty()) why = Tr("the system refused it");
+    return TrFormat("%s cannot be opened: %s.", device, why);
   }
 
  private:
@@ -69,14 +70,23 @@ std::string ErrorKinds(int bits) {
     if (!kinds.empty()) kinds += ", ";
     kinds += kind;
   };
-  if (bits & kLineFraming) add("framing");
-  if (bits & kLineOverrun) add("overrun");
-  if (bits & kLineParity) add("parity");
+  if (bits & kLineFraming) add(Tr("framing"));
+  if (bits & kLineOverrun) add(Tr("overrun"));
+  if (bits & kLineParity) add(Tr("parity"));
   return kinds;
 }
 
-std::string Plural(long count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
+// "1 byte", "3 bytes" in the operator's language.
+std::string Bytes(long count) {
+  return FormatText(
+      TrPlural("%ld byte", "%ld bytes", static_cast<unsigned long>(count)),
+      count);
+}
+
+std::string LineErrors(long count) {
+  return FormatText(TrPlural("%ld line error", "%ld line errors",
+                             static_cast<unsigned long>(count)),
+                    count);
 }
 
 }  // namespace
@@ -86,25 +96,27 @@ ConnectionFinding CheckLineSettings(SerialDriver& serial,
   TestPort port(serial, device);
   if (busy != nullptr) *busy = port.busy();
   if (!port.open())
-    return Finding(FindingState::kProblem, "Line settings",
+    return Finding(FindingState::kProblem, TrLater("Line settings"),
                    port.Failure(device));
   if (!port.configured())
-    return Finding(FindingState::kProblem, "Line settings",
-                   device +
-                       " refuses the clone settings (9600 baud, 8 data bits, 2 "
-                       "stop bits, no parity). The adapter or its driver "
-                       "cannot carry the radio's line; try another cable.");
-  return Finding(FindingState::kFine, "Line settings",
-                 device +
-                     " accepts the clone settings: 9600 baud, 8 data bits, 2 "
-                     "stop bits, no parity.");
+    return Finding(FindingState::kProblem, TrLater("Line settings"),
+                   TrFormat("%s refuses the clone settings (9600 baud, 8 data "
+                            "bits, 2 stop bits, no parity). The adapter or its "
+                            "driver cannot carry the radio's line; try "
+                            "another cable.",
+                            device));
+  return Finding(FindingState::kFine, TrLater("Line settings"),
+                 TrFormat("%s accepts the clone settings: 9600 baud, 8 data "
+                          "bits, 2 stop bits, no parity.",
+                          device));
 }
 
 ConnectionFinding ListenTest(SerialDriver& serial, const std::string& device,
                              int seconds, LineTestHost& host) {
   TestPort port(serial, device);
   if (!port.open())
-    return Finding(FindingState::kProblem, "Listen test", port.Failure(device));
+    return Finding(FindingState::kProblem, TrLater("Listen test"),
+                   port.Failure(device));
   serial.Flush(port.handle(), SerialQueue::kReceive);
   serial.TakeErrors(port.handle());
 
@@ -141,68 +153,72 @@ ConnectionFinding ListenTest(SerialDriver& serial, const std::string& device,
   }
 
   const long long listened = host.NowMs() - start;
-  char seconds_text[32];
-  std::snprintf(seconds_text, sizeof seconds_text, "%.1f s",
-                static_cast<double>(listened) / 1000.0);
+  const double listened_seconds = static_cast<double>(listened) / 1000.0;
+  const char* listen = TrLater("Listen test");
   if (gone)
-    return Finding(FindingState::kProblem, "Listen test",
-                   "The device went away after " +
-                       Plural(bytes, "byte", "bytes") +
-                       " (unplugged, or the cable pulled). Plug it in firmly "
-                       "and look again.");
+    return Finding(FindingState::kProblem, listen,
+                   TrFormat("The device went away after %s (unplugged, or "
+                            "the cable pulled). Plug it in firmly and look "
+                            "again.",
+                            Bytes(bytes)));
   if (bytes == 0) {
-    std::string text = std::string("Nothing was heard in ") + seconds_text;
+    std::string text =
+        TrFormat("Nothing was heard in %.1f s", listened_seconds);
     if (error_reports > 0)
-      text += ", only " + Plural(error_reports, "line error", "line errors") +
-              " (" + ErrorKinds(error_bits) + ")";
-    text += stopped ? " before the test was stopped." : ".";
-    text +=
-        " Check that the radio was started in clone \"Out\" mode, that the "
-        "plug sits fully in the radio's socket, and that this is the cable's "
-        "port.";
-    return Finding(FindingState::kProblem, "Listen test", text);
+      text += TrFormat(", only %1$s (%2$s)", LineErrors(error_reports),
+                       ErrorKinds(error_bits));
+    text += stopped ? Tr(" before the test was stopped.") : ".";
+    text += std::string(" ") +
+            Tr("Check that the radio was started in clone \"Out\" mode, that "
+               "the plug sits fully in the radio's socket, and that this is "
+               "the cable's port.");
+    return Finding(FindingState::kProblem, listen, text);
   }
   const long long span = last > first ? last - first : 0;
-  std::string text = "Heard " + Plural(bytes, "byte", "bytes");
+  std::string text = TrFormat("Heard %s", Bytes(bytes));
   if (span > 0) {
-    char rate[64];
-    std::snprintf(rate, sizeof rate, " in %.1f s, %ld bytes a second",
-                  static_cast<double>(span) / 1000.0,
-                  static_cast<long>(bytes * 1000 / span));
-    text += rate;
-    text += " (the clone line carries about " +
-            std::to_string(kLineBytesPerSecond) + ")";
+    text += TrFormat(" in %.1f s, %ld bytes a second",
+                     static_cast<double>(span) / 1000.0,
+                     static_cast<long>(bytes * 1000 / span));
+    text += TrFormat(" (the clone line carries about %d)",
+                     static_cast<int>(kLineBytesPerSecond));
   }
   if (error_reports > 0) {
-    text += ", with " + Plural(error_reports, "line error", "line errors") +
-            " (" + ErrorKinds(error_bits) +
-            "). One at the start is the radio's power-on glitch; more point to "
-            "a loose plug or a weak cable.";
-    return Finding(FindingState::kWarning, "Listen test", text);
+    text += TrFormat(
+        ", with %1$s (%2$s). One at the start is the radio's "
+        "power-on glitch; more point to a loose plug or a weak "
+        "cable.",
+        LineErrors(error_reports), ErrorKinds(error_bits));
+    return Finding(FindingState::kWarning, listen, text);
   }
-  text += ", without line errors";
+  text += Tr(", without line errors");
   if (bytes == kCloneStreamSize) {
-    text += ": an image and its checksum. The radio is heard.";
-    return Finding(FindingState::kFine, "Listen test", text);
+    text += Tr(": an image and its checksum. The radio is heard.");
+    return Finding(FindingState::kFine, listen, text);
   }
   if (bytes > kCloneStreamSize) {
-    text += ", " + Plural(bytes - kCloneStreamSize, "byte", "bytes") +
-            " more than an image and its checksum: a glitch when the radio "
-            "was switched on, or noise on the line. The radio is heard; the "
-            "checksum of a Get catches such damage.";
-    return Finding(FindingState::kWarning, "Listen test", text);
+    text += TrFormat(
+        ", %s more than an image and its checksum: a glitch when "
+        "the radio was switched on, or noise on the line. The "
+        "radio is heard; the checksum of a Get catches such "
+        "damage.",
+        Bytes(bytes - kCloneStreamSize));
+    return Finding(FindingState::kWarning, listen, text);
   }
-  text += ", fewer than the " + std::to_string(kCloneStreamSize) +
-          " bytes of an image and its checksum: the radio stopped early or "
-          "bytes were lost. The radio is heard; check the plug.";
-  return Finding(FindingState::kWarning, "Listen test", text);
+  text += TrFormat(
+      ", fewer than the %d bytes of an image and its checksum: "
+      "the radio stopped early or bytes were lost. The radio is "
+      "heard; check the plug.",
+      static_cast<int>(kCloneStreamSize));
+  return Finding(FindingState::kWarning, listen, text);
 }
 
 ConnectionFinding EchoTest(SerialDriver& serial, const std::string& device,
                            LineTestHost& host) {
   TestPort port(serial, device);
   if (!port.open())
-    return Finding(FindingState::kProblem, "Echo test", port.Failure(device));
+    return Finding(FindingState::kProblem, TrLater("Echo test"),
+                   port.Failure(device));
   serial.Flush(port.handle(), SerialQueue::kReceive);
   serial.TakeErrors(port.handle());
   std::string reason;
@@ -212,8 +228,9 @@ ConnectionFinding EchoTest(SerialDriver& serial, const std::string& device,
     const int took = serial.Write(port.handle(), kEchoPattern + written,
                                   kEchoPatternSize - written, &reason);
     if (took < 0)
-      return Finding(FindingState::kProblem, "Echo test",
-                     device + " refused the test bytes: " + reason + ".");
+      return Finding(
+          FindingState::kProblem, TrLater("Echo test"),
+          TrFormat("%s refused the test bytes: %s.", device, reason));
     written += took;
     if (written < kEchoPatternSize && !host.Wait(kPollMs / 5)) break;
   }
@@ -230,25 +247,27 @@ ConnectionFinding EchoTest(SerialDriver& serial, const std::string& device,
       back.insert(back.end(), buffer, buffer + got);
     }
   }
-  const std::string sent_text = Plural(written, "byte", "bytes");
+  const std::string sent_text = Bytes(written);
   if (back.empty())
-    return Finding(FindingState::kFine, "Echo test",
-                   "Silent: nothing of the " + sent_text +
-                       " sent came back. The cable keeps transmit and receive "
-                       "apart (or nothing is connected).");
+    return Finding(FindingState::kFine, TrLater("Echo test"),
+                   TrFormat("Silent: nothing of the %s sent came back. The "
+                            "cable keeps transmit and receive apart (or "
+                            "nothing is connected).",
+                            sent_text));
   const std::vector<std::uint8_t> expected(kEchoPattern,
                                            kEchoPattern + written);
   if (back == expected)
-    return Finding(FindingState::kFine, "Echo test",
-                   "Echoing: the " + sent_text +
-                       " sent came back unchanged. A cable that joins "
-                       "transmit and receive does this, which is normal for "
-                       "single-wire cables; Corvane copes with it.");
-  return Finding(FindingState::kWarning, "Echo test",
-                 Plural(static_cast<long>(back.size()), "byte", "bytes") +
-                     " came back for the " + sent_text +
-                     " sent, not the same ones. The line is noisy or runs at "
-                     "another speed; check the plug and the cable.");
+    return Finding(FindingState::kFine, TrLater("Echo test"),
+                   TrFormat("Echoing: the %s sent came back unchanged. A cable "
+                            "that joins transmit and receive does this, which "
+                            "is normal for single-wire cables; Corvane copes "
+                            "with it.",
+                            sent_text));
+  return Finding(FindingState::kWarning, TrLater("Echo test"),
+                 TrFormat("%1$s came back for the %2$s sent, not the same "
+                          "ones. The line is noisy or runs at another speed; "
+                          "check the plug and the cable.",
+                          Bytes(static_cast<long>(back.size())), sent_text));
 }
 
 }  // namespace corvane

@@ -1001,10 +1001,14 @@ class Comparer {
 };
 
 // ---------------------------------------------------------------------------
-// Words.
+// Words, in the operator's language: labels, field names and the values as
+// the editors show them are looked up; numbers, frequencies, the radio's own
+// texts and the stored bytes stay as they are.
+
+constexpr const char* kNone = TrLater("(none)");
 
 std::string OrNone(const std::string& text) {
-  return text.empty() ? std::string(kNoText) : text;
+  return text.empty() ? std::string(Tr(kNone)) : text;
 }
 
 std::string Change(const std::string& before, const std::string& after) {
@@ -1037,35 +1041,41 @@ std::string ChangeOrStored(std::string before, std::string after,
   return Change(before, after);
 }
 
-const char* OnOff(bool on) { return on ? "on" : "off"; }
+// A field's name or a group's label followed by what changed in it.
+std::string Labelled(const char* label, const std::string& change) {
+  return std::string(label) + " " + change;
+}
+
+const char* OnOff(bool on) { return on ? Tr("on") : Tr("off"); }
 
 std::string ShiftText(const std::uint8_t* r, bool detailed) {
   switch (ShiftMode(r)) {
     case kShiftMinus:
-      return "minus " + FormatShift(OffsetOrTx(r));
+      return TrFormat("minus %s", FormatShift(OffsetOrTx(r)));
     case kShiftPlus:
-      return "plus " + FormatShift(OffsetOrTx(r));
+      return TrFormat("plus %s", FormatShift(OffsetOrTx(r)));
     case kShiftSeparateTx:
-      return "transmit " + FormatFrequency(OffsetOrTx(r));
+      return TrFormat("transmit %s", FormatFrequency(OffsetOrTx(r)));
     default:
-      return detailed ? "simplex (" + FormatShift(OffsetOrTx(r)) + " kept)"
-                      : "simplex";
+      return detailed
+                 ? TrFormat("simplex (%s kept)", FormatShift(OffsetOrTx(r)))
+                 : std::string(Tr("simplex"));
   }
 }
 
 std::string ToneWords(const std::uint8_t* r, bool detailed) {
   const std::string tone = ToneText(ShownToneIndex(r));
   const ToneMode mode = ToneModeOf(r);
-  if (DecodesTone(mode)) return tone + " encode and decode";
-  if (EncodesTone(mode)) return tone + " encode";
-  return detailed ? "none (" + tone + " kept)" : "none";
+  if (DecodesTone(mode)) return TrFormat("%s encode and decode", tone);
+  if (EncodesTone(mode)) return TrFormat("%s encode", tone);
+  return detailed ? TrFormat("none (%s kept)", tone) : std::string(Tr("none"));
 }
 
 std::string PowerText(const std::uint8_t* r, bool detailed) {
   const int choice = PowerChoice(r);
-  std::string text = kPowerTexts[choice];
+  const std::string text = Tr(kPowerTexts[choice]);
   if (detailed && choice == kPowerChoiceHigh)
-    text += std::string(" (") + kPowerTexts[PowerLevel(r)] + " kept)";
+    return TrFormat("%s (%s kept)", text, Tr(kPowerTexts[PowerLevel(r)]));
   return text;
 }
 
@@ -1073,31 +1083,31 @@ using RecordText = std::string (*)(const std::uint8_t* record, bool detailed);
 
 struct RecordFieldWords {
   std::uint32_t field;
-  const char* label;
+  const char* label;  // looked up where the line is made
   RecordText text;
 };
 
 const RecordFieldWords kRecordWords[] = {
-    {kFieldReceive, "Receive",
+    {kFieldReceive, TrLater("Receive"),
      [](const std::uint8_t* r, bool) {
        return FormatFrequency(RxFrequency(r));
      }},
-    {kFieldShift, "Shift", ShiftText},
-    {kFieldTone, "Tone", ToneWords},
-    {kFieldStep, "Step",
+    {kFieldShift, TrLater("Shift"), ShiftText},
+    {kFieldTone, TrLater("Tone"), ToneWords},
+    {kFieldStep, TrLater("Step"),
      [](const std::uint8_t* r, bool) {
-       return std::string(kStepTexts[ShownStepIndex(r)]);
+       return std::string(Tr(kStepTexts[ShownStepIndex(r)]));
      }},
-    {kFieldPower, "Power", PowerText},
-    {kFieldPage, "Page",
+    {kFieldPower, TrLater("Power"), PowerText},
+    {kFieldPage, TrLater("Page"),
      [](const std::uint8_t* r, bool) {
-       return std::string(kPageModeTexts[ShownPageMode(r)]);
+       return std::string(Tr(kPageModeTexts[ShownPageMode(r)]));
      }},
-    {kFieldAmReceive, "AM receive",
+    {kFieldAmReceive, TrLater("AM receive"),
      [](const std::uint8_t* r, bool) {
        return std::string(OnOff(AmReceive(r)));
      }},
-    {kFieldSplinter, "Splinter flag",
+    {kFieldSplinter, TrLater("Splinter flag"),
      [](const std::uint8_t* r, bool) {
        return std::to_string(SplinterFlag(r));
      }},
@@ -1116,13 +1126,19 @@ std::string RecordFieldChange(const RecordFieldWords& w, const std::uint8_t* a,
   if (before == after) {
     for (const RecordFieldMask& f : RecordFields()) {
       if (f.field != w.field) continue;
-      return std::string(w.label) + " " +
-             ChangeOrStored(before, after,
-                            Hex(a, f.mask.data(), kChannelRecordSize),
-                            Hex(b, f.mask.data(), kChannelRecordSize));
+      return Labelled(
+          Tr(w.label),
+          ChangeOrStored(before, after,
+                         Hex(a, f.mask.data(), kChannelRecordSize),
+                         Hex(b, f.mask.data(), kChannelRecordSize)));
     }
   }
-  return std::string(w.label) + " " + Change(before, after);
+  return Labelled(Tr(w.label), Change(before, after));
+}
+
+// Starts the next field of a line: after the label's space, or after "; ".
+void NextField(std::string& line) {
+  if (line.back() != ' ') line += "; ";
 }
 
 void AppendRecordFields(std::string& line, std::uint32_t fields,
@@ -1130,7 +1146,7 @@ void AppendRecordFields(std::string& line, std::uint32_t fields,
                         std::uint32_t only) {
   for (const RecordFieldWords& w : kRecordWords) {
     if ((fields & w.field & only) == 0) continue;
-    if (line.back() != ' ') line += "; ";
+    NextField(line);
     line += RecordFieldChange(w, a, b);
   }
 }
@@ -1140,6 +1156,49 @@ std::string SlotLabel(const RadioDoc& a, const RadioDoc& b, Side side,
   const int channel_a = ChannelOfSlot(a, slot);
   if (channel_a != 0) return ChannelLabel(a, side, channel_a);
   return ChannelLabel(b, side, ChannelOfSlot(b, slot));
+}
+
+// The start of a line of a Side's group, as "Left 12: ". Each Side has its
+// own texts, so that a language can place the Side where it belongs.
+std::string ChannelHead(Side side, const std::string& label) {
+  return (side == Side::kLeft ? TrFormat("Left %s", label)
+                              : TrFormat("Right %s", label)) +
+         ": ";
+}
+
+std::string CallChannelHead(Side side) {
+  return std::string(side == Side::kLeft ? Tr("Left call channel")
+                                         : Tr("Right call channel")) +
+         ": ";
+}
+
+std::string VfoHead(Side side, const char* vfo) {
+  return (side == Side::kLeft ? TrFormat("Left VFO %s", vfo)
+                              : TrFormat("Right VFO %s", vfo)) +
+         ": ";
+}
+
+std::string OperatingHead(Side side) {
+  return std::string(side == Side::kLeft ? Tr("Left operating channel")
+                                         : Tr("Right operating channel")) +
+         ": ";
+}
+
+std::string PersonalIdLabel(const DifferenceItem& item) {
+  // Index 0: both Sides changed alike.
+  if (item.index == 0) return Tr("Personal ID (P)");
+  return item.side == Side::kLeft ? Tr("Left Personal ID (P)")
+                                  : Tr("Right Personal ID (P)");
+}
+
+std::string PageCodeLabel(Side side, int code) {
+  return side == Side::kLeft ? TrFormat("Left page code %d", code)
+                             : TrFormat("Right page code %d", code);
+}
+
+// A setting's value as its control shows it.
+std::string SettingText(const RadioDoc& doc, const ShownSetting& s) {
+  return Tr(ShownSettingText(doc, s));
 }
 
 class Wording {
@@ -1152,25 +1211,24 @@ class Wording {
       case DifferenceGroup::kChannel:
         return ChannelLine(item);
       case DifferenceGroup::kCallChannel:
-        return RecordLine(item, "call channel", RecordOffset(item.side, 0));
+        return RecordLine(item, CallChannelHead(item.side),
+                          RecordOffset(item.side, 0));
       case DifferenceGroup::kVfoA:
-        return RecordLine(item, "VFO A", VfoEntryOffset(item.side, false));
+        return RecordLine(item, VfoHead(item.side, "A"),
+                          VfoEntryOffset(item.side, false));
       case DifferenceGroup::kVfoB:
-        return RecordLine(item, "VFO B", VfoEntryOffset(item.side, true));
+        return RecordLine(item, VfoHead(item.side, "B"),
+                          VfoEntryOffset(item.side, true));
       case DifferenceGroup::kOperating:
         return OperatingLine(item.side);
       case DifferenceGroup::kPanelSetting:
         return SettingLine(PanelSettings()[item.index]);
       case DifferenceGroup::kPersonalId:
-        return PageCodeLine(item.index == 0 ? "Personal ID (P)"
-                                            : std::string(SideName(item.side)) +
-                                                  " Personal ID (P)",
-                            item.side, kPersonalIdCell, false);
+        return PageCodeLine(PersonalIdLabel(item), item.side, kPersonalIdCell,
+                            false);
       case DifferenceGroup::kPageCode:
-        return PageCodeLine(std::string(SideName(item.side)) + " page code " +
-                                std::to_string(item.index),
-                            item.side, kFirstCodeMemoryCell + item.index - 1,
-                            true);
+        return PageCodeLine(PageCodeLabel(item.side, item.index), item.side,
+                            kFirstCodeMemoryCell + item.index - 1, true);
       case DifferenceGroup::kTxMessage:
         return TxMessageLine(item.index);
       case DifferenceGroup::kPagingOption:
@@ -1178,7 +1236,7 @@ class Wording {
       case DifferenceGroup::kAutodial:
         return AutodialLine(item);
       case DifferenceGroup::kFileComment:
-        return "File comment: " +
+        return std::string(Tr("File comment")) + ": " +
                Change(Comparer::FileComment(a_), Comparer::FileComment(b_));
     }
     return std::string();
@@ -1190,15 +1248,14 @@ class Wording {
     const int slot = item.index;
     const SlotView va = ViewSlot(a_, side, slot);
     const SlotView vb = ViewSlot(b_, side, slot);
-    std::string line = std::string(SideName(side)) + " " +
-                       SlotLabel(a_, b_, side, slot) + ": ";
+    std::string line = ChannelHead(side, SlotLabel(a_, b_, side, slot));
     if ((item.fields & kFieldProgrammed) != 0) {
-      if (va.programmed) return line + "programmed" + kArrow + "free";
+      if (va.programmed) return line + Tr("programmed") + kArrow + Tr("free");
       const std::uint8_t* r = ImageAt(b_, RecordOffset(side, slot));
-      line += std::string("free") + kArrow + "programmed, Receive " +
-              FormatFrequency(RxFrequency(r));
+      line += std::string(Tr("free")) + kArrow + Tr("programmed") + ", " +
+              Labelled(Tr("Receive"), FormatFrequency(RxFrequency(r)));
       const std::string name = ShownName(vb, side, scope_);
-      if (!name.empty()) line += ", Name " + name;
+      if (!name.empty()) line += ", " + Labelled(Tr("Name"), name);
       return line;
     }
     const std::uint8_t* ra = ImageAt(a_, RecordOffset(side, slot));
@@ -1206,27 +1263,28 @@ class Wording {
     AppendRecordFields(line, item.fields, ra, rb,
                        kVfoFields & ~(kFieldAmReceive | kFieldSplinter));
     if ((item.fields & kFieldSkip) != 0) {
-      if (line.back() != ' ') line += "; ";
+      NextField(line);
       const bool skip_a = IsChannelSkipped(a_, side, va.channel);
       const bool skip_b = IsChannelSkipped(b_, side, vb.channel);
       std::string before = OnOff(skip_a);
       std::string after = OnOff(skip_b);
-      if (before == after) {
+      if (skip_a == skip_b) {
         // The scan list and the record's own skip flag disagree.
-        before += std::string(" (record ") + OnOff(SkipScan(ra)) + ")";
-        after += std::string(" (record ") + OnOff(SkipScan(rb)) + ")";
+        before += " " + TrFormat("(record %s)", OnOff(SkipScan(ra)));
+        after += " " + TrFormat("(record %s)", OnOff(SkipScan(rb)));
       }
-      line += "Skip " + Change(before, after);
+      line += Labelled(Tr("Skip"), Change(before, after));
     }
     AppendRecordFields(line, item.fields, ra, rb,
                        kFieldAmReceive | kFieldSplinter);
     if ((item.fields & kFieldName) != 0) {
-      if (line.back() != ' ') line += "; ";
-      line += "Name " + NameChange(va, vb, side, slot);
+      NextField(line);
+      line += Labelled(Tr("Name"), NameChange(va, vb, side, slot));
     }
     if ((item.fields & kFieldComment) != 0) {
-      if (line.back() != ' ') line += "; ";
-      line += "Comment " + Change(Comment(va, side), Comment(vb, side));
+      NextField(line);
+      line +=
+          Labelled(Tr("Comment"), Change(Comment(va, side), Comment(vb, side)));
     }
     return line;
   }
@@ -1239,19 +1297,19 @@ class Wording {
     // The same name shows: say what is stored differently.
     auto stored = [&](const SlotView& v) {
       const std::uint8_t* r = ImageAt(v.doc, RecordOffset(side, slot));
-      std::string text = std::string("shown ") + OnOff(HasAlphaTag(r));
+      std::string text = TrFormat("shown %s", OnOff(HasAlphaTag(r)));
       if (IsAlphaMode(v.doc) && v.channel != 0)
-        text += ", tag " + ReadAlphaTag(v.doc, side, v.channel);
+        text =
+            TrFormat("%s, tag %s", text, ReadAlphaTag(v.doc, side, v.channel));
       if (scope_ == CompareScope::kDocument)
-        text += ", typed " + OrNone(TypedName(v, side));
+        text = TrFormat("%s, typed %s", text, OrNone(TypedName(v, side)));
       return text;
     };
     return ChangeOrStored(before, after, stored(va), stored(vb));
   }
 
-  std::string RecordLine(const DifferenceItem& item, const char* what,
+  std::string RecordLine(const DifferenceItem& item, std::string line,
                          int offset) const {
-    std::string line = std::string(SideName(item.side)) + " " + what + ": ";
     AppendRecordFields(line, item.fields, ImageAt(a_, offset),
                        ImageAt(b_, offset), kVfoFields);
     return line;
@@ -1260,15 +1318,15 @@ class Wording {
   std::string OperatingText(const RadioDoc& doc, Side side) const {
     const std::uint8_t mode = ImageByte(doc, SideModeOffset(side));
     const int slot = ImageByte(doc, MemorySlotOffsetOf(side));
-    if ((mode & kSideModeCallChannel) != 0) return "call channel";
+    if ((mode & kSideModeCallChannel) != 0) return Tr("call channel");
     if ((mode & kSideModeMemory) != 0) {
       const int channel = ChannelOfSlot(doc, slot);
-      if (channel == 0) return "memory slot " + std::to_string(slot);
-      return "memory channel " + ChannelLabel(doc, side, channel);
+      if (channel == 0) return TrFormat("memory slot %d", slot);
+      return TrFormat("memory channel %s", ChannelLabel(doc, side, channel));
     }
     return (ImageByte(doc, VfoSelectOffsetOf(side)) & kVfoSelectB) != 0
-               ? "VFO B"
-               : "VFO A";
+               ? Tr("VFO B")
+               : Tr("VFO A");
   }
 
   std::string OperatingLine(Side side) const {
@@ -1281,22 +1339,23 @@ class Wording {
                                     kVfoSelectB)};
       return Hex(bytes, nullptr, 3);
     };
-    return std::string(SideName(side)) + " operating channel: " +
-           ChangeOrStored(OperatingText(a_, side), OperatingText(b_, side),
-                          stored(a_), stored(b_));
+    return OperatingHead(side) + ChangeOrStored(OperatingText(a_, side),
+                                                OperatingText(b_, side),
+                                                stored(a_), stored(b_));
   }
 
   std::string SettingLine(const ShownSetting& s) const {
     auto stored = [&](const RadioDoc& doc) {
       std::string text = Hex(ImageAt(doc, s.bits.offset), &s.bits.mask, 1);
       if (s.kind == SettingKind::kDuplex)
-        text += ", levels " + Hex(ImageAt(doc, kAudioLevelsOffset), nullptr,
-                                  kAudioLevelsSize);
+        text = TrFormat(
+            "%s, levels %s", text,
+            Hex(ImageAt(doc, kAudioLevelsOffset), nullptr, kAudioLevelsSize));
       return text;
     };
-    return std::string(s.label) + ": " +
-           ChangeOrStored(ShownSettingText(a_, s), ShownSettingText(b_, s),
-                          stored(a_), stored(b_));
+    return std::string(Tr(s.label)) + ": " +
+           ChangeOrStored(SettingText(a_, s), SettingText(b_, s), stored(a_),
+                          stored(b_));
   }
 
   std::string PageCodeLine(const std::string& label, Side side, int cell,
@@ -1305,7 +1364,7 @@ class Wording {
       const std::uint8_t* c = ImageAt(doc, PageCodeCellOffset(side, cell));
       std::string text = PageCodeText(c);
       if (decode_flag && !text.empty() && (c[0] & kPageCodeDecodeFlag) != 0)
-        text += " decode";
+        text = TrFormat("%s decode", text);
       return text;
     };
     auto stored = [&](const RadioDoc& doc) {
@@ -1318,11 +1377,12 @@ class Wording {
 
   std::string TxMessageLine(int k) const {
     const int offset = TxMessageFieldOffset(k);
+    // Message 0 is the ID, as the radio calls it.
     const std::string name = k == 0 ? "ID" : std::to_string(k);
     const int used = std::max(TxMessageLength(ImageAt(a_, offset)),
                               TxMessageLength(ImageAt(b_, offset))) +
                      1;
-    return "Transmit message " + name + ": " +
+    return TrFormat("Transmit message %s", name) + ": " +
            ChangeOrStored(TxMessageText(ImageAt(a_, offset)),
                           TxMessageText(ImageAt(b_, offset)),
                           Hex(ImageAt(a_, offset), nullptr, used),
@@ -1333,22 +1393,24 @@ class Wording {
     const int offset = AutodialEntryOffset(item.index);
     const std::uint8_t* ea = ImageAt(a_, offset);
     const std::uint8_t* eb = ImageAt(b_, offset);
-    std::string line = "Autodial " + std::to_string(item.index) + ": ";
+    std::string line = TrFormat("Autodial %d", item.index) + ": ";
     if ((item.fields & kFieldAutodialName) != 0) {
-      line += "Name " +
-              ChangeOrStored(
-                  AutodialNameText(ea), AutodialNameText(eb),
-                  Hex(ea + kAutodialNameByte, nullptr, kAutodialNameChars),
-                  Hex(eb + kAutodialNameByte, nullptr, kAutodialNameChars));
+      line += Labelled(
+          Tr("Name"),
+          ChangeOrStored(
+              AutodialNameText(ea), AutodialNameText(eb),
+              Hex(ea + kAutodialNameByte, nullptr, kAutodialNameChars),
+              Hex(eb + kAutodialNameByte, nullptr, kAutodialNameChars)));
     }
     if ((item.fields & kFieldAutodialNumber) != 0) {
-      if (line.back() != ' ') line += "; ";
+      NextField(line);
       const int used =
           1 + std::max(AutodialDigitCount(ea), AutodialDigitCount(eb));
-      line += "Number " +
-              ChangeOrStored(WithStarHash(AutodialNumberText(ea), true),
-                             WithStarHash(AutodialNumberText(eb), true),
-                             Hex(ea, nullptr, used), Hex(eb, nullptr, used));
+      line += Labelled(
+          Tr("Number"),
+          ChangeOrStored(WithStarHash(AutodialNumberText(ea), true),
+                         WithStarHash(AutodialNumberText(eb), true),
+                         Hex(ea, nullptr, used), Hex(eb, nullptr, used)));
     }
     return line;
   }
@@ -1367,13 +1429,9 @@ std::string OffsetList(const std::vector<int>& offsets, const char* format) {
     text += cell;
   }
   if (offsets.size() > kListedOffsets)
-    text +=
-        ", and " + std::to_string(offsets.size() - kListedOffsets) + " more";
+    text = TrFormat("%s, and %d more", text,
+                    static_cast<int>(offsets.size() - kListedOffsets));
   return text;
-}
-
-std::string CountOf(std::size_t count, const char* what) {
-  return std::to_string(count) + " " + what;
 }
 
 }  // namespace
@@ -1392,17 +1450,17 @@ std::vector<std::string> DifferenceLines(const RadioDoc& before,
     lines.push_back(wording.Line(item));
   if (!difference.image_offsets.empty()) {
     const std::size_t n = difference.image_offsets.size();
-    lines.push_back(CountOf(n, n == 1 ? "byte" : "bytes") +
-                    " outside the edited fields " +
-                    (n == 1 ? "differs: " : "differ: ") +
-                    OffsetList(difference.image_offsets, "0x%03X"));
+    lines.push_back(TrFormatPlural(
+        n, "%d byte outside the edited fields differs: %s",
+        "%d bytes outside the edited fields differ: %s", static_cast<int>(n),
+        OffsetList(difference.image_offsets, "0x%03X")));
   }
   if (!difference.file_offsets.empty()) {
     const std::size_t n = difference.file_offsets.size();
-    lines.push_back(CountOf(n, n == 1 ? "byte" : "bytes") +
-                    " of the file outside the image and its texts " +
-                    (n == 1 ? "differs: " : "differ: ") +
-                    OffsetList(difference.file_offsets, "%d"));
+    lines.push_back(TrFormatPlural(
+        n, "%d byte of the file outside the image and its texts differs: %s",
+        "%d bytes of the file outside the image and its texts differ: %s",
+        static_cast<int>(n), OffsetList(difference.file_offsets, "%d")));
   }
   return lines;
 }
@@ -1412,7 +1470,7 @@ std::vector<std::string> DescribeDifference(const RadioDoc& before,
                                             CompareScope scope) {
   const DocumentDifference difference = CompareDocuments(before, after, scope);
   if (difference.Same())
-    return {scope == CompareScope::kImage ? kSameImages : kSameDocuments};
+    return {Tr(scope == CompareScope::kImage ? kSameImages : kSameDocuments)};
   return DifferenceLines(before, after, difference);
 }
 
