@@ -15,6 +15,16 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+// The image is laid over in 32-byte blocks where the processor has them,
+// chosen when the program runs: the package runs on every x86-64.
+#define CORVANE_WIDE_XOR 1
+#endif
+
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
@@ -155,6 +165,9 @@ class RecordFieldFinder {
         all_.w[w] |= f.words.w[w];
       }
     }
+#if defined(__SSE2__)
+    all_vector_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all_.w));
+#endif
     for (int w = 0; w < 2; ++w) {
       std::array<std::uint32_t, 8> owner{};  // the one field of each byte
       for (int byte = 0; byte < 8; ++byte) {
@@ -167,7 +180,12 @@ class RecordFieldFinder {
         }
         if (owners < 2) continue;
         owner[byte] = 0;
-        SharedByte shared{w, shift, {}};
+        // The byte's place in the record: the words are in the processor's
+        // order.
+        const std::uint16_t one = 1;
+        std::uint8_t first;
+        std::memcpy(&first, &one, 1);
+        SharedByte shared{8 * w + (first == 1 ? byte : 7 - byte), {}};
         for (int value = 0; value < 256; ++value)
           for (const RecordFieldMask& f : masks)
             if (((f.words.w[w] >> shift) & static_cast<unsigned>(value)) != 0)
@@ -191,39 +209,57 @@ class RecordFieldFinder {
     return set;
   }
 
-  // The fields of `wanted` whose bits differ in `x`; their bits are taken
-  // out of it.
+  // The fields of `wanted` whose bits differ in the record's sixteen bytes
+  // of differing bits at `x`; their bits are taken out of it.
   __attribute__((always_inline)) std::uint32_t Take(
-      Words16& x, const FieldSet& wanted) const {
-    if (!disjoint_) return TakeOneByOne(x, wanted.fields);
-    const std::uint64_t low = x.w[0] & all_.w[0];
-    const std::uint64_t high = x.w[1] & all_.w[1];
+      std::uint8_t* x, const FieldSet& wanted) const {
+    if (!disjoint_) {
+      Words16 words = LoadWords(x);
+      const std::uint32_t fields = TakeOneByOne(words, wanted.fields);
+      StoreWords(x, words);
+      return fields;
+    }
+    // Bit n: byte n holds differing bits of a field.
+    const unsigned nonzero = NonzeroFieldBytes(x);
+    if (nonzero == 0) return 0;
     std::uint32_t fields =
-        by_bytes_[0][NonzeroBytes(low)] | by_bytes_[1][NonzeroBytes(high)];
-    const std::uint64_t words[2] = {low, high};
+        by_bytes_[0][nonzero & 0xFF] | by_bytes_[1][nonzero >> 8];
     if (shared_count_ == 2) {
       // The record's two flag bytes, without a loop.
-      fields |= FieldsOf(shared_[0], words) | FieldsOf(shared_[1], words);
+      fields |= shared_[0].fields[x[shared_[0].byte]] |
+                shared_[1].fields[x[shared_[1].byte]];
     } else {
       for (int i = 0; i < shared_count_; ++i)
-        fields |= FieldsOf(shared_[i], words);
+        fields |= shared_[i].fields[x[shared_[i].byte]];
     }
     // The bits of the wanted fields that do not differ are zero already.
-    x.w[0] &= ~wanted.bits.w[0];
-    x.w[1] &= ~wanted.bits.w[1];
+    Words16 words = LoadWords(x);
+    words.w[0] &= ~wanted.bits.w[0];
+    words.w[1] &= ~wanted.bits.w[1];
+    StoreWords(x, words);
     return fields & wanted.fields;
   }
 
  private:
   struct SharedByte {
-    int word;
-    int shift;
+    int byte;                               // within the record
     std::array<std::uint32_t, 256> fields;  // by the byte's value
   };
 
-  static std::uint32_t FieldsOf(const SharedByte& shared,
-                                const std::uint64_t (&words)[2]) {
-    return shared.fields[(words[shared.word] >> shared.shift) & 0xFF];
+  // Bit n set when byte n of the record's differing bits holds bits of a
+  // field.
+  unsigned NonzeroFieldBytes(const std::uint8_t* x) const {
+#if defined(__SSE2__)
+    const __m128i bits = _mm_and_si128(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(x)), all_vector_);
+    return ~static_cast<unsigned>(
+               _mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128()))) &
+           0xFFFF;
+#else
+    const Words16 words = LoadWords(x);
+    return NonzeroBytes(words.w[0] & all_.w[0]) |
+           NonzeroBytes(words.w[1] & all_.w[1]) << 8;
+#endif
   }
 
   // Bit n set when byte n of the word (bits 8n to 8n + 7) is not zero.
@@ -249,6 +285,9 @@ class RecordFieldFinder {
   }
 
   Words16 all_{{0, 0}};
+#if defined(__SSE2__)
+  __m128i all_vector_;
+#endif
   bool disjoint_ = true;
   std::array<std::array<std::uint32_t, 256>, 2> by_bytes_{};
   std::array<SharedByte, 16> shared_{};
@@ -298,33 +337,79 @@ static_assert(kAlphaTagSize == 8, "a tag is one word");
 // ---------------------------------------------------------------------------
 // The exclusive-or of the two images, from which fields take their bits.
 
-class ImageXor {
+// Groups of 64 bytes, one bit each in a word that tells where any bit
+// differs at all.
+constexpr int kGroup = 64;
+// The image rounded up to whole groups: the document's bytes after the
+// image are read for the rounding and their bits cleared.
+constexpr int kPaddedSize = (kCloneImageSize + kGroup - 1) / kGroup * kGroup;
+constexpr int kGroupCount = kPaddedSize / kGroup;
+static_assert(kCloneImageOffset + kPaddedSize <= kRadioDocSize,
+              "the rounding stays inside the document");
+static_assert(kGroupCount <= 64, "a group is a bit of one word");
+
+// Writes the exclusive-or of the groups at `x` and `y` to `bits`; returns
+// the word of the groups that hold differing bits.
+std::uint64_t XorGroups(const std::uint8_t* x, const std::uint8_t* y,
+                        std::uint8_t* bits) {
   // Sixteen bytes as one value of the compiler's vector type.
   typedef std::uint8_t Block __attribute__((vector_size(16)));
-  static constexpr int kBlock = 16;
-  // Groups of four blocks, one bit each in a word that tells where any
-  // bit differs at all.
-  static constexpr int kGroup = 64;
-  // The image rounded up to whole groups: the document's bytes after the
-  // image are read for the rounding and their bits cleared.
-  static constexpr int kPaddedSize =
-      (kCloneImageSize + kGroup - 1) / kGroup * kGroup;
-  static_assert(kCloneImageOffset + kPaddedSize <= kRadioDocSize,
-                "the rounding stays inside the document");
-  static_assert(kPaddedSize / kGroup <= 64, "a group is a bit of one word");
-
- public:
-  ImageXor(const RadioDoc& a, const RadioDoc& b) {
-    const std::uint8_t* x = a.Image();
-    const std::uint8_t* y = b.Image();
-    for (int group = 0; group < kPaddedSize / kGroup; ++group) {
-      const int i = group * kGroup;
-      const Block b0 = XorBlock(x, y, i);
-      const Block b1 = XorBlock(x, y, i + kBlock);
-      const Block b2 = XorBlock(x, y, i + 2 * kBlock);
-      const Block b3 = XorBlock(x, y, i + 3 * kBlock);
-      if (AnyBit(b0 | b1 | b2 | b3)) groups_ |= std::uint64_t{1} << group;
+  constexpr int kBlock = 16;
+  std::uint64_t groups = 0;
+  for (int group = 0; group < kGroupCount; ++group) {
+    Block any{};
+    for (int i = group * kGroup; i < (group + 1) * kGroup; i += kBlock) {
+      Block u, v;
+      std::memcpy(&u, x + i, kBlock);
+      std::memcpy(&v, y + i, kBlock);
+      u ^= v;
+      std::memcpy(bits + i, &u, kBlock);
+      any |= u;
     }
+    std::uint64_t words[2];
+    std::memcpy(words, &any, sizeof words);
+    groups |= std::uint64_t{(words[0] | words[1]) != 0} << group;
+  }
+  return groups;
+}
+
+#if defined(CORVANE_WIDE_XOR)
+__attribute__((target("avx2"))) std::uint64_t XorGroupsWide(
+    const std::uint8_t* x, const std::uint8_t* y, std::uint8_t* bits) {
+  std::uint64_t groups = 0;
+  for (int group = 0; group < kGroupCount; ++group) {
+    const int i = group * kGroup;
+    const __m256i low = _mm256_xor_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i)),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i)));
+    const __m256i high = _mm256_xor_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i + 32)),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i + 32)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bits + i), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bits + i + 32), high);
+    const __m256i any = _mm256_or_si256(low, high);
+    groups |= std::uint64_t{_mm256_testz_si256(any, any) == 0} << group;
+  }
+  return groups;
+}
+#endif
+
+std::uint64_t XorImages(const std::uint8_t* x, const std::uint8_t* y,
+                        std::uint8_t* bits) {
+#if defined(CORVANE_WIDE_XOR)
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  if (wide) return XorGroupsWide(x, y, bits);
+#endif
+  return XorGroups(x, y, bits);
+}
+
+class ImageXor {
+ public:
+  ImageXor(const RadioDoc& a, const RadioDoc& b)
+      : groups_(XorImages(a.Image(), b.Image(), bits_.data())) {
     std::memset(bits_.data() + kCloneImageSize, 0,
                 kPaddedSize - kCloneImageSize);
   }
@@ -380,41 +465,25 @@ class ImageXor {
   // Inlined into the loops over channels, the hot part of a comparison.
   __attribute__((always_inline)) std::uint32_t TakeRecordFields(
       int offset, const FieldSet& wanted) {
-    Words16 x = LoadWords(bits_.data() + offset);
-    if (!x.Any()) return 0;
-    const std::uint32_t fields = sets_.finder.Take(x, wanted);
-    StoreWords(bits_.data() + offset, x);
-    return fields;
+    return sets_.finder.Take(bits_.data() + offset, wanted);
   }
 
   std::vector<int> Remaining() const {
     std::vector<int> offsets;
     for (std::uint64_t groups = groups_; groups != 0; groups &= groups - 1) {
-      const int group = LowestBit(groups);
-      for (int start = group * kGroup; start < (group + 1) * kGroup;
-           start += kBlock) {
-        if (!LoadWords(bits_.data() + start).Any()) continue;
-        for (int i = start; i < start + kBlock; ++i)
-          if (bits_[i] != 0) offsets.push_back(i);
-      }
+      const int start = LowestBit(groups) * kGroup;
+      std::uint64_t words[kGroup / 8];
+      std::memcpy(words, bits_.data() + start, sizeof words);
+      std::uint64_t any = 0;
+      for (std::uint64_t word : words) any |= word;
+      if (any == 0) continue;
+      for (int i = start; i < start + kGroup; ++i)
+        if (bits_[i] != 0) offsets.push_back(i);
     }
     return offsets;
   }
 
  private:
-  Block XorBlock(const std::uint8_t* x, const std::uint8_t* y, int offset) {
-    Block u, v;
-    std::memcpy(&u, x + offset, kBlock);
-    std::memcpy(&v, y + offset, kBlock);
-    u ^= v;
-    std::memcpy(bits_.data() + offset, &u, kBlock);
-    return u;
-  }
-  static bool AnyBit(const Block& block) {
-    std::uint64_t words[2];
-    std::memcpy(words, &block, sizeof words);
-    return (words[0] | words[1]) != 0;
-  }
   // The bits of the groups that hold the bytes from `offset` on.
   static std::uint64_t GroupsOf(int offset, int size) {
     const int first = offset / kGroup;
@@ -423,8 +492,8 @@ class ImageXor {
   }
   static int LowestBit(std::uint64_t word) { return __builtin_ctzll(word); }
 
-  std::array<std::uint8_t, kPaddedSize> bits_;
-  std::uint64_t groups_ = 0;  // bit n: group n has differing bits
+  alignas(kGroup) std::array<std::uint8_t, kPaddedSize> bits_;
+  std::uint64_t groups_;  // bit n: group n has differing bits
   const RecordFieldSets& sets_ = FieldSets();
 };
 
@@ -502,6 +571,38 @@ bool EntriesDiffer(const char* a, const char* b, int room) {
   return !SameEntryText(a != nullptr ? a : "", b != nullptr ? b : "", room);
 }
 
+// Whether two entries of `kRoom` bytes hold different texts, eight bytes at
+// a time: the texts are equal when the first zero byte comes before the
+// first byte that differs.
+template <int kRoom>
+bool TextsDiffer(const char* a, const char* b) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  int i = 0;
+  for (; i + 8 <= kRoom; i += 8) {
+    std::uint64_t wa;
+    std::uint64_t wb;
+    std::memcpy(&wa, a + i, sizeof wa);
+    std::memcpy(&wb, b + i, sizeof wb);
+    // The lowest bit set marks the first zero byte of `a`'s word; bits
+    // above it may be set wrongly and are not read.
+    const std::uint64_t zeros = (wa - kOnes) & ~wa & kHighs;
+    const std::uint64_t differ = wa ^ wb;
+    if (differ != 0)
+      return zeros == 0 || __builtin_ctzll(zeros) >= __builtin_ctzll(differ);
+    if (zeros != 0) return false;  // both texts end in this word
+  }
+  for (; i < kRoom; ++i) {
+    if (a[i] != b[i]) return true;
+    if (a[i] == '\0') return false;
+  }
+  return false;
+#else
+  return !SameEntryText(a, b, kRoom);
+#endif
+}
+
 class Comparer {
  public:
   Comparer(const RadioDoc& a, const RadioDoc& b, CompareScope scope)
@@ -577,6 +678,9 @@ class Comparer {
     std::uint64_t programmed_a;
     std::uint64_t programmed_b;
     std::uint64_t skip_differs;
+    // In the same A/N mode: the typed names and the comments that differ.
+    std::uint64_t names;
+    std::uint64_t comments;
     int records;     // the offset of slot 0's record
     int tags;        // the offset of slot 0's tag
     int text_index;  // ChannelIndex(side, 0)
@@ -586,24 +690,31 @@ class Comparer {
     const int used = SlotBitmapBit(kUsedBitmapOffset, side, 0).offset;
     const int skip = SlotBitmapBit(kSkipBitmapOffset, side, 0).offset;
     // A bit set in the used bitmap is a free slot.
-    const SideSlots s{side,
-                      ~SlotWord(ImageAt(a_, used)) & slots_a_.slots,
-                      ~SlotWord(ImageAt(b_, used)) & slots_b_.slots,
-                      x_.SlotBits(skip),
-                      RecordOffset(side, 0),
-                      TagOffset(side, 0),
-                      ChannelIndex(side, 0)};
+    SideSlots s{side,
+                ~SlotWord(ImageAt(a_, used)) & slots_a_.slots,
+                ~SlotWord(ImageAt(b_, used)) & slots_b_.slots,
+                x_.SlotBits(skip),
+                0,
+                0,
+                RecordOffset(side, 0),
+                TagOffset(side, 0),
+                ChannelIndex(side, 0)};
     const std::uint64_t slots = SlotsToCompare(s);
     // The list's order: channels 1 up, then L1, U1, L2, U2.
-    for (int slot = kScanLimitSlots + 1; slot < kSlotsPerSide; ++slot)
-      if ((slots >> slot) & 1) CompareSlot(s, slot);
-    for (int slot = 1; slot <= kScanLimitSlots; ++slot)
-      if ((slots >> slot) & 1) CompareSlot(s, slot);
+    constexpr std::uint64_t kScanLimits = ((std::uint64_t{1} << 4) - 1) << 1;
+    constexpr std::uint64_t kChannels =
+        ((std::uint64_t{1} << kSlotsPerSide) - 1) & ~kScanLimits & ~1ull;
+    static_assert(kScanLimitSlots == 4, "L1, U1, L2 and U2 in slots 1-4");
+    for (std::uint64_t rest = slots & kChannels; rest != 0; rest &= rest - 1)
+      CompareSlot(s, __builtin_ctzll(rest));
+    for (std::uint64_t rest = slots & kScanLimits; rest != 0; rest &= rest - 1)
+      CompareSlot(s, __builtin_ctzll(rest));
   }
 
   // The slots that can hold a difference, found from bits alone: the
-  // others have equal records, tags, bitmap bits and texts.
-  std::uint64_t SlotsToCompare(const SideSlots& s) const {
+  // others have equal records, tags, bitmap bits and texts. In the same
+  // A/N mode the texts that differ are noted in `s`.
+  std::uint64_t SlotsToCompare(SideSlots& s) const {
     // Across a switch of A/N mode a name can show or hide in any slot.
     if (alpha_a_ != alpha_b_) return ~std::uint64_t{0};
     std::uint64_t slots = (s.programmed_a ^ s.programmed_b) | s.skip_differs;
@@ -617,22 +728,26 @@ class Comparer {
           slots |= std::uint64_t{1} << slot;
       }
     }
-    if (!names_differ_ && !comments_differ_) return slots;
-    // The same channel in both documents: texts whose bytes are equal are
-    // equal.
-    for (int slot = 1; slot < kSlotsPerSide; ++slot) {
-      const int channel = slots_a_.channel[slot];
-      if (channel == 0) continue;
-      if ((names_differ_ && std::memcmp(names_a_.Entry(s.text_index, channel),
-                                        names_b_.Entry(s.text_index, channel),
-                                        kAlphaTextSize) != 0) ||
-          (comments_differ_ &&
-           std::memcmp(comments_a_.Entry(s.text_index, channel),
-                       comments_b_.Entry(s.text_index, channel),
-                       kChannelCommentSize) != 0))
-        slots |= std::uint64_t{1} << slot;
+    // The same channel in both documents.
+    if (names_differ_) {
+      for (int slot = 1; slot < kSlotsPerSide; ++slot) {
+        const int channel = slots_a_.channel[slot];
+        if (channel != 0 &&
+            TextsDiffer<kAlphaTextSize>(names_a_.Entry(s.text_index, channel),
+                                        names_b_.Entry(s.text_index, channel)))
+          s.names |= std::uint64_t{1} << slot;
+      }
     }
-    return slots;
+    if (comments_differ_) {
+      for (int slot = 1; slot < kSlotsPerSide; ++slot) {
+        const int channel = slots_a_.channel[slot];
+        if (channel != 0 && TextsDiffer<kChannelCommentSize>(
+                                comments_a_.Entry(s.text_index, channel),
+                                comments_b_.Entry(s.text_index, channel)))
+          s.comments |= std::uint64_t{1} << slot;
+      }
+    }
+    return slots | s.names | s.comments;
   }
 
   // The slot's comparison; inlined into the loops over slots for the usual
@@ -645,8 +760,6 @@ class Comparer {
       CompareChannel(s, slot);
       return;
     }
-    // The same channel number in both documents.
-    const int channel = slots_a_.channel[slot];
     std::uint32_t fields = 0;
     if ((s.programmed_a & bit) != 0) {
       const int record = s.records + kChannelRecordSize * slot;
@@ -660,15 +773,8 @@ class Comparer {
           x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot, kAlphaTagSize))
         fields |= kFieldName;
     }
-    if (names_differ_ &&
-        EntriesDiffer(names_a_.Entry(s.text_index, channel),
-                      names_b_.Entry(s.text_index, channel), kAlphaTextSize))
-      fields |= kFieldName;
-    if (comments_differ_ &&
-        EntriesDiffer(comments_a_.Entry(s.text_index, channel),
-                      comments_b_.Entry(s.text_index, channel),
-                      kChannelCommentSize))
-      fields |= kFieldComment;
+    if ((s.names & bit) != 0) fields |= kFieldName;
+    if ((s.comments & bit) != 0) fields |= kFieldComment;
     if (fields != 0) Add(DifferenceGroup::kChannel, s.side, slot, fields);
   }
 
@@ -895,10 +1001,14 @@ class Comparer {
 };
 
 // ---------------------------------------------------------------------------
-// Words.
+// Words, in the operator's language: labels, field names and the values as
+// the editors show them are looked up; numbers, frequencies, the radio's own
+// texts and the stored bytes stay as they are.
+
+constexpr const char* kNone = TrLater("(none)");
 
 std::string OrNone(const std::string& text) {
-  return text.empty() ? std::string(kNoText) : text;
+  return text.empty() ? std::string(Tr(kNone)) : text;
 }
 
 std::string Change(const std::string& before, const std::string& after) {
@@ -931,35 +1041,41 @@ std::string ChangeOrStored(std::string before, std::string after,
   return Change(before, after);
 }
 
-const char* OnOff(bool on) { return on ? "on" : "off"; }
+// A field's name or a group's label followed by what changed in it.
+std::string Labelled(const char* label, const std::string& change) {
+  return std::string(label) + " " + change;
+}
+
+const char* OnOff(bool on) { return on ? Tr("on") : Tr("off"); }
 
 std::string ShiftText(const std::uint8_t* r, bool detailed) {
   switch (ShiftMode(r)) {
     case kShiftMinus:
-      return "minus " + FormatShift(OffsetOrTx(r));
+      return TrFormat("minus %s", FormatShift(OffsetOrTx(r)));
     case kShiftPlus:
-      return "plus " + FormatShift(OffsetOrTx(r));
+      return TrFormat("plus %s", FormatShift(OffsetOrTx(r)));
     case kShiftSeparateTx:
-      return "transmit " + FormatFrequency(OffsetOrTx(r));
+      return TrFormat("transmit %s", FormatFrequency(OffsetOrTx(r)));
     default:
-      return detailed ? "simplex (" + FormatShift(OffsetOrTx(r)) + " kept)"
-                      : "simplex";
+      return detailed
+                 ? TrFormat("simplex (%s kept)", FormatShift(OffsetOrTx(r)))
+                 : std::string(Tr("simplex"));
   }
 }
 
 std::string ToneWords(const std::uint8_t* r, bool detailed) {
   const std::string tone = ToneText(ShownToneIndex(r));
   const ToneMode mode = ToneModeOf(r);
-  if (DecodesTone(mode)) return tone + " encode and decode";
-  if (EncodesTone(mode)) return tone + " encode";
-  return detailed ? "none (" + tone + " kept)" : "none";
+  if (DecodesTone(mode)) return TrFormat("%s encode and decode", tone);
+  if (EncodesTone(mode)) return TrFormat("%s encode", tone);
+  return detailed ? TrFormat("none (%s kept)", tone) : std::string(Tr("none"));
 }
 
 std::string PowerText(const std::uint8_t* r, bool detailed) {
   const int choice = PowerChoice(r);
-  std::string text = kPowerTexts[choice];
+  const std::string text = Tr(kPowerTexts[choice]);
   if (detailed && choice == kPowerChoiceHigh)
-    text += std::string(" (") + kPowerTexts[PowerLevel(r)] + " kept)";
+    return TrFormat("%s (%s kept)", text, Tr(kPowerTexts[PowerLevel(r)]));
   return text;
 }
 
@@ -967,31 +1083,31 @@ using RecordText = std::string (*)(const std::uint8_t* record, bool detailed);
 
 struct RecordFieldWords {
   std::uint32_t field;
-  const char* label;
+  const char* label;  // looked up where the line is made
   RecordText text;
 };
 
 const RecordFieldWords kRecordWords[] = {
-    {kFieldReceive, "Receive",
+    {kFieldReceive, TrLater("Receive"),
      [](const std::uint8_t* r, bool) {
        return FormatFrequency(RxFrequency(r));
      }},
-    {kFieldShift, "Shift", ShiftText},
-    {kFieldTone, "Tone", ToneWords},
-    {kFieldStep, "Step",
+    {kFieldShift, TrLater("Shift"), ShiftText},
+    {kFieldTone, TrLater("Tone"), ToneWords},
+    {kFieldStep, TrLater("Step"),
      [](const std::uint8_t* r, bool) {
-       return std::string(kStepTexts[ShownStepIndex(r)]);
+       return std::string(Tr(kStepTexts[ShownStepIndex(r)]));
      }},
-    {kFieldPower, "Power", PowerText},
-    {kFieldPage, "Page",
+    {kFieldPower, TrLater("Power"), PowerText},
+    {kFieldPage, TrLater("Page"),
      [](const std::uint8_t* r, bool) {
-       return std::string(kPageModeTexts[ShownPageMode(r)]);
+       return std::string(Tr(kPageModeTexts[ShownPageMode(r)]));
      }},
-    {kFieldAmReceive, "AM receive",
+    {kFieldAmReceive, TrLater("AM receive"),
      [](const std::uint8_t* r, bool) {
        return std::string(OnOff(AmReceive(r)));
      }},
-    {kFieldSplinter, "Splinter flag",
+    {kFieldSplinter, TrLater("Splinter flag"),
      [](const std::uint8_t* r, bool) {
        return std::to_string(SplinterFlag(r));
      }},
@@ -1010,13 +1126,19 @@ std::string RecordFieldChange(const RecordFieldWords& w, const std::uint8_t* a,
   if (before == after) {
     for (const RecordFieldMask& f : RecordFields()) {
       if (f.field != w.field) continue;
-      return std::string(w.label) + " " +
-             ChangeOrStored(before, after,
-                            Hex(a, f.mask.data(), kChannelRecordSize),
-                            Hex(b, f.mask.data(), kChannelRecordSize));
+      return Labelled(
+          Tr(w.label),
+          ChangeOrStored(before, after,
+                         Hex(a, f.mask.data(), kChannelRecordSize),
+                         Hex(b, f.mask.data(), kChannelRecordSize)));
     }
   }
-  return std::string(w.label) + " " + Change(before, after);
+  return Labelled(Tr(w.label), Change(before, after));
+}
+
+// Starts the next field of a line: after the label's space, or after "; ".
+void NextField(std::string& line) {
+  if (line.back() != ' ') line += "; ";
 }
 
 void AppendRecordFields(std::string& line, std::uint32_t fields,
@@ -1024,7 +1146,7 @@ void AppendRecordFields(std::string& line, std::uint32_t fields,
                         std::uint32_t only) {
   for (const RecordFieldWords& w : kRecordWords) {
     if ((fields & w.field & only) == 0) continue;
-    if (line.back() != ' ') line += "; ";
+    NextField(line);
     line += RecordFieldChange(w, a, b);
   }
 }
@@ -1034,6 +1156,49 @@ std::string SlotLabel(const RadioDoc& a, const RadioDoc& b, Side side,
   const int channel_a = ChannelOfSlot(a, slot);
   if (channel_a != 0) return ChannelLabel(a, side, channel_a);
   return ChannelLabel(b, side, ChannelOfSlot(b, slot));
+}
+
+// The start of a line of a Side's group, as "Left 12: ". Each Side has its
+// own texts, so that a language can place the Side where it belongs.
+std::string ChannelHead(Side side, const std::string& label) {
+  return (side == Side::kLeft ? TrFormat("Left %s", label)
+                              : TrFormat("Right %s", label)) +
+         ": ";
+}
+
+std::string CallChannelHead(Side side) {
+  return std::string(side == Side::kLeft ? Tr("Left call channel")
+                                         : Tr("Right call channel")) +
+         ": ";
+}
+
+std::string VfoHead(Side side, const char* vfo) {
+  return (side == Side::kLeft ? TrFormat("Left VFO %s", vfo)
+                              : TrFormat("Right VFO %s", vfo)) +
+         ": ";
+}
+
+std::string OperatingHead(Side side) {
+  return std::string(side == Side::kLeft ? Tr("Left operating channel")
+                                         : Tr("Right operating channel")) +
+         ": ";
+}
+
+std::string PersonalIdLabel(const DifferenceItem& item) {
+  // Index 0: both Sides changed alike.
+  if (item.index == 0) return Tr("Personal ID (P)");
+  return item.side == Side::kLeft ? Tr("Left Personal ID (P)")
+                                  : Tr("Right Personal ID (P)");
+}
+
+std::string PageCodeLabel(Side side, int code) {
+  return side == Side::kLeft ? TrFormat("Left page code %d", code)
+                             : TrFormat("Right page code %d", code);
+}
+
+// A setting's value as its control shows it.
+std::string SettingText(const RadioDoc& doc, const ShownSetting& s) {
+  return Tr(ShownSettingText(doc, s));
 }
 
 class Wording {
@@ -1046,25 +1211,24 @@ class Wording {
       case DifferenceGroup::kChannel:
         return ChannelLine(item);
       case DifferenceGroup::kCallChannel:
-        return RecordLine(item, "call channel", RecordOffset(item.side, 0));
+        return RecordLine(item, CallChannelHead(item.side),
+                          RecordOffset(item.side, 0));
       case DifferenceGroup::kVfoA:
-        return RecordLine(item, "VFO A", VfoEntryOffset(item.side, false));
+        return RecordLine(item, VfoHead(item.side, "A"),
+                          VfoEntryOffset(item.side, false));
       case DifferenceGroup::kVfoB:
-        return RecordLine(item, "VFO B", VfoEntryOffset(item.side, true));
+        return RecordLine(item, VfoHead(item.side, "B"),
+                          VfoEntryOffset(item.side, true));
       case DifferenceGroup::kOperating:
         return OperatingLine(item.side);
       case DifferenceGroup::kPanelSetting:
         return SettingLine(PanelSettings()[item.index]);
       case DifferenceGroup::kPersonalId:
-        return PageCodeLine(item.index == 0 ? "Personal ID (P)"
-                                            : std::string(SideName(item.side)) +
-                                                  " Personal ID (P)",
-                            item.side, kPersonalIdCell, false);
+        return PageCodeLine(PersonalIdLabel(item), item.side, kPersonalIdCell,
+                            false);
       case DifferenceGroup::kPageCode:
-        return PageCodeLine(std::string(SideName(item.side)) + " page code " +
-                                std::to_string(item.index),
-                            item.side, kFirstCodeMemoryCell + item.index - 1,
-                            true);
+        return PageCodeLine(PageCodeLabel(item.side, item.index), item.side,
+                            kFirstCodeMemoryCell + item.index - 1, true);
       case DifferenceGroup::kTxMessage:
         return TxMessageLine(item.index);
       case DifferenceGroup::kPagingOption:
@@ -1072,7 +1236,7 @@ class Wording {
       case DifferenceGroup::kAutodial:
         return AutodialLine(item);
       case DifferenceGroup::kFileComment:
-        return "File comment: " +
+        return std::string(Tr("File comment")) + ": " +
                Change(Comparer::FileComment(a_), Comparer::FileComment(b_));
     }
     return std::string();
@@ -1084,15 +1248,14 @@ class Wording {
     const int slot = item.index;
     const SlotView va = ViewSlot(a_, side, slot);
     const SlotView vb = ViewSlot(b_, side, slot);
-    std::string line = std::string(SideName(side)) + " " +
-                       SlotLabel(a_, b_, side, slot) + ": ";
+    std::string line = ChannelHead(side, SlotLabel(a_, b_, side, slot));
     if ((item.fields & kFieldProgrammed) != 0) {
-      if (va.programmed) return line + "programmed" + kArrow + "free";
+      if (va.programmed) return line + Tr("programmed") + kArrow + Tr("free");
       const std::uint8_t* r = ImageAt(b_, RecordOffset(side, slot));
-      line += std::string("free") + kArrow + "programmed, Receive " +
-              FormatFrequency(RxFrequency(r));
+      line += std::string(Tr("free")) + kArrow + Tr("programmed") + ", " +
+              Labelled(Tr("Receive"), FormatFrequency(RxFrequency(r)));
       const std::string name = ShownName(vb, side, scope_);
-      if (!name.empty()) line += ", Name " + name;
+      if (!name.empty()) line += ", " + Labelled(Tr("Name"), name);
       return line;
     }
     const std::uint8_t* ra = ImageAt(a_, RecordOffset(side, slot));
@@ -1100,27 +1263,28 @@ class Wording {
     AppendRecordFields(line, item.fields, ra, rb,
                        kVfoFields & ~(kFieldAmReceive | kFieldSplinter));
     if ((item.fields & kFieldSkip) != 0) {
-      if (line.back() != ' ') line += "; ";
+      NextField(line);
       const bool skip_a = IsChannelSkipped(a_, side, va.channel);
       const bool skip_b = IsChannelSkipped(b_, side, vb.channel);
       std::string before = OnOff(skip_a);
       std::string after = OnOff(skip_b);
-      if (before == after) {
+      if (skip_a == skip_b) {
         // The scan list and the record's own skip flag disagree.
-        before += std::string(" (record ") + OnOff(SkipScan(ra)) + ")";
-        after += std::string(" (record ") + OnOff(SkipScan(rb)) + ")";
+        before += " " + TrFormat("(record %s)", OnOff(SkipScan(ra)));
+        after += " " + TrFormat("(record %s)", OnOff(SkipScan(rb)));
       }
-      line += "Skip " + Change(before, after);
+      line += Labelled(Tr("Skip"), Change(before, after));
     }
     AppendRecordFields(line, item.fields, ra, rb,
                        kFieldAmReceive | kFieldSplinter);
     if ((item.fields & kFieldName) != 0) {
-      if (line.back() != ' ') line += "; ";
-      line += "Name " + NameChange(va, vb, side, slot);
+      NextField(line);
+      line += Labelled(Tr("Name"), NameChange(va, vb, side, slot));
     }
     if ((item.fields & kFieldComment) != 0) {
-      if (line.back() != ' ') line += "; ";
-      line += "Comment " + Change(Comment(va, side), Comment(vb, side));
+      NextField(line);
+      line +=
+          Labelled(Tr("Comment"), Change(Comment(va, side), Comment(vb, side)));
     }
     return line;
   }
@@ -1133,19 +1297,19 @@ class Wording {
     // The same name shows: say what is stored differently.
     auto stored = [&](const SlotView& v) {
       const std::uint8_t* r = ImageAt(v.doc, RecordOffset(side, slot));
-      std::string text = std::string("shown ") + OnOff(HasAlphaTag(r));
+      std::string text = TrFormat("shown %s", OnOff(HasAlphaTag(r)));
       if (IsAlphaMode(v.doc) && v.channel != 0)
-        text += ", tag " + ReadAlphaTag(v.doc, side, v.channel);
+        text =
+            TrFormat("%s, tag %s", text, ReadAlphaTag(v.doc, side, v.channel));
       if (scope_ == CompareScope::kDocument)
-        text += ", typed " + OrNone(TypedName(v, side));
+        text = TrFormat("%s, typed %s", text, OrNone(TypedName(v, side)));
       return text;
     };
     return ChangeOrStored(before, after, stored(va), stored(vb));
   }
 
-  std::string RecordLine(const DifferenceItem& item, const char* what,
+  std::string RecordLine(const DifferenceItem& item, std::string line,
                          int offset) const {
-    std::string line = std::string(SideName(item.side)) + " " + what + ": ";
     AppendRecordFields(line, item.fields, ImageAt(a_, offset),
                        ImageAt(b_, offset), kVfoFields);
     return line;
@@ -1154,15 +1318,15 @@ class Wording {
   std::string OperatingText(const RadioDoc& doc, Side side) const {
     const std::uint8_t mode = ImageByte(doc, SideModeOffset(side));
     const int slot = ImageByte(doc, MemorySlotOffsetOf(side));
-    if ((mode & kSideModeCallChannel) != 0) return "call channel";
+    if ((mode & kSideModeCallChannel) != 0) return Tr("call channel");
     if ((mode & kSideModeMemory) != 0) {
       const int channel = ChannelOfSlot(doc, slot);
-      if (channel == 0) return "memory slot " + std::to_string(slot);
-      return "memory channel " + ChannelLabel(doc, side, channel);
+      if (channel == 0) return TrFormat("memory slot %d", slot);
+      return TrFormat("memory channel %s", ChannelLabel(doc, side, channel));
     }
     return (ImageByte(doc, VfoSelectOffsetOf(side)) & kVfoSelectB) != 0
-               ? "VFO B"
-               : "VFO A";
+               ? Tr("VFO B")
+               : Tr("VFO A");
   }
 
   std::string OperatingLine(Side side) const {
@@ -1175,22 +1339,23 @@ class Wording {
                                     kVfoSelectB)};
       return Hex(bytes, nullptr, 3);
     };
-    return std::string(SideName(side)) + " operating channel: " +
-           ChangeOrStored(OperatingText(a_, side), OperatingText(b_, side),
-                          stored(a_), stored(b_));
+    return OperatingHead(side) + ChangeOrStored(OperatingText(a_, side),
+                                                OperatingText(b_, side),
+                                                stored(a_), stored(b_));
   }
 
   std::string SettingLine(const ShownSetting& s) const {
     auto stored = [&](const RadioDoc& doc) {
       std::string text = Hex(ImageAt(doc, s.bits.offset), &s.bits.mask, 1);
       if (s.kind == SettingKind::kDuplex)
-        text += ", levels " + Hex(ImageAt(doc, kAudioLevelsOffset), nullptr,
-                                  kAudioLevelsSize);
+        text = TrFormat(
+            "%s, levels %s", text,
+            Hex(ImageAt(doc, kAudioLevelsOffset), nullptr, kAudioLevelsSize));
       return text;
     };
-    return std::string(s.label) + ": " +
-           ChangeOrStored(ShownSettingText(a_, s), ShownSettingText(b_, s),
-                          stored(a_), stored(b_));
+    return std::string(Tr(s.label)) + ": " +
+           ChangeOrStored(SettingText(a_, s), SettingText(b_, s), stored(a_),
+                          stored(b_));
   }
 
   std::string PageCodeLine(const std::string& label, Side side, int cell,
@@ -1199,7 +1364,7 @@ class Wording {
       const std::uint8_t* c = ImageAt(doc, PageCodeCellOffset(side, cell));
       std::string text = PageCodeText(c);
       if (decode_flag && !text.empty() && (c[0] & kPageCodeDecodeFlag) != 0)
-        text += " decode";
+        text = TrFormat("%s decode", text);
       return text;
     };
     auto stored = [&](const RadioDoc& doc) {
@@ -1212,11 +1377,12 @@ class Wording {
 
   std::string TxMessageLine(int k) const {
     const int offset = TxMessageFieldOffset(k);
+    // Message 0 is the ID, as the radio calls it.
     const std::string name = k == 0 ? "ID" : std::to_string(k);
     const int used = std::max(TxMessageLength(ImageAt(a_, offset)),
                               TxMessageLength(ImageAt(b_, offset))) +
                      1;
-    return "Transmit message " + name + ": " +
+    return TrFormat("Transmit message %s", name) + ": " +
            ChangeOrStored(TxMessageText(ImageAt(a_, offset)),
                           TxMessageText(ImageAt(b_, offset)),
                           Hex(ImageAt(a_, offset), nullptr, used),
@@ -1227,22 +1393,24 @@ class Wording {
     const int offset = AutodialEntryOffset(item.index);
     const std::uint8_t* ea = ImageAt(a_, offset);
     const std::uint8_t* eb = ImageAt(b_, offset);
-    std::string line = "Autodial " + std::to_string(item.index) + ": ";
+    std::string line = TrFormat("Autodial %d", item.index) + ": ";
     if ((item.fields & kFieldAutodialName) != 0) {
-      line += "Name " +
-              ChangeOrStored(
-                  AutodialNameText(ea), AutodialNameText(eb),
-                  Hex(ea + kAutodialNameByte, nullptr, kAutodialNameChars),
-                  Hex(eb + kAutodialNameByte, nullptr, kAutodialNameChars));
+      line += Labelled(
+          Tr("Name"),
+          ChangeOrStored(
+              AutodialNameText(ea), AutodialNameText(eb),
+              Hex(ea + kAutodialNameByte, nullptr, kAutodialNameChars),
+              Hex(eb + kAutodialNameByte, nullptr, kAutodialNameChars)));
     }
     if ((item.fields & kFieldAutodialNumber) != 0) {
-      if (line.back() != ' ') line += "; ";
+      NextField(line);
       const int used =
           1 + std::max(AutodialDigitCount(ea), AutodialDigitCount(eb));
-      line += "Number " +
-              ChangeOrStored(WithStarHash(AutodialNumberText(ea), true),
-                             WithStarHash(AutodialNumberText(eb), true),
-                             Hex(ea, nullptr, used), Hex(eb, nullptr, used));
+      line += Labelled(
+          Tr("Number"),
+          ChangeOrStored(WithStarHash(AutodialNumberText(ea), true),
+                         WithStarHash(AutodialNumberText(eb), true),
+                         Hex(ea, nullptr, used), Hex(eb, nullptr, used)));
     }
     return line;
   }
@@ -1261,13 +1429,9 @@ std::string OffsetList(const std::vector<int>& offsets, const char* format) {
     text += cell;
   }
   if (offsets.size() > kListedOffsets)
-    text +=
-        ", and " + std::to_string(offsets.size() - kListedOffsets) + " more";
+    text = TrFormat("%s, and %d more", text,
+                    static_cast<int>(offsets.size() - kListedOffsets));
   return text;
-}
-
-std::string CountOf(std::size_t count, const char* what) {
-  return std::to_string(count) + " " + what;
 }
 
 }  // namespace
@@ -1286,17 +1450,17 @@ std::vector<std::string> DifferenceLines(const RadioDoc& before,
     lines.push_back(wording.Line(item));
   if (!difference.image_offsets.empty()) {
     const std::size_t n = difference.image_offsets.size();
-    lines.push_back(CountOf(n, n == 1 ? "byte" : "bytes") +
-                    " outside the edited fields " +
-                    (n == 1 ? "differs: " : "differ: ") +
-                    OffsetList(difference.image_offsets, "0x%03X"));
+    lines.push_back(TrFormatPlural(
+        n, "%d byte outside the edited fields differs: %s",
+        "%d bytes outside the edited fields differ: %s", static_cast<int>(n),
+        OffsetList(difference.image_offsets, "0x%03X")));
   }
   if (!difference.file_offsets.empty()) {
     const std::size_t n = difference.file_offsets.size();
-    lines.push_back(CountOf(n, n == 1 ? "byte" : "bytes") +
-                    " of the file outside the image and its texts " +
-                    (n == 1 ? "differs: " : "differ: ") +
-                    OffsetList(difference.file_offsets, "%d"));
+    lines.push_back(TrFormatPlural(
+        n, "%d byte of the file outside the image and its texts differs: %s",
+        "%d bytes of the file outside the image and its texts differ: %s",
+        static_cast<int>(n), OffsetList(difference.file_offsets, "%d")));
   }
   return lines;
 }
@@ -1306,7 +1470,7 @@ std::vector<std::string> DescribeDifference(const RadioDoc& before,
                                             CompareScope scope) {
   const DocumentDifference difference = CompareDocuments(before, after, scope);
   if (difference.Same())
-    return {scope == CompareScope::kImage ? kSameImages : kSameDocuments};
+    return {Tr(scope == CompareScope::kImage ? kSameImages : kSameDocuments)};
   return DifferenceLines(before, after, difference);
 }
 
