@@ -15,6 +15,16 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+// The image is laid over in 32-byte blocks where the processor has them,
+// chosen when the program runs: the package runs on every x86-64.
+#define CORVANE_WIDE_XOR 1
+#endif
+
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
@@ -155,6 +165,9 @@ class RecordFieldFinder {
         all_.w[w] |= f.words.w[w];
       }
     }
+#if defined(__SSE2__)
+    all_vector_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all_.w));
+#endif
     for (int w = 0; w < 2; ++w) {
       std::array<std::uint32_t, 8> owner{};  // the one field of each byte
       for (int byte = 0; byte < 8; ++byte) {
@@ -167,7 +180,12 @@ class RecordFieldFinder {
         }
         if (owners < 2) continue;
         owner[byte] = 0;
-        SharedByte shared{w, shift, {}};
+        // The byte's place in the record: the words are in the processor's
+        // order.
+        const std::uint16_t one = 1;
+        std::uint8_t first;
+        std::memcpy(&first, &one, 1);
+        SharedByte shared{8 * w + (first == 1 ? byte : 7 - byte), {}};
         for (int value = 0; value < 256; ++value)
           for (const RecordFieldMask& f : masks)
             if (((f.words.w[w] >> shift) & static_cast<unsigned>(value)) != 0)
@@ -191,39 +209,57 @@ class RecordFieldFinder {
     return set;
   }
 
-  // The fields of `wanted` whose bits differ in `x`; their bits are taken
-  // out of it.
+  // The fields of `wanted` whose bits differ in the record's sixteen bytes
+  // of differing bits at `x`; their bits are taken out of it.
   __attribute__((always_inline)) std::uint32_t Take(
-      Words16& x, const FieldSet& wanted) const {
-    if (!disjoint_) return TakeOneByOne(x, wanted.fields);
-    const std::uint64_t low = x.w[0] & all_.w[0];
-    const std::uint64_t high = x.w[1] & all_.w[1];
+      std::uint8_t* x, const FieldSet& wanted) const {
+    if (!disjoint_) {
+      Words16 words = LoadWords(x);
+      const std::uint32_t fields = TakeOneByOne(words, wanted.fields);
+      StoreWords(x, words);
+      return fields;
+    }
+    // Bit n: byte n holds differing bits of a field.
+    const unsigned nonzero = NonzeroFieldBytes(x);
+    if (nonzero == 0) return 0;
     std::uint32_t fields =
-        by_bytes_[0][NonzeroBytes(low)] | by_bytes_[1][NonzeroBytes(high)];
-    const std::uint64_t words[2] = {low, high};
+        by_bytes_[0][nonzero & 0xFF] | by_bytes_[1][nonzero >> 8];
     if (shared_count_ == 2) {
       // The record's two flag bytes, without a loop.
-      fields |= FieldsOf(shared_[0], words) | FieldsOf(shared_[1], words);
+      fields |= shared_[0].fields[x[shared_[0].byte]] |
+                shared_[1].fields[x[shared_[1].byte]];
     } else {
       for (int i = 0; i < shared_count_; ++i)
-        fields |= FieldsOf(shared_[i], words);
+        fields |= shared_[i].fields[x[shared_[i].byte]];
     }
     // The bits of the wanted fields that do not differ are zero already.
-    x.w[0] &= ~wanted.bits.w[0];
-    x.w[1] &= ~wanted.bits.w[1];
+    Words16 words = LoadWords(x);
+    words.w[0] &= ~wanted.bits.w[0];
+    words.w[1] &= ~wanted.bits.w[1];
+    StoreWords(x, words);
     return fields & wanted.fields;
   }
 
  private:
   struct SharedByte {
-    int word;
-    int shift;
+    int byte;                               // within the record
     std::array<std::uint32_t, 256> fields;  // by the byte's value
   };
 
-  static std::uint32_t FieldsOf(const SharedByte& shared,
-                                const std::uint64_t (&words)[2]) {
-    return shared.fields[(words[shared.word] >> shared.shift) & 0xFF];
+  // Bit n set when byte n of the record's differing bits holds bits of a
+  // field.
+  unsigned NonzeroFieldBytes(const std::uint8_t* x) const {
+#if defined(__SSE2__)
+    const __m128i bits = _mm_and_si128(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(x)), all_vector_);
+    return ~static_cast<unsigned>(
+               _mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128()))) &
+           0xFFFF;
+#else
+    const Words16 words = LoadWords(x);
+    return NonzeroBytes(words.w[0] & all_.w[0]) |
+           NonzeroBytes(words.w[1] & all_.w[1]) << 8;
+#endif
   }
 
   // Bit n set when byte n of the word (bits 8n to 8n + 7) is not zero.
@@ -249,6 +285,9 @@ class RecordFieldFinder {
   }
 
   Words16 all_{{0, 0}};
+#if defined(__SSE2__)
+  __m128i all_vector_;
+#endif
   bool disjoint_ = true;
   std::array<std::array<std::uint32_t, 256>, 2> by_bytes_{};
   std::array<SharedByte, 16> shared_{};
@@ -298,33 +337,79 @@ static_assert(kAlphaTagSize == 8, "a tag is one word");
 // ---------------------------------------------------------------------------
 // The exclusive-or of the two images, from which fields take their bits.
 
-class ImageXor {
+// Groups of 64 bytes, one bit each in a word that tells where any bit
+// differs at all.
+constexpr int kGroup = 64;
+// The image rounded up to whole groups: the document's bytes after the
+// image are read for the rounding and their bits cleared.
+constexpr int kPaddedSize = (kCloneImageSize + kGroup - 1) / kGroup * kGroup;
+constexpr int kGroupCount = kPaddedSize / kGroup;
+static_assert(kCloneImageOffset + kPaddedSize <= kRadioDocSize,
+              "the rounding stays inside the document");
+static_assert(kGroupCount <= 64, "a group is a bit of one word");
+
+// Writes the exclusive-or of the groups at `x` and `y` to `bits`; returns
+// the word of the groups that hold differing bits.
+std::uint64_t XorGroups(const std::uint8_t* x, const std::uint8_t* y,
+                        std::uint8_t* bits) {
   // Sixteen bytes as one value of the compiler's vector type.
   typedef std::uint8_t Block __attribute__((vector_size(16)));
-  static constexpr int kBlock = 16;
-  // Groups of four blocks, one bit each in a word that tells where any
-  // bit differs at all.
-  static constexpr int kGroup = 64;
-  // The image rounded up to whole groups: the document's bytes after the
-  // image are read for the rounding and their bits cleared.
-  static constexpr int kPaddedSize =
-      (kCloneImageSize + kGroup - 1) / kGroup * kGroup;
-  static_assert(kCloneImageOffset + kPaddedSize <= kRadioDocSize,
-                "the rounding stays inside the document");
-  static_assert(kPaddedSize / kGroup <= 64, "a group is a bit of one word");
-
- public:
-  ImageXor(const RadioDoc& a, const RadioDoc& b) {
-    const std::uint8_t* x = a.Image();
-    const std::uint8_t* y = b.Image();
-    for (int group = 0; group < kPaddedSize / kGroup; ++group) {
-      const int i = group * kGroup;
-      const Block b0 = XorBlock(x, y, i);
-      const Block b1 = XorBlock(x, y, i + kBlock);
-      const Block b2 = XorBlock(x, y, i + 2 * kBlock);
-      const Block b3 = XorBlock(x, y, i + 3 * kBlock);
-      if (AnyBit(b0 | b1 | b2 | b3)) groups_ |= std::uint64_t{1} << group;
+  constexpr int kBlock = 16;
+  std::uint64_t groups = 0;
+  for (int group = 0; group < kGroupCount; ++group) {
+    Block any{};
+    for (int i = group * kGroup; i < (group + 1) * kGroup; i += kBlock) {
+      Block u, v;
+      std::memcpy(&u, x + i, kBlock);
+      std::memcpy(&v, y + i, kBlock);
+      u ^= v;
+      std::memcpy(bits + i, &u, kBlock);
+      any |= u;
     }
+    std::uint64_t words[2];
+    std::memcpy(words, &any, sizeof words);
+    groups |= std::uint64_t{(words[0] | words[1]) != 0} << group;
+  }
+  return groups;
+}
+
+#if defined(CORVANE_WIDE_XOR)
+__attribute__((target("avx2"))) std::uint64_t XorGroupsWide(
+    const std::uint8_t* x, const std::uint8_t* y, std::uint8_t* bits) {
+  std::uint64_t groups = 0;
+  for (int group = 0; group < kGroupCount; ++group) {
+    const int i = group * kGroup;
+    const __m256i low = _mm256_xor_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i)),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i)));
+    const __m256i high = _mm256_xor_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i + 32)),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i + 32)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bits + i), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bits + i + 32), high);
+    const __m256i any = _mm256_or_si256(low, high);
+    groups |= std::uint64_t{_mm256_testz_si256(any, any) == 0} << group;
+  }
+  return groups;
+}
+#endif
+
+std::uint64_t XorImages(const std::uint8_t* x, const std::uint8_t* y,
+                        std::uint8_t* bits) {
+#if defined(CORVANE_WIDE_XOR)
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  if (wide) return XorGroupsWide(x, y, bits);
+#endif
+  return XorGroups(x, y, bits);
+}
+
+class ImageXor {
+ public:
+  ImageXor(const RadioDoc& a, const RadioDoc& b)
+      : groups_(XorImages(a.Image(), b.Image(), bits_.data())) {
     std::memset(bits_.data() + kCloneImageSize, 0,
                 kPaddedSize - kCloneImageSize);
   }
@@ -380,41 +465,25 @@ class ImageXor {
   // Inlined into the loops over channels, the hot part of a comparison.
   __attribute__((always_inline)) std::uint32_t TakeRecordFields(
       int offset, const FieldSet& wanted) {
-    Words16 x = LoadWords(bits_.data() + offset);
-    if (!x.Any()) return 0;
-    const std::uint32_t fields = sets_.finder.Take(x, wanted);
-    StoreWords(bits_.data() + offset, x);
-    return fields;
+    return sets_.finder.Take(bits_.data() + offset, wanted);
   }
 
   std::vector<int> Remaining() const {
     std::vector<int> offsets;
     for (std::uint64_t groups = groups_; groups != 0; groups &= groups - 1) {
-      const int group = LowestBit(groups);
-      for (int start = group * kGroup; start < (group + 1) * kGroup;
-           start += kBlock) {
-        if (!LoadWords(bits_.data() + start).Any()) continue;
-        for (int i = start; i < start + kBlock; ++i)
-          if (bits_[i] != 0) offsets.push_back(i);
-      }
+      const int start = LowestBit(groups) * kGroup;
+      std::uint64_t words[kGroup / 8];
+      std::memcpy(words, bits_.data() + start, sizeof words);
+      std::uint64_t any = 0;
+      for (std::uint64_t word : words) any |= word;
+      if (any == 0) continue;
+      for (int i = start; i < start + kGroup; ++i)
+        if (bits_[i] != 0) offsets.push_back(i);
     }
     return offsets;
   }
 
  private:
-  Block XorBlock(const std::uint8_t* x, const std::uint8_t* y, int offset) {
-    Block u, v;
-    std::memcpy(&u, x + offset, kBlock);
-    std::memcpy(&v, y + offset, kBlock);
-    u ^= v;
-    std::memcpy(bits_.data() + offset, &u, kBlock);
-    return u;
-  }
-  static bool AnyBit(const Block& block) {
-    std::uint64_t words[2];
-    std::memcpy(words, &block, sizeof words);
-    return (words[0] | words[1]) != 0;
-  }
   // The bits of the groups that hold the bytes from `offset` on.
   static std::uint64_t GroupsOf(int offset, int size) {
     const int first = offset / kGroup;
@@ -423,8 +492,8 @@ class ImageXor {
   }
   static int LowestBit(std::uint64_t word) { return __builtin_ctzll(word); }
 
-  std::array<std::uint8_t, kPaddedSize> bits_;
-  std::uint64_t groups_ = 0;  // bit n: group n has differing bits
+  alignas(kGroup) std::array<std::uint8_t, kPaddedSize> bits_;
+  std::uint64_t groups_;  // bit n: group n has differing bits
   const RecordFieldSets& sets_ = FieldSets();
 };
 
@@ -502,6 +571,38 @@ bool EntriesDiffer(const char* a, const char* b, int room) {
   return !SameEntryText(a != nullptr ? a : "", b != nullptr ? b : "", room);
 }
 
+// Whether two entries of `kRoom` bytes hold different texts, eight bytes at
+// a time: the texts are equal when the first zero byte comes before the
+// first byte that differs.
+template <int kRoom>
+bool TextsDiffer(const char* a, const char* b) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  int i = 0;
+  for (; i + 8 <= kRoom; i += 8) {
+    std::uint64_t wa;
+    std::uint64_t wb;
+    std::memcpy(&wa, a + i, sizeof wa);
+    std::memcpy(&wb, b + i, sizeof wb);
+    // The lowest bit set marks the first zero byte of `a`'s word; bits
+    // above it may be set wrongly and are not read.
+    const std::uint64_t zeros = (wa - kOnes) & ~wa & kHighs;
+    const std::uint64_t differ = wa ^ wb;
+    if (differ != 0)
+      return zeros == 0 || __builtin_ctzll(zeros) >= __builtin_ctzll(differ);
+    if (zeros != 0) return false;  // both texts end in this word
+  }
+  for (; i < kRoom; ++i) {
+    if (a[i] != b[i]) return true;
+    if (a[i] == '\0') return false;
+  }
+  return false;
+#else
+  return !SameEntryText(a, b, kRoom);
+#endif
+}
+
 class Comparer {
  public:
   Comparer(const RadioDoc& a, const RadioDoc& b, CompareScope scope)
@@ -577,6 +678,9 @@ class Comparer {
     std::uint64_t programmed_a;
     std::uint64_t programmed_b;
     std::uint64_t skip_differs;
+    // In the same A/N mode: the typed names and the comments that differ.
+    std::uint64_t names;
+    std::uint64_t comments;
     int records;     // the offset of slot 0's record
     int tags;        // the offset of slot 0's tag
     int text_index;  // ChannelIndex(side, 0)
@@ -586,24 +690,31 @@ class Comparer {
     const int used = SlotBitmapBit(kUsedBitmapOffset, side, 0).offset;
     const int skip = SlotBitmapBit(kSkipBitmapOffset, side, 0).offset;
     // A bit set in the used bitmap is a free slot.
-    const SideSlots s{side,
-                      ~SlotWord(ImageAt(a_, used)) & slots_a_.slots,
-                      ~SlotWord(ImageAt(b_, used)) & slots_b_.slots,
-                      x_.SlotBits(skip),
-                      RecordOffset(side, 0),
-                      TagOffset(side, 0),
-                      ChannelIndex(side, 0)};
+    SideSlots s{side,
+                ~SlotWord(ImageAt(a_, used)) & slots_a_.slots,
+                ~SlotWord(ImageAt(b_, used)) & slots_b_.slots,
+                x_.SlotBits(skip),
+                0,
+                0,
+                RecordOffset(side, 0),
+                TagOffset(side, 0),
+                ChannelIndex(side, 0)};
     const std::uint64_t slots = SlotsToCompare(s);
     // The list's order: channels 1 up, then L1, U1, L2, U2.
-    for (int slot = kScanLimitSlots + 1; slot < kSlotsPerSide; ++slot)
-      if ((slots >> slot) & 1) CompareSlot(s, slot);
-    for (int slot = 1; slot <= kScanLimitSlots; ++slot)
-      if ((slots >> slot) & 1) CompareSlot(s, slot);
+    constexpr std::uint64_t kScanLimits = ((std::uint64_t{1} << 4) - 1) << 1;
+    constexpr std::uint64_t kChannels =
+        ((std::uint64_t{1} << kSlotsPerSide) - 1) & ~kScanLimits & ~1ull;
+    static_assert(kScanLimitSlots == 4, "L1, U1, L2 and U2 in slots 1-4");
+    for (std::uint64_t rest = slots & kChannels; rest != 0; rest &= rest - 1)
+      CompareSlot(s, __builtin_ctzll(rest));
+    for (std::uint64_t rest = slots & kScanLimits; rest != 0; rest &= rest - 1)
+      CompareSlot(s, __builtin_ctzll(rest));
   }
 
   // The slots that can hold a difference, found from bits alone: the
-  // others have equal records, tags, bitmap bits and texts.
-  std::uint64_t SlotsToCompare(const SideSlots& s) const {
+  // others have equal records, tags, bitmap bits and texts. In the same
+  // A/N mode the texts that differ are noted in `s`.
+  std::uint64_t SlotsToCompare(SideSlots& s) const {
     // Across a switch of A/N mode a name can show or hide in any slot.
     if (alpha_a_ != alpha_b_) return ~std::uint64_t{0};
     std::uint64_t slots = (s.programmed_a ^ s.programmed_b) | s.skip_differs;
@@ -617,22 +728,26 @@ class Comparer {
           slots |= std::uint64_t{1} << slot;
       }
     }
-    if (!names_differ_ && !comments_differ_) return slots;
-    // The same channel in both documents: texts whose bytes are equal are
-    // equal.
-    for (int slot = 1; slot < kSlotsPerSide; ++slot) {
-      const int channel = slots_a_.channel[slot];
-      if (channel == 0) continue;
-      if ((names_differ_ && std::memcmp(names_a_.Entry(s.text_index, channel),
-                                        names_b_.Entry(s.text_index, channel),
-                                        kAlphaTextSize) != 0) ||
-          (comments_differ_ &&
-           std::memcmp(comments_a_.Entry(s.text_index, channel),
-                       comments_b_.Entry(s.text_index, channel),
-                       kChannelCommentSize) != 0))
-        slots |= std::uint64_t{1} << slot;
+    // The same channel in both documents.
+    if (names_differ_) {
+      for (int slot = 1; slot < kSlotsPerSide; ++slot) {
+        const int channel = slots_a_.channel[slot];
+        if (channel != 0 &&
+            TextsDiffer<kAlphaTextSize>(names_a_.Entry(s.text_index, channel),
+                                        names_b_.Entry(s.text_index, channel)))
+          s.names |= std::uint64_t{1} << slot;
+      }
     }
-    return slots;
+    if (comments_differ_) {
+      for (int slot = 1; slot < kSlotsPerSide; ++slot) {
+        const int channel = slots_a_.channel[slot];
+        if (channel != 0 && TextsDiffer<kChannelCommentSize>(
+                                comments_a_.Entry(s.text_index, channel),
+                                comments_b_.Entry(s.text_index, channel)))
+          s.comments |= std::uint64_t{1} << slot;
+      }
+    }
+    return slots | s.names | s.comments;
   }
 
   // The slot's comparison; inlined into the loops over slots for the usual
@@ -645,8 +760,6 @@ class Comparer {
       CompareChannel(s, slot);
       return;
     }
-    // The same channel number in both documents.
-    const int channel = slots_a_.channel[slot];
     std::uint32_t fields = 0;
     if ((s.programmed_a & bit) != 0) {
       const int record = s.records + kChannelRecordSize * slot;
@@ -660,15 +773,8 @@ class Comparer {
           x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot, kAlphaTagSize))
         fields |= kFieldName;
     }
-    if (names_differ_ &&
-        EntriesDiffer(names_a_.Entry(s.text_index, channel),
-                      names_b_.Entry(s.text_index, channel), kAlphaTextSize))
-      fields |= kFieldName;
-    if (comments_differ_ &&
-        EntriesDiffer(comments_a_.Entry(s.text_index, channel),
-                      comments_b_.Entry(s.text_index, channel),
-                      kChannelCommentSize))
-      fields |= kFieldComment;
+    if ((s.names & bit) != 0) fields |= kFieldName;
+    if ((s.comments & bit) != 0) fields |= kFieldComment;
     if (fields != 0) Add(DifferenceGroup::kChannel, s.side, slot, fields);
   }
 
