@@ -18,7 +18,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
 #include <immintrin.h>
 // The image is laid over in 32-byte blocks where the processor has them,
 // chosen when the program runs: the package runs on every x86-64.
@@ -37,7 +37,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kArrow = " \xE2\x86\x92 ";  // " → "
-constexpr const char* kNoText = "(none)";
 constexpr int kScanLimitSlots = 4;
 constexpr int kSlotsPerSide = 60;
 // Offsets listed in the line of bytes outside the fields; more are counted.
@@ -72,10 +71,17 @@ void StoreWords(std::uint8_t* bytes, const Words16& words) {
 
 // The eight bytes of a slot bitmap as one word: bit n for slot n.
 std::uint64_t SlotWord(const std::uint8_t* bitmap) {
+  static_assert(kBitmapSize == 8, "a bitmap is one word");
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::uint64_t word;
+  std::memcpy(&word, bitmap, sizeof word);
+  return word;
+#else
   std::uint64_t word = 0;
   for (int i = 0; i < kBitmapSize; ++i)
     word |= static_cast<std::uint64_t>(bitmap[i]) << (8 * i);
   return word;
+#endif
 }
 
 // The bits of a channel record that each field covers, found from the
@@ -165,9 +171,6 @@ class RecordFieldFinder {
         all_.w[w] |= f.words.w[w];
       }
     }
-#if defined(__SSE2__)
-    all_vector_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all_.w));
-#endif
     for (int w = 0; w < 2; ++w) {
       std::array<std::uint32_t, 8> owner{};  // the one field of each byte
       for (int byte = 0; byte < 8; ++byte) {
@@ -209,35 +212,87 @@ class RecordFieldFinder {
     return set;
   }
 
+  // The tables for one set of wanted fields, held apart from the finder so
+  // that a loop over records keeps them in registers.
+  struct Tables {
+    const std::uint32_t* low;       // by the nonzero bytes of the first word
+    const std::uint32_t* high;      // of the second word
+    const std::uint32_t* flags[2];  // by the value of each shared byte
+    int flag_bytes[2];
+#if defined(__SSE2__)
+    __m128i all;
+    __m128i wanted_bits;
+#endif
+    Words16 all_words;
+    Words16 wanted_words;
+    std::uint32_t wanted;
+  };
+
+  // Whether the tables serve: the fields are disjoint and share at most two
+  // bytes, as a record's are.
+  bool HasTables() const { return disjoint_ && shared_count_ <= 2; }
+
+  Tables TablesFor(const FieldSet& wanted) const {
+    static const std::array<std::uint32_t, 256> kNone{};
+    Tables t;
+    t.low = by_bytes_[0].data();
+    t.high = by_bytes_[1].data();
+    for (int i = 0; i < 2; ++i) {
+      t.flags[i] = i < shared_count_ ? shared_[i].fields.data() : kNone.data();
+      t.flag_bytes[i] = i < shared_count_ ? shared_[i].byte : 0;
+    }
+#if defined(__SSE2__)
+    t.all = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all_.w));
+    t.wanted_bits =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(wanted.bits.w));
+#endif
+    t.all_words = all_;
+    t.wanted_words = wanted.bits;
+    t.wanted = wanted.fields;
+    return t;
+  }
+
+  // The fields the tables want whose bits differ in the record's sixteen
+  // bytes of differing bits at `x`; their bits are taken out of it.
+  __attribute__((always_inline)) static std::uint32_t Take(const Tables& t,
+                                                           std::uint8_t* x) {
+#if defined(__SSE2__)
+    const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+    // Bit n: byte n holds differing bits of a field.
+    const unsigned nonzero =
+        ~static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_and_si128(bits, t.all), _mm_setzero_si128()))) &
+        0xFFFF;
+    if (nonzero == 0) return 0;
+    const std::uint32_t fields = t.low[nonzero & 0xFF] | t.high[nonzero >> 8] |
+                                 t.flags[0][x[t.flag_bytes[0]]] |
+                                 t.flags[1][x[t.flag_bytes[1]]];
+    // The bits of the wanted fields that do not differ are zero already.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(x),
+                     _mm_andnot_si128(t.wanted_bits, bits));
+#else
+    Words16 words = LoadWords(x);
+    const unsigned nonzero = NonzeroBytes(words.w[0] & t.all_words.w[0]) |
+                             NonzeroBytes(words.w[1] & t.all_words.w[1]) << 8;
+    if (nonzero == 0) return 0;
+    const std::uint32_t fields = t.low[nonzero & 0xFF] | t.high[nonzero >> 8] |
+                                 t.flags[0][x[t.flag_bytes[0]]] |
+                                 t.flags[1][x[t.flag_bytes[1]]];
+    words.w[0] &= ~t.wanted_words.w[0];
+    words.w[1] &= ~t.wanted_words.w[1];
+    StoreWords(x, words);
+#endif
+    return fields & t.wanted;
+  }
+
   // The fields of `wanted` whose bits differ in the record's sixteen bytes
   // of differing bits at `x`; their bits are taken out of it.
-  __attribute__((always_inline)) std::uint32_t Take(
-      std::uint8_t* x, const FieldSet& wanted) const {
-    if (!disjoint_) {
-      Words16 words = LoadWords(x);
-      const std::uint32_t fields = TakeOneByOne(words, wanted.fields);
-      StoreWords(x, words);
-      return fields;
-    }
-    // Bit n: byte n holds differing bits of a field.
-    const unsigned nonzero = NonzeroFieldBytes(x);
-    if (nonzero == 0) return 0;
-    std::uint32_t fields =
-        by_bytes_[0][nonzero & 0xFF] | by_bytes_[1][nonzero >> 8];
-    if (shared_count_ == 2) {
-      // The record's two flag bytes, without a loop.
-      fields |= shared_[0].fields[x[shared_[0].byte]] |
-                shared_[1].fields[x[shared_[1].byte]];
-    } else {
-      for (int i = 0; i < shared_count_; ++i)
-        fields |= shared_[i].fields[x[shared_[i].byte]];
-    }
-    // The bits of the wanted fields that do not differ are zero already.
+  std::uint32_t Take(std::uint8_t* x, const FieldSet& wanted) const {
+    if (HasTables()) return Take(TablesFor(wanted), x);
     Words16 words = LoadWords(x);
-    words.w[0] &= ~wanted.bits.w[0];
-    words.w[1] &= ~wanted.bits.w[1];
+    const std::uint32_t fields = TakeOneByOne(words, wanted.fields);
     StoreWords(x, words);
-    return fields & wanted.fields;
+    return fields;
   }
 
  private:
@@ -245,22 +300,6 @@ class RecordFieldFinder {
     int byte;                               // within the record
     std::array<std::uint32_t, 256> fields;  // by the byte's value
   };
-
-  // Bit n set when byte n of the record's differing bits holds bits of a
-  // field.
-  unsigned NonzeroFieldBytes(const std::uint8_t* x) const {
-#if defined(__SSE2__)
-    const __m128i bits = _mm_and_si128(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(x)), all_vector_);
-    return ~static_cast<unsigned>(
-               _mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128()))) &
-           0xFFFF;
-#else
-    const Words16 words = LoadWords(x);
-    return NonzeroBytes(words.w[0] & all_.w[0]) |
-           NonzeroBytes(words.w[1] & all_.w[1]) << 8;
-#endif
-  }
 
   // Bit n set when byte n of the word (bits 8n to 8n + 7) is not zero.
   static unsigned NonzeroBytes(std::uint64_t word) {
@@ -285,9 +324,6 @@ class RecordFieldFinder {
   }
 
   Words16 all_{{0, 0}};
-#if defined(__SSE2__)
-  __m128i all_vector_;
-#endif
   bool disjoint_ = true;
   std::array<std::array<std::uint32_t, 256>, 2> by_bytes_{};
   std::array<SharedByte, 16> shared_{};
@@ -337,46 +373,64 @@ static_assert(kAlphaTagSize == 8, "a tag is one word");
 // ---------------------------------------------------------------------------
 // The exclusive-or of the two images, from which fields take their bits.
 
-// Groups of 64 bytes, one bit each in a word that tells where any bit
-// differs at all.
+// The exclusive-or is kept from nine bytes before the image on, so that
+// every record, tag and VFO entry (all at image offsets of 7 modulo 8)
+// starts one of its 8-byte words, and in groups of eight words. A bit per
+// word tells where any bit differs at all; it is set before fields take
+// their bits, so that a set bit says only that the word may differ.
+constexpr int kLead = 9;
+constexpr int kWord = 8;
 constexpr int kGroup = 64;
-// The image rounded up to whole groups: the document's bytes after the
-// image are read for the rounding and their bits cleared.
-constexpr int kPaddedSize = (kCloneImageSize + kGroup - 1) / kGroup * kGroup;
-constexpr int kGroupCount = kPaddedSize / kGroup;
-static_assert(kCloneImageOffset + kPaddedSize <= kRadioDocSize,
-              "the rounding stays inside the document");
-static_assert(kGroupCount <= 64, "a group is a bit of one word");
+constexpr int kGroupCount = (kLead + kCloneImageSize + kGroup - 1) / kGroup;
+constexpr int kSpan = kGroupCount * kGroup;
+constexpr int kWordCount = kSpan / kWord;
+static_assert(kLead <= kCloneImageOffset &&
+                  kCloneImageOffset - kLead + kSpan <= kRadioDocSize,
+              "the span stays inside the document");
+static_assert((kLead + kSideBlockOffset) % kChannelRecordSize == 0 &&
+                  kSideBlockSize % kChannelRecordSize == 0 &&
+                  kAlphaTagBlockOffset % kWord == 0,
+              "records and tags start words");
+static_assert(kChannelRecordSize == 2 * kWord, "a record is two words");
+static_assert(kGroupCount <= 64, "a group's bits fill a byte of a word");
 
-// Writes the exclusive-or of the groups at `x` and `y` to `bits`; returns
-// the word of the groups that hold differing bits.
-std::uint64_t XorGroups(const std::uint8_t* x, const std::uint8_t* y,
-                        std::uint8_t* bits) {
-  // Sixteen bytes as one value of the compiler's vector type.
-  typedef std::uint8_t Block __attribute__((vector_size(16)));
-  constexpr int kBlock = 16;
-  std::uint64_t groups = 0;
+// Bits of differing words, bit n of word n / 64 for word n.
+using WordBits = std::array<std::uint64_t, (kWordCount + 63) / 64>;
+
+// Writes the exclusive-or of the span at `x` and `y` to `bits` and marks
+// the words that differ in `words`.
+void XorSpan(const std::uint8_t* x, const std::uint8_t* y, std::uint8_t* bits,
+             WordBits& words) {
+  // Marks gathered in a register: the stores to `bits` could reach any
+  // memory.
+  std::uint64_t gathered = 0;
   for (int group = 0; group < kGroupCount; ++group) {
-    Block any{};
-    for (int i = group * kGroup; i < (group + 1) * kGroup; i += kBlock) {
-      Block u, v;
-      std::memcpy(&u, x + i, kBlock);
-      std::memcpy(&v, y + i, kBlock);
+    std::uint64_t marks = 0;
+    for (int w = 0; w < kGroup / kWord; ++w) {
+      const int i = group * kGroup + w * kWord;
+      std::uint64_t u;
+      std::uint64_t v;
+      std::memcpy(&u, x + i, sizeof u);
+      std::memcpy(&v, y + i, sizeof v);
       u ^= v;
-      std::memcpy(bits + i, &u, kBlock);
-      any |= u;
+      std::memcpy(bits + i, &u, sizeof u);
+      marks |= std::uint64_t{u != 0} << w;
     }
-    std::uint64_t words[2];
-    std::memcpy(words, &any, sizeof words);
-    groups |= std::uint64_t{(words[0] | words[1]) != 0} << group;
+    gathered |= marks << (group % 8 * 8);
+    if (group % 8 == 7 || group == kGroupCount - 1) {
+      words[group / 8] = gathered;
+      gathered = 0;
+    }
   }
-  return groups;
 }
 
 #if defined(CORVANE_WIDE_XOR)
-__attribute__((target("avx2"))) std::uint64_t XorGroupsWide(
-    const std::uint8_t* x, const std::uint8_t* y, std::uint8_t* bits) {
-  std::uint64_t groups = 0;
+__attribute__((target("avx2"))) void XorSpanWide(const std::uint8_t* x,
+                                                 const std::uint8_t* y,
+                                                 std::uint8_t* bits,
+                                                 WordBits& words) {
+  const __m256i zero = _mm256_setzero_si256();
+  std::uint64_t gathered = 0;
   for (int group = 0; group < kGroupCount; ++group) {
     const int i = group * kGroup;
     const __m256i low = _mm256_xor_si256(
@@ -387,62 +441,103 @@ __attribute__((target("avx2"))) std::uint64_t XorGroupsWide(
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i + 32)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(bits + i), low);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(bits + i + 32), high);
-    const __m256i any = _mm256_or_si256(low, high);
-    groups |= std::uint64_t{_mm256_testz_si256(any, any) == 0} << group;
+    // One bit per word that is zero.
+    const unsigned equal =
+        static_cast<unsigned>(_mm256_movemask_pd(
+            _mm256_castsi256_pd(_mm256_cmpeq_epi64(low, zero)))) |
+        static_cast<unsigned>(_mm256_movemask_pd(
+            _mm256_castsi256_pd(_mm256_cmpeq_epi64(high, zero))))
+            << 4;
+    gathered |= std::uint64_t{~equal & 0xFFu} << (group % 8 * 8);
+    if (group % 8 == 7 || group == kGroupCount - 1) {
+      words[group / 8] = gathered;
+      gathered = 0;
+    }
   }
-  return groups;
 }
 #endif
 
-std::uint64_t XorImages(const std::uint8_t* x, const std::uint8_t* y,
-                        std::uint8_t* bits) {
+void XorImages(const RadioDoc& a, const RadioDoc& b, std::uint8_t* bits,
+               WordBits& words) {
+  const std::uint8_t* x = a.Image() - kLead;
+  const std::uint8_t* y = b.Image() - kLead;
 #if defined(CORVANE_WIDE_XOR)
   static const bool wide = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
   }();
-  if (wide) return XorGroupsWide(x, y, bits);
+  if (wide) {
+    XorSpanWide(x, y, bits, words);
+    return;
+  }
 #endif
-  return XorGroups(x, y, bits);
+  XorSpan(x, y, bits, words);
+}
+
+// Marks the words that hold the bytes from image offset `offset` on.
+void MarkWords(WordBits& words, int offset, int size) {
+  for (int w = (kLead + offset) / kWord;
+       w <= (kLead + offset + size - 1) / kWord; ++w)
+    words[static_cast<std::size_t>(w / 64)] |= std::uint64_t{1} << (w % 64);
+}
+
+// The words a list of settings reads, with the audio levels the duplex rule
+// moves with the mode.
+WordBits SettingWords(const std::vector<ShownSetting>& settings) {
+  WordBits words{};
+  for (const ShownSetting& s : settings) {
+    MarkWords(words, s.bits.offset, 1);
+    if (s.kind == SettingKind::kDuplex)
+      MarkWords(words, kAudioLevelsOffset, kAudioLevelsSize);
+  }
+  return words;
+}
+
+// The two bits of each slot's record folded into one: bit n of the result
+// for bits 2n and 2n + 1.
+std::uint64_t FoldPairs(std::uint64_t bits) {
+  bits = (bits | bits >> 1) & 0x5555555555555555ull;
+  bits = (bits | bits >> 1) & 0x3333333333333333ull;
+  bits = (bits | bits >> 2) & 0x0F0F0F0F0F0F0F0Full;
+  bits = (bits | bits >> 4) & 0x00FF00FF00FF00FFull;
+  bits = (bits | bits >> 8) & 0x0000FFFF0000FFFFull;
+  return (bits | bits >> 16) & 0x00000000FFFFFFFFull;
 }
 
 class ImageXor {
  public:
-  ImageXor(const RadioDoc& a, const RadioDoc& b)
-      : groups_(XorImages(a.Image(), b.Image(), bits_.data())) {
-    std::memset(bits_.data() + kCloneImageSize, 0,
-                kPaddedSize - kCloneImageSize);
+  ImageXor(const RadioDoc& a, const RadioDoc& b) {
+    XorImages(a, b, bits_.data(), words_);
+    // The bytes around the image are not compared.
+    std::memset(bits_.data(), 0, kLead);
+    std::memset(bits_.data() + kLead + kCloneImageSize, 0,
+                kSpan - kLead - kCloneImageSize);
   }
 
   bool Differs(int offset, std::uint8_t mask) const {
-    return (bits_[offset] & mask) != 0;
-  }
-  // Eight bytes, the size of a tag.
-  bool WordDiffers(int offset) const {
-    std::uint64_t word;
-    std::memcpy(&word, bits_.data() + offset, sizeof word);
-    return word != 0;
-  }
-  bool RecordDiffers(int offset) const {
-    return LoadWords(bits_.data() + offset).Any();
+    return (*At(offset) & mask) != 0;
   }
   bool RangeDiffers(int offset, int size) const {
-    if ((groups_ & GroupsOf(offset, size)) == 0) return false;
+    const int first = (kLead + offset) / kWord;
+    const int last = (kLead + offset + size - 1) / kWord;
+    if (!AnyWordMarked(first, last)) return false;
+    const std::uint8_t* bytes = At(offset);
     int i = 0;
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word;
-      std::memcpy(&word, bits_.data() + offset + i, sizeof word);
+      std::memcpy(&word, bytes + i, sizeof word);
       if (word != 0) return true;
     }
     for (; i < size; ++i)
-      if (bits_[offset + i] != 0) return true;
+      if (bytes[i] != 0) return true;
     return false;
   }
   void Take(int offset, std::uint8_t mask) {
-    bits_[offset] = static_cast<std::uint8_t>(bits_[offset] & ~mask);
+    std::uint8_t* byte = At(offset);
+    *byte = static_cast<std::uint8_t>(*byte & ~mask);
   }
   void TakeRange(int offset, int size) {
-    std::memset(bits_.data() + offset, 0, static_cast<std::size_t>(size));
+    std::memset(At(offset), 0, static_cast<std::size_t>(size));
   }
   // Takes the bits of `mask` at `offset` when any of them differs; true
   // then.
@@ -456,44 +551,95 @@ class ImageXor {
     TakeRange(offset, size);
     return true;
   }
-  // The bitmap at `offset` as a word: bit n for slot n.
-  std::uint64_t SlotBits(int offset) const {
-    return SlotWord(bits_.data() + offset);
+  // Whether any of `words` is marked.
+  bool AnyMarked(const WordBits& words) const {
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) any |= words[i] & words_[i];
+    return any != 0;
   }
+  // The bitmap at `offset` as a word: bit n for slot n.
+  std::uint64_t SlotBits(int offset) const { return SlotWord(At(offset)); }
+  // Slots 0-59 of the records from `offset` on that may differ, bit n for
+  // slot n; no field has taken their bits yet.
+  std::uint64_t RecordsMarked(int offset) const {
+    const int first = (kLead + offset) / kWord;
+    return FoldPairs(Marks(first, 64)) | FoldPairs(Marks(first + 64, 56)) << 32;
+  }
+  // `count` tags of 8 bytes from `offset` on that may differ, bit n for
+  // tag n.
+  std::uint64_t WordsMarked(int offset, int count) const {
+    return Marks((kLead + offset) / kWord, count);
+  }
+  // The differing bits from image offset `offset` on.
+  std::uint8_t* BitsAt(int offset) { return At(offset); }
   // The record fields among `wanted` whose bits differ at `offset`; their
   // bits are taken.
   // Inlined into the loops over channels, the hot part of a comparison.
   __attribute__((always_inline)) std::uint32_t TakeRecordFields(
       int offset, const FieldSet& wanted) {
-    return sets_.finder.Take(bits_.data() + offset, wanted);
+    return sets_.finder.Take(At(offset), wanted);
   }
 
   std::vector<int> Remaining() const {
     std::vector<int> offsets;
-    for (std::uint64_t groups = groups_; groups != 0; groups &= groups - 1) {
-      const int start = LowestBit(groups) * kGroup;
-      std::uint64_t words[kGroup / 8];
-      std::memcpy(words, bits_.data() + start, sizeof words);
-      std::uint64_t any = 0;
-      for (std::uint64_t word : words) any |= word;
-      if (any == 0) continue;
-      for (int i = start; i < start + kGroup; ++i)
-        if (bits_[i] != 0) offsets.push_back(i);
+    for (int group = 0; group < kGroupCount; ++group) {
+      if (words_[group / 8] == 0) {
+        group |= 7;  // the word's eight groups are all equal
+        continue;
+      }
+      if (((words_[group / 8] >> (group % 8 * 8)) & 0xFF) == 0) continue;
+      const std::uint8_t* start = bits_.data() + group * kGroup;
+      if (!AnyBit(start)) continue;
+      for (int i = 0; i < kGroup; ++i)
+        if (start[i] != 0)
+          offsets.push_back(static_cast<int>(group * kGroup + i - kLead));
     }
     return offsets;
   }
 
  private:
-  // The bits of the groups that hold the bytes from `offset` on.
-  static std::uint64_t GroupsOf(int offset, int size) {
-    const int first = offset / kGroup;
-    const int last = (offset + size - 1) / kGroup;
-    return (~std::uint64_t{0} << first) & (~std::uint64_t{0} >> (63 - last));
+  // Whether any of the 64 bytes at `group` is not zero.
+  static bool AnyBit(const std::uint8_t* group) {
+#if defined(__SSE2__)
+    const __m128i* blocks = reinterpret_cast<const __m128i*>(group);
+    const __m128i any = _mm_or_si128(
+        _mm_or_si128(_mm_load_si128(blocks), _mm_load_si128(blocks + 1)),
+        _mm_or_si128(_mm_load_si128(blocks + 2), _mm_load_si128(blocks + 3)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) !=
+           0xFFFF;
+#else
+    std::uint64_t any = 0;
+    for (int w = 0; w < kGroup; w += kWord) {
+      std::uint64_t word;
+      std::memcpy(&word, group + w, sizeof word);
+      any |= word;
+    }
+    return any != 0;
+#endif
   }
-  static int LowestBit(std::uint64_t word) { return __builtin_ctzll(word); }
+  std::uint8_t* At(int offset) { return bits_.data() + kLead + offset; }
+  const std::uint8_t* At(int offset) const {
+    return bits_.data() + kLead + offset;
+  }
+  // The marks of `count` (1-64) words from word `first` on, bit n for word
+  // first + n.
+  std::uint64_t Marks(int first, int count) const {
+    const int shift = first % 64;
+    const std::size_t index = static_cast<std::size_t>(first / 64);
+    std::uint64_t marks = words_[index] >> shift;
+    if (shift != 0 && index + 1 < words_.size())
+      marks |= words_[index + 1] << (64 - shift);
+    return count == 64 ? marks : marks & ((std::uint64_t{1} << count) - 1);
+  }
+  bool AnyWordMarked(int first, int last) const {
+    for (int w = first; w <= last; w += 64) {
+      if (Marks(w, std::min(64, last - w + 1)) != 0) return true;
+    }
+    return false;
+  }
 
-  alignas(kGroup) std::array<std::uint8_t, kPaddedSize> bits_;
-  std::uint64_t groups_;  // bit n: group n has differing bits
+  alignas(kGroup) std::array<std::uint8_t, kSpan> bits_;
+  WordBits words_{};
   const RecordFieldSets& sets_ = FieldSets();
 };
 
@@ -648,10 +794,13 @@ class Comparer {
     }
     for (Side side : {Side::kLeft, Side::kRight}) CompareChannels(side);
     for (Side side : {Side::kLeft, Side::kRight}) CompareVfos(side);
-    CompareSettings(PanelSettings(), DifferenceGroup::kPanelSetting);
+    static const WordBits panel = SettingWords(PanelSettings());
+    CompareSettings(PanelSettings(), panel, DifferenceGroup::kPanelSetting);
     ComparePageCodes();
     CompareTxMessages();
-    CompareSettings(PagingOptionSettings(), DifferenceGroup::kPagingOption);
+    static const WordBits paging = SettingWords(PagingOptionSettings());
+    CompareSettings(PagingOptionSettings(), paging,
+                    DifferenceGroup::kPagingOption);
     CompareAutodial();
     if (scope_ == CompareScope::kDocument) {
       CompareFileComment();
@@ -705,10 +854,54 @@ class Comparer {
     constexpr std::uint64_t kChannels =
         ((std::uint64_t{1} << kSlotsPerSide) - 1) & ~kScanLimits & ~1ull;
     static_assert(kScanLimitSlots == 4, "L1, U1, L2 and U2 in slots 1-4");
-    for (std::uint64_t rest = slots & kChannels; rest != 0; rest &= rest - 1)
-      CompareSlot(s, __builtin_ctzll(rest));
-    for (std::uint64_t rest = slots & kScanLimits; rest != 0; rest &= rest - 1)
-      CompareSlot(s, __builtin_ctzll(rest));
+    const RecordFieldFinder& finder = sets_.finder;
+    if (alpha_a_ != alpha_b_ || !finder.HasTables()) {
+      for (std::uint64_t rest = slots & kChannels; rest != 0; rest &= rest - 1)
+        CompareSlot(s, __builtin_ctzll(rest));
+      for (std::uint64_t rest = slots & kScanLimits; rest != 0;
+           rest &= rest - 1)
+        CompareSlot(s, __builtin_ctzll(rest));
+      return;
+    }
+    // The same A/N mode in both: a loop whose tables and bits stay in
+    // registers.
+    const RecordFieldFinder::Tables tables = finder.TablesFor(sets_.channel);
+    std::uint8_t* records = x_.BitsAt(s.records);
+    const std::uint64_t state_changed = s.programmed_a ^ s.programmed_b;
+    const std::uint64_t programmed = s.programmed_a & ~state_changed;
+    const std::uint64_t skips = s.skip_differs;
+    const std::uint64_t texts = s.names | s.comments;
+    const bool tags = alpha_a_;
+    for (std::uint64_t order : {kChannels, kScanLimits}) {
+      for (std::uint64_t rest = slots & order; rest != 0; rest &= rest - 1) {
+        const int slot = __builtin_ctzll(rest);
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        if ((state_changed & bit) != 0) {
+          CompareChannel(s, slot);
+          continue;
+        }
+        std::uint32_t fields = 0;
+        if ((programmed & bit) != 0) {
+          fields = RecordFieldFinder::Take(tables,
+                                           records + kChannelRecordSize * slot);
+          if ((skips & bit) != 0) {
+            const BitmapBit skip =
+                SlotBitmapBit(kSkipBitmapOffset, s.side, slot);
+            x_.Take(skip.offset, skip.mask);
+            fields |= kFieldSkip;
+          }
+          if (tags && slot < kChannelCountAlpha + 1 &&
+              x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot,
+                                    kAlphaTagSize))
+            fields |= kFieldName;
+        }
+        if ((texts & bit) != 0) {
+          if ((s.names & bit) != 0) fields |= kFieldName;
+          if ((s.comments & bit) != 0) fields |= kFieldComment;
+        }
+        if (fields != 0) Add(DifferenceGroup::kChannel, s.side, slot, fields);
+      }
+    }
   }
 
   // The slots that can hold a difference, found from bits alone: the
@@ -717,17 +910,10 @@ class Comparer {
   std::uint64_t SlotsToCompare(SideSlots& s) const {
     // Across a switch of A/N mode a name can show or hide in any slot.
     if (alpha_a_ != alpha_b_) return ~std::uint64_t{0};
-    std::uint64_t slots = (s.programmed_a ^ s.programmed_b) | s.skip_differs;
-    for (int slot = 1; slot < kSlotsPerSide; ++slot) {
-      if (x_.RecordDiffers(s.records + kChannelRecordSize * slot))
-        slots |= std::uint64_t{1} << slot;
-    }
-    if (alpha_a_) {
-      for (int slot = 1; slot <= kChannelCountAlpha; ++slot) {
-        if (x_.WordDiffers(s.tags + kAlphaTagSize * slot))
-          slots |= std::uint64_t{1} << slot;
-      }
-    }
+    std::uint64_t slots = (s.programmed_a ^ s.programmed_b) | s.skip_differs |
+                          x_.RecordsMarked(s.records);
+    if (alpha_a_)
+      slots |= x_.WordsMarked(s.tags, kChannelCountAlpha + 1) & ~1ull;
     // The same channel in both documents.
     if (names_differ_) {
       for (int slot = 1; slot < kSlotsPerSide; ++slot) {
@@ -870,7 +1056,8 @@ class Comparer {
   }
 
   void CompareSettings(const std::vector<ShownSetting>& settings,
-                       DifferenceGroup group) {
+                       const WordBits& words, DifferenceGroup group) {
+    if (!x_.AnyMarked(words)) return;
     for (std::size_t i = 0; i < settings.size(); ++i) {
       const ShownSetting& s = settings[i];
       bool differs = x_.TakeIfDiffers(s.bits.offset, s.bits.mask);
