@@ -92,7 +92,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
       for (const std::string& entry : control.entries)
         combo->addItem(Translated(entry), ToQString(entry));
       combo->setCurrentIndex(-1);  // no choice until the procedure makes one
-      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      // Sized to its entries; the adapter makes it follow changes of them.
       return combo;
     }
     case ControlKind::kComboBox: {
@@ -105,7 +105,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
       combo->setCurrentIndex(-1);
       combo->setEditText(QString());
       if (control.limit > 0) combo->lineEdit()->setMaxLength(control.limit);
-      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      // Sized to its entries; the adapter makes it follow changes of them.
       return combo;
     }
     case ControlKind::kListBox: {
