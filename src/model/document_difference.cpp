@@ -722,8 +722,7 @@ bool EntriesDiffer(const char* a, const char* b, int room) {
 }
 
 // Whether two entries of `kRoom` bytes hold different texts, eight bytes at
-// a time: the texts are equal when the first zero byte comes before the
-// first byte that differs.
+// a time: the texts differ when a byte up to the first zero byte differs.
 template <int kRoom>
 bool TextsDiffer(const char* a, const char* b) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -738,9 +737,9 @@ bool TextsDiffer(const char* a, const char* b) {
     // The lowest bit set marks the first zero byte of `a`'s word; bits
     // above it may be set wrongly and are not read.
     const std::uint64_t zeros = (wa - kOnes) & ~wa & kHighs;
-    const std::uint64_t differ = wa ^ wb;
-    if (differ != 0)
-      return zeros == 0 || __builtin_ctzll(zeros) >= __builtin_ctzll(differ);
+    // The bytes up to the first zero byte, all eight when there is none.
+    const std::uint64_t text = zeros ^ (zeros - 1);
+    if (((wa ^ wb) & text) != 0) return true;
     if (zeros != 0) return false;  // both texts end in this word
   }
   for (; i < kRoom; ++i) {
