@@ -69,6 +69,14 @@ const LanguageCase kCases[] = {
      {"Kanal 12 links: Empfang 146.520 → 146.540; Ton 88.5 Encoder → kein"},
      {"左チャンネル 12: 受信 146.520 → 146.540; トーン 88.5 エンコード → "
       "なし"}},
+    {"a channel's list and check box values",
+     [](RadioDoc& d) {
+       std::uint8_t* r = ChannelRecordAt(d, Side::kLeft, 12);
+       SetPageMode(r, 3);
+       SetAmReceive(r, true);
+     },
+     {"Kanal 12 links: Paging Keine → Code; AM-Empfang aus → ein"},
+     {"左チャンネル 12: ページ なし → コード; AM 受信 オフ → オン"}},
     {"a channel cleared",
      [](RadioDoc& d) { ClearChannel(d, Side::kRight, 3); },
      {"Kanal 3 rechts: programmiert → frei"},
@@ -96,7 +104,7 @@ const LanguageCase kCases[] = {
      {"2 つのドキュメントは同じです。"}},
 };
 
-// The catalogs of this build, in the language of a case.
+// The catalogs of this build, in the language a test chooses.
 class DifferenceInLanguage : public ::testing::Test {
  protected:
   void Use(const char* language) {
@@ -110,31 +118,29 @@ class DifferenceInLanguage : public ::testing::Test {
     bindtextdomain(kTextDomain, "/nonexistent");
   }
 
+  // Each case's change described in the language in use: its `lines`.
+  void ExpectLines(std::vector<std::string> LanguageCase::*lines) {
+    const RadioDoc base = Base();
+    for (const LanguageCase& c : kCases) {
+      SCOPED_TRACE(c.what);
+      RadioDoc changed = base;
+      c.change(changed);
+      EXPECT_EQ(DescribeDifference(base, changed, CompareScope::kDocument),
+                c.*lines);
+    }
+  }
+
   std::unique_ptr<Environment> env_;
 };
 
 TEST_F(DifferenceInLanguage, GermanLines) {
   Use("de");
-  const RadioDoc base = Base();
-  for (const LanguageCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    RadioDoc changed = base;
-    c.change(changed);
-    EXPECT_EQ(DescribeDifference(base, changed, CompareScope::kDocument),
-              c.german);
-  }
+  ExpectLines(&LanguageCase::german);
 }
 
 TEST_F(DifferenceInLanguage, JapaneseLines) {
   Use("ja");
-  const RadioDoc base = Base();
-  for (const LanguageCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    RadioDoc changed = base;
-    c.change(changed);
-    EXPECT_EQ(DescribeDifference(base, changed, CompareScope::kDocument),
-              c.japanese);
-  }
+  ExpectLines(&LanguageCase::japanese);
 }
 
 // The same lines in English, as every English test reads them.
