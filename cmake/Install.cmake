@@ -6,6 +6,9 @@ set(CORVANE_APP_ID org.corvane.corvane)
 
 if(TARGET corvane)
   install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Loaded by the program when it first prints.
+  install(TARGETS corvane_print_support
+          LIBRARY DESTINATION ${CORVANE_MODULE_DIR})
 endif()
 foreach(tool corvane-cli corvane-radio-sim)
   if(TARGET ${tool})

@@ -25,6 +25,9 @@ for expected in \
   ./usr/share/doc/corvane/screenshots/main-window.png; do
   grep -qxF "$expected" <<<"$files" || fail "the package lacks $expected"
 done
+# Loaded by the program when it first prints.
+grep -qE '^\./usr/lib/([^/]+/)?corvane/libcorvane-print-support\.so$' <<<"$files" ||
+  fail "the package lacks the print support module"
 for size in 16 22 24 32 48 64 128 256; do
   grep -qxF "./usr/share/icons/hicolor/${size}x${size}/apps/org.corvane.corvane.png" <<<"$files" ||
     fail "the package lacks the ${size}x${size} icon"

@@ -41,6 +41,7 @@
 #include "session/documents.h"
 #include "session/file_state.h"
 #include "session/session.h"
+#include "test_print_system.h"
 
 namespace corvane {
 namespace {
@@ -137,7 +138,7 @@ class PrintPdfTest : public ::testing::Test {
 
   // Prints through the print dialog into the PDF file.
   void PrintToPdf(int copies, bool collate = true) {
-    QtPrintSystem system([&](QDialog& dialog) {
+    TestPrintSystem system([&](QDialog& dialog) {
       return AnswerPrintDialog(dialog, copies, collate);
     });
     ThePlatform().print = &system;
@@ -204,7 +205,7 @@ TEST_F(PrintPdfTest, PreviewShowsTheSamePagesAsThePrintout) {
   ASSERT_GE(pdf_pages, 2);
 
   int preview_pages = -1;
-  QtPrintSystem system([&](QDialog& dialog) {
+  TestPrintSystem system([&](QDialog& dialog) {
     auto* preview = dialog.findChild<QPrintPreviewWidget*>();
     EXPECT_NE(preview, nullptr);
     if (preview != nullptr) {
@@ -225,7 +226,7 @@ TEST_F(PrintPdfTest, PreviewShowsTheSamePagesAsThePrintout) {
 TEST_F(PrintPdfTest, TheShownPrintDialogOffersNoChoiceOfPages) {
   std::vector<std::string> page_choices_enabled;
   bool print_all_checked = false;
-  QtPrintSystem system([&](QDialog& dialog) {
+  TestPrintSystem system([&](QDialog& dialog) {
     dialog.show();
     QApplication::processEvents();
     for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
@@ -387,7 +388,7 @@ TEST_F(PrintPdfTest, UncollatedCopiesPrintEachPageTwiceInPageOrder) {
 TEST_F(PrintPdfTest, PrintInThePreviewRunsTheSameDialogAndJob) {
   bool preview_shown = false;
   bool progress_seen = false;
-  QtPrintSystem system([&](QDialog& dialog) {
+  TestPrintSystem system([&](QDialog& dialog) {
     if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
       preview_shown = true;
       const QString print =
@@ -433,7 +434,7 @@ TEST_F(PrintPdfTest, PrintInThePreviewRunsTheSameDialogAndJob) {
 TEST_F(PrintPdfTest, TheDialogOffersCollateButNotPageSetOrReverse) {
   std::vector<std::string> visible;
   bool options_opened = false;
-  QtPrintSystem system([&](QDialog& dialog) {
+  TestPrintSystem system([&](QDialog& dialog) {
     dialog.show();
     QApplication::processEvents();
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
@@ -466,7 +467,7 @@ TEST_F(PrintPdfTest, ThePocketCardPrintsIntoAPdfOnA4AndLetter) {
       CardLine(CurrentDoc(), Side::kLeft, 3)};
   for (QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
     SCOPED_TRACE(size);
-    QtPrintSystem system([&](QDialog& dialog) {
+    TestPrintSystem system([&](QDialog& dialog) {
       if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
         const QString print =
             QCoreApplication::translate("QPrintPreviewDialog", "Print");

@@ -37,6 +37,7 @@
 #include "session/documents.h"
 #include "session/file_state.h"
 #include "session/session.h"
+#include "test_print_system.h"
 
 namespace corvane {
 namespace {
@@ -176,7 +177,7 @@ class SpoolerPrintTest : public ::testing::Test {
   // Prints through the print dialog, answered as a user choosing the
   // queue with `copies`.
   void PrintToQueue(int copies) {
-    QtPrintSystem system([&](QDialog& dialog) {
+    TestPrintSystem system([&](QDialog& dialog) {
       auto* print_dialog = qobject_cast<QPrintDialog*>(&dialog);
       EXPECT_NE(print_dialog, nullptr);
       if (print_dialog == nullptr) return int(QDialog::Rejected);
@@ -288,7 +289,7 @@ TEST_F(SpoolerPrintTest,
        TheDialogForAQueueOffersCollateButNotPageSetOrReverse) {
   std::vector<std::string> visible;
   bool queue_chosen = false;
-  QtPrintSystem system([&](QDialog& dialog) {
+  TestPrintSystem system([&](QDialog& dialog) {
     dialog.show();
     QApplication::processEvents();
     for (QComboBox* printers : dialog.findChildren<QComboBox*>("printers")) {

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <set>
 
-#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_string.h"
 
 namespace corvane {
 namespace {

@@ -2,7 +2,9 @@
 // one of them), QPrintPreviewDialog shows the pages, and the progress
 // dialog of a job is a modeless dialog built from its resource. One
 // printer setting serves the run: what the print dialog or the preview's
-// page setup chose is there the next time.
+// page setup chose is there the next time. The two dialogs, and Qt's print
+// support with them, are loaded when the program first prints
+// (platform/qt/print_dialogs.h).
 #pragma once
 
 #include <functional>
@@ -10,9 +12,9 @@
 #include <memory>
 
 #include "platform/print_device.h"
+#include "platform/qt/print_dialogs.h"
 
 class QDialog;
-class QPrinter;
 
 namespace corvane {
 
@@ -22,8 +24,11 @@ class QtPrintSystem : public PrintSystem {
  public:
   // Runs the print and preview dialogs and returns their result code; by
   // default exec(). Tests answer the dialogs through it.
-  using DialogRunner = std::function<int(QDialog&)>;
-  explicit QtPrintSystem(DialogRunner run_dialog = nullptr);
+  using DialogRunner = PrintDialogRunner;
+  // `new_dialogs` makes the two dialogs; by default the entry point of the
+  // module, loaded when they are first wanted.
+  explicit QtPrintSystem(DialogRunner run_dialog = nullptr,
+                         NewPrintDialogsFunction new_dialogs = nullptr);
   ~QtPrintSystem() override;
   QtPrintSystem(const QtPrintSystem&) = delete;
   QtPrintSystem& operator=(const QtPrintSystem&) = delete;
@@ -39,11 +44,12 @@ class QtPrintSystem : public PrintSystem {
   void EnableWindow(Window* window, bool on) override;
 
  private:
-  int Run(QDialog& dialog);
-  QPrinter& Printer();
+  // Null when the module cannot be loaded (said on standard error).
+  PrintDialogs* Dialogs();
 
   DialogRunner run_dialog_;
-  std::unique_ptr<QPrinter> printer_;
+  NewPrintDialogsFunction new_dialogs_;
+  std::unique_ptr<PrintDialogs> dialogs_;
   std::map<DialogContext*, std::unique_ptr<QtDialogContext>> modeless_;
 };
 

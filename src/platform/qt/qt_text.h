@@ -4,12 +4,9 @@
 #include <QString>
 #include <string>
 
-namespace corvane {
+#include "platform/qt/qt_string.h"
 
-// UTF-8 text; bytes that are not valid UTF-8 are taken as Latin-1, so that
-// a stray byte such as the plus-minus sign 0xB1 still shows as itself.
-QString ToQString(const std::string& text);
-std::string ToStdString(const QString& text);
+namespace corvane {
 
 // The text in the operator's language (the catalog's lookup); the text
 // itself when the catalog has none.
