@@ -90,6 +90,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Corvane developers <corvane@corvane.invalid
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded when a job goes to a print server's queue, so not found among the
+# libraries the program links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2")
 # Japanese needs a font with its characters; Qt's own dialogs read in the
 # operator's language with Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "document/bytes.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -45,13 +46,17 @@ const std::array<std::uint16_t, kCtcssToneCount> CtcssToneTable = {
     1862, 1928, 2035, 2107, 2181, 2257, 2336, 2418, 2503};
 
 const std::array<const char*, kStepCount> kStepTexts = {
-    "5 kHz", "10 kHz", "12.5 kHz", "15 kHz", "20 kHz", "25 kHz", "50 kHz"};
+    TrLater("5 kHz"),  TrLater("10 kHz"), TrLater("12.5 kHz"),
+    TrLater("15 kHz"), TrLater("20 kHz"), TrLater("25 kHz"),
+    TrLater("50 kHz")};
 
 const std::array<const char*, kPowerChoiceCount> kPowerTexts = {
-    "Economy", "Low 1", "Low 2", "Low 3", "High"};
+    TrLater("Economy"), TrLater("Low 1"), TrLater("Low 2"), TrLater("Low 3"),
+    TrLater("High")};
 
 const std::array<const char*, kPageModeCount> kPageModeTexts = {
-    "None", "Page", "Trigger Page", "Code", "CTCSS Bell"};
+    TrLater("None"), TrLater("Page"), TrLater("Trigger Page"), TrLater("Code"),
+    TrLater("CTCSS Bell")};
 
 std::int32_t UnpackBcd(const std::uint8_t* source, int digits) {
   // Unsigned accumulation: nibbles above 9 are taken as they are, and an

@@ -15,6 +15,16 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+#include <immintrin.h>
+// The image is laid over in 32-byte blocks where the processor has them,
+// chosen when the program runs: the package runs on every x86-64.
+#define CORVANE_WIDE_XOR 1
+#endif
+
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
 #include "model/clone_image_layout.h"
@@ -27,7 +37,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kArrow = " \xE2\x86\x92 ";  // " → "
-constexpr const char* kNoText = "(none)";
 constexpr int kScanLimitSlots = 4;
 constexpr int kSlotsPerSide = 60;
 // Offsets listed in the line of bytes outside the fields; more are counted.
@@ -62,10 +71,17 @@ void StoreWords(std::uint8_t* bytes, const Words16& words) {
 
 // The eight bytes of a slot bitmap as one word: bit n for slot n.
 std::uint64_t SlotWord(const std::uint8_t* bitmap) {
+  static_assert(kBitmapSize == 8, "a bitmap is one word");
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::uint64_t word;
+  std::memcpy(&word, bitmap, sizeof word);
+  return word;
+#else
   std::uint64_t word = 0;
   for (int i = 0; i < kBitmapSize; ++i)
     word |= static_cast<std::uint64_t>(bitmap[i]) << (8 * i);
   return word;
+#endif
 }
 
 // The bits of a channel record that each field covers, found from the
@@ -167,7 +183,12 @@ class RecordFieldFinder {
         }
         if (owners < 2) continue;
         owner[byte] = 0;
-        SharedByte shared{w, shift, {}};
+        // The byte's place in the record: the words are in the processor's
+        // order.
+        const std::uint16_t one = 1;
+        std::uint8_t first;
+        std::memcpy(&first, &one, 1);
+        SharedByte shared{8 * w + (first == 1 ? byte : 7 - byte), {}};
         for (int value = 0; value < 256; ++value)
           for (const RecordFieldMask& f : masks)
             if (((f.words.w[w] >> shift) & static_cast<unsigned>(value)) != 0)
@@ -191,40 +212,94 @@ class RecordFieldFinder {
     return set;
   }
 
-  // The fields of `wanted` whose bits differ in `x`; their bits are taken
-  // out of it.
-  __attribute__((always_inline)) std::uint32_t Take(
-      Words16& x, const FieldSet& wanted) const {
-    if (!disjoint_) return TakeOneByOne(x, wanted.fields);
-    const std::uint64_t low = x.w[0] & all_.w[0];
-    const std::uint64_t high = x.w[1] & all_.w[1];
-    std::uint32_t fields =
-        by_bytes_[0][NonzeroBytes(low)] | by_bytes_[1][NonzeroBytes(high)];
-    const std::uint64_t words[2] = {low, high};
-    if (shared_count_ == 2) {
-      // The record's two flag bytes, without a loop.
-      fields |= FieldsOf(shared_[0], words) | FieldsOf(shared_[1], words);
-    } else {
-      for (int i = 0; i < shared_count_; ++i)
-        fields |= FieldsOf(shared_[i], words);
+  // The tables for one set of wanted fields, held apart from the finder so
+  // that a loop over records keeps them in registers.
+  struct Tables {
+    const std::uint32_t* low;       // by the nonzero bytes of the first word
+    const std::uint32_t* high;      // of the second word
+    const std::uint32_t* flags[2];  // by the value of each shared byte
+    int flag_bytes[2];
+#if defined(__SSE2__)
+    __m128i all;
+    __m128i wanted_bits;
+#endif
+    Words16 all_words;
+    Words16 wanted_words;
+    std::uint32_t wanted;
+  };
+
+  // Whether the tables serve: the fields are disjoint and share at most two
+  // bytes, as a record's are.
+  bool HasTables() const { return disjoint_ && shared_count_ <= 2; }
+
+  Tables TablesFor(const FieldSet& wanted) const {
+    static const std::array<std::uint32_t, 256> kNone{};
+    Tables t;
+    t.low = by_bytes_[0].data();
+    t.high = by_bytes_[1].data();
+    for (int i = 0; i < 2; ++i) {
+      t.flags[i] = i < shared_count_ ? shared_[i].fields.data() : kNone.data();
+      t.flag_bytes[i] = i < shared_count_ ? shared_[i].byte : 0;
     }
+#if defined(__SSE2__)
+    t.all = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all_.w));
+    t.wanted_bits =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(wanted.bits.w));
+#endif
+    t.all_words = all_;
+    t.wanted_words = wanted.bits;
+    t.wanted = wanted.fields;
+    return t;
+  }
+
+  // The fields the tables want whose bits differ in the record's sixteen
+  // bytes of differing bits at `x`; their bits are taken out of it.
+  __attribute__((always_inline)) static std::uint32_t Take(const Tables& t,
+                                                           std::uint8_t* x) {
+#if defined(__SSE2__)
+    const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x));
+    // Bit n: byte n holds differing bits of a field.
+    const unsigned nonzero =
+        ~static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_and_si128(bits, t.all), _mm_setzero_si128()))) &
+        0xFFFF;
+    if (nonzero == 0) return 0;
+    const std::uint32_t fields = t.low[nonzero & 0xFF] | t.high[nonzero >> 8] |
+                                 t.flags[0][x[t.flag_bytes[0]]] |
+                                 t.flags[1][x[t.flag_bytes[1]]];
     // The bits of the wanted fields that do not differ are zero already.
-    x.w[0] &= ~wanted.bits.w[0];
-    x.w[1] &= ~wanted.bits.w[1];
-    return fields & wanted.fields;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(x),
+                     _mm_andnot_si128(t.wanted_bits, bits));
+#else
+    Words16 words = LoadWords(x);
+    const unsigned nonzero = NonzeroBytes(words.w[0] & t.all_words.w[0]) |
+                             NonzeroBytes(words.w[1] & t.all_words.w[1]) << 8;
+    if (nonzero == 0) return 0;
+    const std::uint32_t fields = t.low[nonzero & 0xFF] | t.high[nonzero >> 8] |
+                                 t.flags[0][x[t.flag_bytes[0]]] |
+                                 t.flags[1][x[t.flag_bytes[1]]];
+    words.w[0] &= ~t.wanted_words.w[0];
+    words.w[1] &= ~t.wanted_words.w[1];
+    StoreWords(x, words);
+#endif
+    return fields & t.wanted;
+  }
+
+  // The fields of `wanted` whose bits differ in the record's sixteen bytes
+  // of differing bits at `x`; their bits are taken out of it.
+  std::uint32_t Take(std::uint8_t* x, const FieldSet& wanted) const {
+    if (HasTables()) return Take(TablesFor(wanted), x);
+    Words16 words = LoadWords(x);
+    const std::uint32_t fields = TakeOneByOne(words, wanted.fields);
+    StoreWords(x, words);
+    return fields;
   }
 
  private:
   struct SharedByte {
-    int word;
-    int shift;
+    int byte;                               // within the record
     std::array<std::uint32_t, 256> fields;  // by the byte's value
   };
-
-  static std::uint32_t FieldsOf(const SharedByte& shared,
-                                const std::uint64_t (&words)[2]) {
-    return shared.fields[(words[shared.word] >> shared.shift) & 0xFF];
-  }
 
   // Bit n set when byte n of the word (bits 8n to 8n + 7) is not zero.
   static unsigned NonzeroBytes(std::uint64_t word) {
@@ -298,66 +373,171 @@ static_assert(kAlphaTagSize == 8, "a tag is one word");
 // ---------------------------------------------------------------------------
 // The exclusive-or of the two images, from which fields take their bits.
 
-class ImageXor {
-  // Sixteen bytes as one value of the compiler's vector type.
-  typedef std::uint8_t Block __attribute__((vector_size(16)));
-  static constexpr int kBlock = 16;
-  // Groups of four blocks, one bit each in a word that tells where any
-  // bit differs at all.
-  static constexpr int kGroup = 64;
-  // The image rounded up to whole groups: the document's bytes after the
-  // image are read for the rounding and their bits cleared.
-  static constexpr int kPaddedSize =
-      (kCloneImageSize + kGroup - 1) / kGroup * kGroup;
-  static_assert(kCloneImageOffset + kPaddedSize <= kRadioDocSize,
-                "the rounding stays inside the document");
-  static_assert(kPaddedSize / kGroup <= 64, "a group is a bit of one word");
+// The exclusive-or is kept from nine bytes before the image on, so that
+// every record, tag and VFO entry (all at image offsets of 7 modulo 8)
+// starts one of its 8-byte words, and in groups of eight words. A bit per
+// word tells where any bit differs at all; it is set before fields take
+// their bits, so that a set bit says only that the word may differ.
+constexpr int kLead = 9;
+constexpr int kWord = 8;
+constexpr int kGroup = 64;
+constexpr int kGroupCount = (kLead + kCloneImageSize + kGroup - 1) / kGroup;
+constexpr int kSpan = kGroupCount * kGroup;
+constexpr int kWordCount = kSpan / kWord;
+static_assert(kLead <= kCloneImageOffset &&
+                  kCloneImageOffset - kLead + kSpan <= kRadioDocSize,
+              "the span stays inside the document");
+static_assert((kLead + kSideBlockOffset) % kChannelRecordSize == 0 &&
+                  kSideBlockSize % kChannelRecordSize == 0 &&
+                  kAlphaTagBlockOffset % kWord == 0,
+              "records and tags start words");
+static_assert(kChannelRecordSize == 2 * kWord, "a record is two words");
+static_assert(kGroupCount <= 64, "a group's bits fill a byte of a word");
 
+// Bits of differing words, bit n of word n / 64 for word n.
+using WordBits = std::array<std::uint64_t, (kWordCount + 63) / 64>;
+
+// Writes the exclusive-or of the span at `x` and `y` to `bits` and marks
+// the words that differ in `words`.
+void XorSpan(const std::uint8_t* x, const std::uint8_t* y, std::uint8_t* bits,
+             WordBits& words) {
+  // Marks gathered in a register: the stores to `bits` could reach any
+  // memory.
+  std::uint64_t gathered = 0;
+  for (int group = 0; group < kGroupCount; ++group) {
+    std::uint64_t marks = 0;
+    for (int w = 0; w < kGroup / kWord; ++w) {
+      const int i = group * kGroup + w * kWord;
+      std::uint64_t u;
+      std::uint64_t v;
+      std::memcpy(&u, x + i, sizeof u);
+      std::memcpy(&v, y + i, sizeof v);
+      u ^= v;
+      std::memcpy(bits + i, &u, sizeof u);
+      marks |= std::uint64_t{u != 0} << w;
+    }
+    gathered |= marks << (group % 8 * 8);
+    if (group % 8 == 7 || group == kGroupCount - 1) {
+      words[group / 8] = gathered;
+      gathered = 0;
+    }
+  }
+}
+
+#if defined(CORVANE_WIDE_XOR)
+__attribute__((target("avx2"))) void XorSpanWide(const std::uint8_t* x,
+                                                 const std::uint8_t* y,
+                                                 std::uint8_t* bits,
+                                                 WordBits& words) {
+  const __m256i zero = _mm256_setzero_si256();
+  std::uint64_t gathered = 0;
+  for (int group = 0; group < kGroupCount; ++group) {
+    const int i = group * kGroup;
+    const __m256i low = _mm256_xor_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i)),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i)));
+    const __m256i high = _mm256_xor_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i + 32)),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i + 32)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bits + i), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bits + i + 32), high);
+    // One bit per word that is zero.
+    const unsigned equal =
+        static_cast<unsigned>(_mm256_movemask_pd(
+            _mm256_castsi256_pd(_mm256_cmpeq_epi64(low, zero)))) |
+        static_cast<unsigned>(_mm256_movemask_pd(
+            _mm256_castsi256_pd(_mm256_cmpeq_epi64(high, zero))))
+            << 4;
+    gathered |= std::uint64_t{~equal & 0xFFu} << (group % 8 * 8);
+    if (group % 8 == 7 || group == kGroupCount - 1) {
+      words[group / 8] = gathered;
+      gathered = 0;
+    }
+  }
+}
+#endif
+
+void XorImages(const RadioDoc& a, const RadioDoc& b, std::uint8_t* bits,
+               WordBits& words) {
+  const std::uint8_t* x = a.Image() - kLead;
+  const std::uint8_t* y = b.Image() - kLead;
+#if defined(CORVANE_WIDE_XOR)
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  if (wide) {
+    XorSpanWide(x, y, bits, words);
+    return;
+  }
+#endif
+  XorSpan(x, y, bits, words);
+}
+
+// Marks the words that hold the bytes from image offset `offset` on.
+void MarkWords(WordBits& words, int offset, int size) {
+  for (int w = (kLead + offset) / kWord;
+       w <= (kLead + offset + size - 1) / kWord; ++w)
+    words[static_cast<std::size_t>(w / 64)] |= std::uint64_t{1} << (w % 64);
+}
+
+// The words a list of settings reads, with the audio levels the duplex rule
+// moves with the mode.
+WordBits SettingWords(const std::vector<ShownSetting>& settings) {
+  WordBits words{};
+  for (const ShownSetting& s : settings) {
+    MarkWords(words, s.bits.offset, 1);
+    if (s.kind == SettingKind::kDuplex)
+      MarkWords(words, kAudioLevelsOffset, kAudioLevelsSize);
+  }
+  return words;
+}
+
+// The two bits of each slot's record folded into one: bit n of the result
+// for bits 2n and 2n + 1.
+std::uint64_t FoldPairs(std::uint64_t bits) {
+  bits = (bits | bits >> 1) & 0x5555555555555555ull;
+  bits = (bits | bits >> 1) & 0x3333333333333333ull;
+  bits = (bits | bits >> 2) & 0x0F0F0F0F0F0F0F0Full;
+  bits = (bits | bits >> 4) & 0x00FF00FF00FF00FFull;
+  bits = (bits | bits >> 8) & 0x0000FFFF0000FFFFull;
+  return (bits | bits >> 16) & 0x00000000FFFFFFFFull;
+}
+
+class ImageXor {
  public:
   ImageXor(const RadioDoc& a, const RadioDoc& b) {
-    const std::uint8_t* x = a.Image();
-    const std::uint8_t* y = b.Image();
-    for (int group = 0; group < kPaddedSize / kGroup; ++group) {
-      const int i = group * kGroup;
-      const Block b0 = XorBlock(x, y, i);
-      const Block b1 = XorBlock(x, y, i + kBlock);
-      const Block b2 = XorBlock(x, y, i + 2 * kBlock);
-      const Block b3 = XorBlock(x, y, i + 3 * kBlock);
-      if (AnyBit(b0 | b1 | b2 | b3)) groups_ |= std::uint64_t{1} << group;
-    }
-    std::memset(bits_.data() + kCloneImageSize, 0,
-                kPaddedSize - kCloneImageSize);
+    XorImages(a, b, bits_.data(), words_);
+    // The bytes around the image are not compared.
+    std::memset(bits_.data(), 0, kLead);
+    std::memset(bits_.data() + kLead + kCloneImageSize, 0,
+                kSpan - kLead - kCloneImageSize);
   }
 
   bool Differs(int offset, std::uint8_t mask) const {
-    return (bits_[offset] & mask) != 0;
-  }
-  // Eight bytes, the size of a tag.
-  bool WordDiffers(int offset) const {
-    std::uint64_t word;
-    std::memcpy(&word, bits_.data() + offset, sizeof word);
-    return word != 0;
-  }
-  bool RecordDiffers(int offset) const {
-    return LoadWords(bits_.data() + offset).Any();
+    return (*At(offset) & mask) != 0;
   }
   bool RangeDiffers(int offset, int size) const {
-    if ((groups_ & GroupsOf(offset, size)) == 0) return false;
+    const int first = (kLead + offset) / kWord;
+    const int last = (kLead + offset + size - 1) / kWord;
+    if (!AnyWordMarked(first, last)) return false;
+    const std::uint8_t* bytes = At(offset);
     int i = 0;
     for (; i + 8 <= size; i += 8) {
       std::uint64_t word;
-      std::memcpy(&word, bits_.data() + offset + i, sizeof word);
+      std::memcpy(&word, bytes + i, sizeof word);
       if (word != 0) return true;
     }
     for (; i < size; ++i)
-      if (bits_[offset + i] != 0) return true;
+      if (bytes[i] != 0) return true;
     return false;
   }
   void Take(int offset, std::uint8_t mask) {
-    bits_[offset] = static_cast<std::uint8_t>(bits_[offset] & ~mask);
+    std::uint8_t* byte = At(offset);
+    *byte = static_cast<std::uint8_t>(*byte & ~mask);
   }
   void TakeRange(int offset, int size) {
-    std::memset(bits_.data() + offset, 0, static_cast<std::size_t>(size));
+    std::memset(At(offset), 0, static_cast<std::size_t>(size));
   }
   // Takes the bits of `mask` at `offset` when any of them differs; true
   // then.
@@ -371,60 +551,95 @@ class ImageXor {
     TakeRange(offset, size);
     return true;
   }
-  // The bitmap at `offset` as a word: bit n for slot n.
-  std::uint64_t SlotBits(int offset) const {
-    return SlotWord(bits_.data() + offset);
+  // Whether any of `words` is marked.
+  bool AnyMarked(const WordBits& words) const {
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) any |= words[i] & words_[i];
+    return any != 0;
   }
+  // The bitmap at `offset` as a word: bit n for slot n.
+  std::uint64_t SlotBits(int offset) const { return SlotWord(At(offset)); }
+  // Slots 0-59 of the records from `offset` on that may differ, bit n for
+  // slot n; no field has taken their bits yet.
+  std::uint64_t RecordsMarked(int offset) const {
+    const int first = (kLead + offset) / kWord;
+    return FoldPairs(Marks(first, 64)) | FoldPairs(Marks(first + 64, 56)) << 32;
+  }
+  // `count` tags of 8 bytes from `offset` on that may differ, bit n for
+  // tag n.
+  std::uint64_t WordsMarked(int offset, int count) const {
+    return Marks((kLead + offset) / kWord, count);
+  }
+  // The differing bits from image offset `offset` on.
+  std::uint8_t* BitsAt(int offset) { return At(offset); }
   // The record fields among `wanted` whose bits differ at `offset`; their
   // bits are taken.
   // Inlined into the loops over channels, the hot part of a comparison.
   __attribute__((always_inline)) std::uint32_t TakeRecordFields(
       int offset, const FieldSet& wanted) {
-    Words16 x = LoadWords(bits_.data() + offset);
-    if (!x.Any()) return 0;
-    const std::uint32_t fields = sets_.finder.Take(x, wanted);
-    StoreWords(bits_.data() + offset, x);
-    return fields;
+    return sets_.finder.Take(At(offset), wanted);
   }
 
   std::vector<int> Remaining() const {
     std::vector<int> offsets;
-    for (std::uint64_t groups = groups_; groups != 0; groups &= groups - 1) {
-      const int group = LowestBit(groups);
-      for (int start = group * kGroup; start < (group + 1) * kGroup;
-           start += kBlock) {
-        if (!LoadWords(bits_.data() + start).Any()) continue;
-        for (int i = start; i < start + kBlock; ++i)
-          if (bits_[i] != 0) offsets.push_back(i);
+    for (int group = 0; group < kGroupCount; ++group) {
+      if (words_[group / 8] == 0) {
+        group |= 7;  // the word's eight groups are all equal
+        continue;
       }
+      if (((words_[group / 8] >> (group % 8 * 8)) & 0xFF) == 0) continue;
+      const std::uint8_t* start = bits_.data() + group * kGroup;
+      if (!AnyBit(start)) continue;
+      for (int i = 0; i < kGroup; ++i)
+        if (start[i] != 0)
+          offsets.push_back(static_cast<int>(group * kGroup + i - kLead));
     }
     return offsets;
   }
 
  private:
-  Block XorBlock(const std::uint8_t* x, const std::uint8_t* y, int offset) {
-    Block u, v;
-    std::memcpy(&u, x + offset, kBlock);
-    std::memcpy(&v, y + offset, kBlock);
-    u ^= v;
-    std::memcpy(bits_.data() + offset, &u, kBlock);
-    return u;
+  // Whether any of the 64 bytes at `group` is not zero.
+  static bool AnyBit(const std::uint8_t* group) {
+#if defined(__SSE2__)
+    const __m128i* blocks = reinterpret_cast<const __m128i*>(group);
+    const __m128i any = _mm_or_si128(
+        _mm_or_si128(_mm_load_si128(blocks), _mm_load_si128(blocks + 1)),
+        _mm_or_si128(_mm_load_si128(blocks + 2), _mm_load_si128(blocks + 3)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) !=
+           0xFFFF;
+#else
+    std::uint64_t any = 0;
+    for (int w = 0; w < kGroup; w += kWord) {
+      std::uint64_t word;
+      std::memcpy(&word, group + w, sizeof word);
+      any |= word;
+    }
+    return any != 0;
+#endif
   }
-  static bool AnyBit(const Block& block) {
-    std::uint64_t words[2];
-    std::memcpy(words, &block, sizeof words);
-    return (words[0] | words[1]) != 0;
+  std::uint8_t* At(int offset) { return bits_.data() + kLead + offset; }
+  const std::uint8_t* At(int offset) const {
+    return bits_.data() + kLead + offset;
   }
-  // The bits of the groups that hold the bytes from `offset` on.
-  static std::uint64_t GroupsOf(int offset, int size) {
-    const int first = offset / kGroup;
-    const int last = (offset + size - 1) / kGroup;
-    return (~std::uint64_t{0} << first) & (~std::uint64_t{0} >> (63 - last));
+  // The marks of `count` (1-64) words from word `first` on, bit n for word
+  // first + n.
+  std::uint64_t Marks(int first, int count) const {
+    const int shift = first % 64;
+    const std::size_t index = static_cast<std::size_t>(first / 64);
+    std::uint64_t marks = words_[index] >> shift;
+    if (shift != 0 && index + 1 < words_.size())
+      marks |= words_[index + 1] << (64 - shift);
+    return count == 64 ? marks : marks & ((std::uint64_t{1} << count) - 1);
   }
-  static int LowestBit(std::uint64_t word) { return __builtin_ctzll(word); }
+  bool AnyWordMarked(int first, int last) const {
+    for (int w = first; w <= last; w += 64) {
+      if (Marks(w, std::min(64, last - w + 1)) != 0) return true;
+    }
+    return false;
+  }
 
-  std::array<std::uint8_t, kPaddedSize> bits_;
-  std::uint64_t groups_ = 0;  // bit n: group n has differing bits
+  alignas(kGroup) std::array<std::uint8_t, kSpan> bits_;
+  WordBits words_{};
   const RecordFieldSets& sets_ = FieldSets();
 };
 
@@ -502,6 +717,38 @@ bool EntriesDiffer(const char* a, const char* b, int room) {
   return !SameEntryText(a != nullptr ? a : "", b != nullptr ? b : "", room);
 }
 
+// Whether two entries of `kRoom` bytes hold different texts, eight bytes at
+// a time: the texts are equal when the first zero byte comes before the
+// first byte that differs.
+template <int kRoom>
+bool TextsDiffer(const char* a, const char* b) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  int i = 0;
+  for (; i + 8 <= kRoom; i += 8) {
+    std::uint64_t wa;
+    std::uint64_t wb;
+    std::memcpy(&wa, a + i, sizeof wa);
+    std::memcpy(&wb, b + i, sizeof wb);
+    // The lowest bit set marks the first zero byte of `a`'s word; bits
+    // above it may be set wrongly and are not read.
+    const std::uint64_t zeros = (wa - kOnes) & ~wa & kHighs;
+    const std::uint64_t differ = wa ^ wb;
+    if (differ != 0)
+      return zeros == 0 || __builtin_ctzll(zeros) >= __builtin_ctzll(differ);
+    if (zeros != 0) return false;  // both texts end in this word
+  }
+  for (; i < kRoom; ++i) {
+    if (a[i] != b[i]) return true;
+    if (a[i] == '\0') return false;
+  }
+  return false;
+#else
+  return !SameEntryText(a, b, kRoom);
+#endif
+}
+
 class Comparer {
  public:
   Comparer(const RadioDoc& a, const RadioDoc& b, CompareScope scope)
@@ -547,10 +794,13 @@ class Comparer {
     }
     for (Side side : {Side::kLeft, Side::kRight}) CompareChannels(side);
     for (Side side : {Side::kLeft, Side::kRight}) CompareVfos(side);
-    CompareSettings(PanelSettings(), DifferenceGroup::kPanelSetting);
+    static const WordBits panel = SettingWords(PanelSettings());
+    CompareSettings(PanelSettings(), panel, DifferenceGroup::kPanelSetting);
     ComparePageCodes();
     CompareTxMessages();
-    CompareSettings(PagingOptionSettings(), DifferenceGroup::kPagingOption);
+    static const WordBits paging = SettingWords(PagingOptionSettings());
+    CompareSettings(PagingOptionSettings(), paging,
+                    DifferenceGroup::kPagingOption);
     CompareAutodial();
     if (scope_ == CompareScope::kDocument) {
       CompareFileComment();
@@ -577,6 +827,9 @@ class Comparer {
     std::uint64_t programmed_a;
     std::uint64_t programmed_b;
     std::uint64_t skip_differs;
+    // In the same A/N mode: the typed names and the comments that differ.
+    std::uint64_t names;
+    std::uint64_t comments;
     int records;     // the offset of slot 0's record
     int tags;        // the offset of slot 0's tag
     int text_index;  // ChannelIndex(side, 0)
@@ -586,53 +839,101 @@ class Comparer {
     const int used = SlotBitmapBit(kUsedBitmapOffset, side, 0).offset;
     const int skip = SlotBitmapBit(kSkipBitmapOffset, side, 0).offset;
     // A bit set in the used bitmap is a free slot.
-    const SideSlots s{side,
-                      ~SlotWord(ImageAt(a_, used)) & slots_a_.slots,
-                      ~SlotWord(ImageAt(b_, used)) & slots_b_.slots,
-                      x_.SlotBits(skip),
-                      RecordOffset(side, 0),
-                      TagOffset(side, 0),
-                      ChannelIndex(side, 0)};
+    SideSlots s{side,
+                ~SlotWord(ImageAt(a_, used)) & slots_a_.slots,
+                ~SlotWord(ImageAt(b_, used)) & slots_b_.slots,
+                x_.SlotBits(skip),
+                0,
+                0,
+                RecordOffset(side, 0),
+                TagOffset(side, 0),
+                ChannelIndex(side, 0)};
     const std::uint64_t slots = SlotsToCompare(s);
     // The list's order: channels 1 up, then L1, U1, L2, U2.
-    for (int slot = kScanLimitSlots + 1; slot < kSlotsPerSide; ++slot)
-      if ((slots >> slot) & 1) CompareSlot(s, slot);
-    for (int slot = 1; slot <= kScanLimitSlots; ++slot)
-      if ((slots >> slot) & 1) CompareSlot(s, slot);
+    constexpr std::uint64_t kScanLimits = ((std::uint64_t{1} << 4) - 1) << 1;
+    constexpr std::uint64_t kChannels =
+        ((std::uint64_t{1} << kSlotsPerSide) - 1) & ~kScanLimits & ~1ull;
+    static_assert(kScanLimitSlots == 4, "L1, U1, L2 and U2 in slots 1-4");
+    const RecordFieldFinder& finder = sets_.finder;
+    if (alpha_a_ != alpha_b_ || !finder.HasTables()) {
+      for (std::uint64_t rest = slots & kChannels; rest != 0; rest &= rest - 1)
+        CompareSlot(s, __builtin_ctzll(rest));
+      for (std::uint64_t rest = slots & kScanLimits; rest != 0;
+           rest &= rest - 1)
+        CompareSlot(s, __builtin_ctzll(rest));
+      return;
+    }
+    // The same A/N mode in both: a loop whose tables and bits stay in
+    // registers.
+    const RecordFieldFinder::Tables tables = finder.TablesFor(sets_.channel);
+    std::uint8_t* records = x_.BitsAt(s.records);
+    const std::uint64_t state_changed = s.programmed_a ^ s.programmed_b;
+    const std::uint64_t programmed = s.programmed_a & ~state_changed;
+    const std::uint64_t skips = s.skip_differs;
+    const std::uint64_t texts = s.names | s.comments;
+    const bool tags = alpha_a_;
+    for (std::uint64_t order : {kChannels, kScanLimits}) {
+      for (std::uint64_t rest = slots & order; rest != 0; rest &= rest - 1) {
+        const int slot = __builtin_ctzll(rest);
+        const std::uint64_t bit = std::uint64_t{1} << slot;
+        if ((state_changed & bit) != 0) {
+          CompareChannel(s, slot);
+          continue;
+        }
+        std::uint32_t fields = 0;
+        if ((programmed & bit) != 0) {
+          fields = RecordFieldFinder::Take(tables,
+                                           records + kChannelRecordSize * slot);
+          if ((skips & bit) != 0) {
+            const BitmapBit skip =
+                SlotBitmapBit(kSkipBitmapOffset, s.side, slot);
+            x_.Take(skip.offset, skip.mask);
+            fields |= kFieldSkip;
+          }
+          if (tags && slot < kChannelCountAlpha + 1 &&
+              x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot,
+                                    kAlphaTagSize))
+            fields |= kFieldName;
+        }
+        if ((texts & bit) != 0) {
+          if ((s.names & bit) != 0) fields |= kFieldName;
+          if ((s.comments & bit) != 0) fields |= kFieldComment;
+        }
+        if (fields != 0) Add(DifferenceGroup::kChannel, s.side, slot, fields);
+      }
+    }
   }
 
   // The slots that can hold a difference, found from bits alone: the
-  // others have equal records, tags, bitmap bits and texts.
-  std::uint64_t SlotsToCompare(const SideSlots& s) const {
+  // others have equal records, tags, bitmap bits and texts. In the same
+  // A/N mode the texts that differ are noted in `s`.
+  std::uint64_t SlotsToCompare(SideSlots& s) const {
     // Across a switch of A/N mode a name can show or hide in any slot.
     if (alpha_a_ != alpha_b_) return ~std::uint64_t{0};
-    std::uint64_t slots = (s.programmed_a ^ s.programmed_b) | s.skip_differs;
-    for (int slot = 1; slot < kSlotsPerSide; ++slot) {
-      if (x_.RecordDiffers(s.records + kChannelRecordSize * slot))
-        slots |= std::uint64_t{1} << slot;
-    }
-    if (alpha_a_) {
-      for (int slot = 1; slot <= kChannelCountAlpha; ++slot) {
-        if (x_.WordDiffers(s.tags + kAlphaTagSize * slot))
-          slots |= std::uint64_t{1} << slot;
+    std::uint64_t slots = (s.programmed_a ^ s.programmed_b) | s.skip_differs |
+                          x_.RecordsMarked(s.records);
+    if (alpha_a_)
+      slots |= x_.WordsMarked(s.tags, kChannelCountAlpha + 1) & ~1ull;
+    // The same channel in both documents.
+    if (names_differ_) {
+      for (int slot = 1; slot < kSlotsPerSide; ++slot) {
+        const int channel = slots_a_.channel[slot];
+        if (channel != 0 &&
+            TextsDiffer<kAlphaTextSize>(names_a_.Entry(s.text_index, channel),
+                                        names_b_.Entry(s.text_index, channel)))
+          s.names |= std::uint64_t{1} << slot;
       }
     }
-    if (!names_differ_ && !comments_differ_) return slots;
-    // The same channel in both documents: texts whose bytes are equal are
-    // equal.
-    for (int slot = 1; slot < kSlotsPerSide; ++slot) {
-      const int channel = slots_a_.channel[slot];
-      if (channel == 0) continue;
-      if ((names_differ_ && std::memcmp(names_a_.Entry(s.text_index, channel),
-                                        names_b_.Entry(s.text_index, channel),
-                                        kAlphaTextSize) != 0) ||
-          (comments_differ_ &&
-           std::memcmp(comments_a_.Entry(s.text_index, channel),
-                       comments_b_.Entry(s.text_index, channel),
-                       kChannelCommentSize) != 0))
-        slots |= std::uint64_t{1} << slot;
+    if (comments_differ_) {
+      for (int slot = 1; slot < kSlotsPerSide; ++slot) {
+        const int channel = slots_a_.channel[slot];
+        if (channel != 0 && TextsDiffer<kChannelCommentSize>(
+                                comments_a_.Entry(s.text_index, channel),
+                                comments_b_.Entry(s.text_index, channel)))
+          s.comments |= std::uint64_t{1} << slot;
+      }
     }
-    return slots;
+    return slots | s.names | s.comments;
   }
 
   // The slot's comparison; inlined into the loops over slots for the usual
@@ -645,8 +946,6 @@ class Comparer {
       CompareChannel(s, slot);
       return;
     }
-    // The same channel number in both documents.
-    const int channel = slots_a_.channel[slot];
     std::uint32_t fields = 0;
     if ((s.programmed_a & bit) != 0) {
       const int record = s.records + kChannelRecordSize * slot;
@@ -660,15 +959,8 @@ class Comparer {
           x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot, kAlphaTagSize))
         fields |= kFieldName;
     }
-    if (names_differ_ &&
-        EntriesDiffer(names_a_.Entry(s.text_index, channel),
-                      names_b_.Entry(s.text_index, channel), kAlphaTextSize))
-      fields |= kFieldName;
-    if (comments_differ_ &&
-        EntriesDiffer(comments_a_.Entry(s.text_index, channel),
-                      comments_b_.Entry(s.text_index, channel),
-                      kChannelCommentSize))
-      fields |= kFieldComment;
+    if ((s.names & bit) != 0) fields |= kFieldName;
+    if ((s.comments & bit) != 0) fields |= kFieldComment;
     if (fields != 0) Add(DifferenceGroup::kChannel, s.side, slot, fields);
   }
 
@@ -764,7 +1056,8 @@ class Comparer {
   }
 
   void CompareSettings(const std::vector<ShownSetting>& settings,
-                       DifferenceGroup group) {
+                       const WordBits& words, DifferenceGroup group) {
+    if (!x_.AnyMarked(words)) return;
     for (std::size_t i = 0; i < settings.size(); ++i) {
       const ShownSetting& s = settings[i];
       bool differs = x_.TakeIfDiffers(s.bits.offset, s.bits.mask);
@@ -895,10 +1188,14 @@ class Comparer {
 };
 
 // ---------------------------------------------------------------------------
-// Words.
+// Words, in the operator's language: labels, field names and the values as
+// the editors show them are looked up; numbers, frequencies, the radio's own
+// texts and the stored bytes stay as they are.
+
+constexpr const char* kNone = TrLater("(none)");
 
 std::string OrNone(const std::string& text) {
-  return text.empty() ? std::string(kNoText) : text;
+  return text.empty() ? std::string(Tr(kNone)) : text;
 }
 
 std::string Change(const std::string& before, const std::string& after) {
@@ -931,35 +1228,41 @@ std::string ChangeOrStored(std::string before, std::string after,
   return Change(before, after);
 }
 
-const char* OnOff(bool on) { return on ? "on" : "off"; }
+// A field's name or a group's label followed by what changed in it.
+std::string Labelled(const char* label, const std::string& change) {
+  return std::string(label) + " " + change;
+}
+
+const char* OnOff(bool on) { return on ? Tr("on") : Tr("off"); }
 
 std::string ShiftText(const std::uint8_t* r, bool detailed) {
   switch (ShiftMode(r)) {
     case kShiftMinus:
-      return "minus " + FormatShift(OffsetOrTx(r));
+      return TrFormat("minus %s", FormatShift(OffsetOrTx(r)));
     case kShiftPlus:
-      return "plus " + FormatShift(OffsetOrTx(r));
+      return TrFormat("plus %s", FormatShift(OffsetOrTx(r)));
     case kShiftSeparateTx:
-      return "transmit " + FormatFrequency(OffsetOrTx(r));
+      return TrFormat("transmit %s", FormatFrequency(OffsetOrTx(r)));
     default:
-      return detailed ? "simplex (" + FormatShift(OffsetOrTx(r)) + " kept)"
-                      : "simplex";
+      return detailed
+                 ? TrFormat("simplex (%s kept)", FormatShift(OffsetOrTx(r)))
+                 : std::string(Tr("simplex"));
   }
 }
 
 std::string ToneWords(const std::uint8_t* r, bool detailed) {
   const std::string tone = ToneText(ShownToneIndex(r));
   const ToneMode mode = ToneModeOf(r);
-  if (DecodesTone(mode)) return tone + " encode and decode";
-  if (EncodesTone(mode)) return tone + " encode";
-  return detailed ? "none (" + tone + " kept)" : "none";
+  if (DecodesTone(mode)) return TrFormat("%s encode and decode", tone);
+  if (EncodesTone(mode)) return TrFormat("%s encode", tone);
+  return detailed ? TrFormat("none (%s kept)", tone) : std::string(Tr("none"));
 }
 
 std::string PowerText(const std::uint8_t* r, bool detailed) {
   const int choice = PowerChoice(r);
-  std::string text = kPowerTexts[choice];
+  const std::string text = Tr(kPowerTexts[choice]);
   if (detailed && choice == kPowerChoiceHigh)
-    text += std::string(" (") + kPowerTexts[PowerLevel(r)] + " kept)";
+    return TrFormat("%s (%s kept)", text, Tr(kPowerTexts[PowerLevel(r)]));
   return text;
 }
 
@@ -967,31 +1270,31 @@ using RecordText = std::string (*)(const std::uint8_t* record, bool detailed);
 
 struct RecordFieldWords {
   std::uint32_t field;
-  const char* label;
+  const char* label;  // looked up where the line is made
   RecordText text;
 };
 
 const RecordFieldWords kRecordWords[] = {
-    {kFieldReceive, "Receive",
+    {kFieldReceive, TrLater("Receive"),
      [](const std::uint8_t* r, bool) {
        return FormatFrequency(RxFrequency(r));
      }},
-    {kFieldShift, "Shift", ShiftText},
-    {kFieldTone, "Tone", ToneWords},
-    {kFieldStep, "Step",
+    {kFieldShift, TrLater("Shift"), ShiftText},
+    {kFieldTone, TrLater("Tone"), ToneWords},
+    {kFieldStep, TrLater("Step"),
      [](const std::uint8_t* r, bool) {
-       return std::string(kStepTexts[ShownStepIndex(r)]);
+       return std::string(Tr(kStepTexts[ShownStepIndex(r)]));
      }},
-    {kFieldPower, "Power", PowerText},
-    {kFieldPage, "Page",
+    {kFieldPower, TrLater("Power"), PowerText},
+    {kFieldPage, TrLater("Page"),
      [](const std::uint8_t* r, bool) {
-       return std::string(kPageModeTexts[ShownPageMode(r)]);
+       return std::string(Tr(kPageModeTexts[ShownPageMode(r)]));
      }},
-    {kFieldAmReceive, "AM receive",
+    {kFieldAmReceive, TrLater("AM receive"),
      [](const std::uint8_t* r, bool) {
        return std::string(OnOff(AmReceive(r)));
      }},
-    {kFieldSplinter, "Splinter flag",
+    {kFieldSplinter, TrLater("Splinter flag"),
      [](const std::uint8_t* r, bool) {
        return std::to_string(SplinterFlag(r));
      }},
@@ -1010,13 +1313,19 @@ std::string RecordFieldChange(const RecordFieldWords& w, const std::uint8_t* a,
   if (before == after) {
     for (const RecordFieldMask& f : RecordFields()) {
       if (f.field != w.field) continue;
-      return std::string(w.label) + " " +
-             ChangeOrStored(before, after,
-                            Hex(a, f.mask.data(), kChannelRecordSize),
-                            Hex(b, f.mask.data(), kChannelRecordSize));
+      return Labelled(
+          Tr(w.label),
+          ChangeOrStored(before, after,
+                         Hex(a, f.mask.data(), kChannelRecordSize),
+                         Hex(b, f.mask.data(), kChannelRecordSize)));
     }
   }
-  return std::string(w.label) + " " + Change(before, after);
+  return Labelled(Tr(w.label), Change(before, after));
+}
+
+// Starts the next field of a line: after the label's space, or after "; ".
+void NextField(std::string& line) {
+  if (line.back() != ' ') line += "; ";
 }
 
 void AppendRecordFields(std::string& line, std::uint32_t fields,
@@ -1024,7 +1333,7 @@ void AppendRecordFields(std::string& line, std::uint32_t fields,
                         std::uint32_t only) {
   for (const RecordFieldWords& w : kRecordWords) {
     if ((fields & w.field & only) == 0) continue;
-    if (line.back() != ' ') line += "; ";
+    NextField(line);
     line += RecordFieldChange(w, a, b);
   }
 }
@@ -1034,6 +1343,49 @@ std::string SlotLabel(const RadioDoc& a, const RadioDoc& b, Side side,
   const int channel_a = ChannelOfSlot(a, slot);
   if (channel_a != 0) return ChannelLabel(a, side, channel_a);
   return ChannelLabel(b, side, ChannelOfSlot(b, slot));
+}
+
+// The start of a line of a Side's group, as "Left 12: ". Each Side has its
+// own texts, so that a language can place the Side where it belongs.
+std::string ChannelHead(Side side, const std::string& label) {
+  return (side == Side::kLeft ? TrFormat("Left %s", label)
+                              : TrFormat("Right %s", label)) +
+         ": ";
+}
+
+std::string CallChannelHead(Side side) {
+  return std::string(side == Side::kLeft ? Tr("Left call channel")
+                                         : Tr("Right call channel")) +
+         ": ";
+}
+
+std::string VfoHead(Side side, const char* vfo) {
+  return (side == Side::kLeft ? TrFormat("Left VFO %s", vfo)
+                              : TrFormat("Right VFO %s", vfo)) +
+         ": ";
+}
+
+std::string OperatingHead(Side side) {
+  return std::string(side == Side::kLeft ? Tr("Left operating channel")
+                                         : Tr("Right operating channel")) +
+         ": ";
+}
+
+std::string PersonalIdLabel(const DifferenceItem& item) {
+  // Index 0: both Sides changed alike.
+  if (item.index == 0) return Tr("Personal ID (P)");
+  return item.side == Side::kLeft ? Tr("Left Personal ID (P)")
+                                  : Tr("Right Personal ID (P)");
+}
+
+std::string PageCodeLabel(Side side, int code) {
+  return side == Side::kLeft ? TrFormat("Left page code %d", code)
+                             : TrFormat("Right page code %d", code);
+}
+
+// A setting's value as its control shows it.
+std::string SettingText(const RadioDoc& doc, const ShownSetting& s) {
+  return Tr(ShownSettingText(doc, s));
 }
 
 class Wording {
@@ -1046,25 +1398,24 @@ class Wording {
       case DifferenceGroup::kChannel:
         return ChannelLine(item);
       case DifferenceGroup::kCallChannel:
-        return RecordLine(item, "call channel", RecordOffset(item.side, 0));
+        return RecordLine(item, CallChannelHead(item.side),
+                          RecordOffset(item.side, 0));
       case DifferenceGroup::kVfoA:
-        return RecordLine(item, "VFO A", VfoEntryOffset(item.side, false));
+        return RecordLine(item, VfoHead(item.side, "A"),
+                          VfoEntryOffset(item.side, false));
       case DifferenceGroup::kVfoB:
-        return RecordLine(item, "VFO B", VfoEntryOffset(item.side, true));
+        return RecordLine(item, VfoHead(item.side, "B"),
+                          VfoEntryOffset(item.side, true));
       case DifferenceGroup::kOperating:
         return OperatingLine(item.side);
       case DifferenceGroup::kPanelSetting:
         return SettingLine(PanelSettings()[item.index]);
       case DifferenceGroup::kPersonalId:
-        return PageCodeLine(item.index == 0 ? "Personal ID (P)"
-                                            : std::string(SideName(item.side)) +
-                                                  " Personal ID (P)",
-                            item.side, kPersonalIdCell, false);
+        return PageCodeLine(PersonalIdLabel(item), item.side, kPersonalIdCell,
+                            false);
       case DifferenceGroup::kPageCode:
-        return PageCodeLine(std::string(SideName(item.side)) + " page code " +
-                                std::to_string(item.index),
-                            item.side, kFirstCodeMemoryCell + item.index - 1,
-                            true);
+        return PageCodeLine(PageCodeLabel(item.side, item.index), item.side,
+                            kFirstCodeMemoryCell + item.index - 1, true);
       case DifferenceGroup::kTxMessage:
         return TxMessageLine(item.index);
       case DifferenceGroup::kPagingOption:
@@ -1072,7 +1423,7 @@ class Wording {
       case DifferenceGroup::kAutodial:
         return AutodialLine(item);
       case DifferenceGroup::kFileComment:
-        return "File comment: " +
+        return std::string(Tr("File comment")) + ": " +
                Change(Comparer::FileComment(a_), Comparer::FileComment(b_));
     }
     return std::string();
@@ -1084,15 +1435,14 @@ class Wording {
     const int slot = item.index;
     const SlotView va = ViewSlot(a_, side, slot);
     const SlotView vb = ViewSlot(b_, side, slot);
-    std::string line = std::string(SideName(side)) + " " +
-                       SlotLabel(a_, b_, side, slot) + ": ";
+    std::string line = ChannelHead(side, SlotLabel(a_, b_, side, slot));
     if ((item.fields & kFieldProgrammed) != 0) {
-      if (va.programmed) return line + "programmed" + kArrow + "free";
+      if (va.programmed) return line + Tr("programmed") + kArrow + Tr("free");
       const std::uint8_t* r = ImageAt(b_, RecordOffset(side, slot));
-      line += std::string("free") + kArrow + "programmed, Receive " +
-              FormatFrequency(RxFrequency(r));
+      line += std::string(Tr("free")) + kArrow + Tr("programmed") + ", " +
+              Labelled(Tr("Receive"), FormatFrequency(RxFrequency(r)));
       const std::string name = ShownName(vb, side, scope_);
-      if (!name.empty()) line += ", Name " + name;
+      if (!name.empty()) line += ", " + Labelled(Tr("Name"), name);
       return line;
     }
     const std::uint8_t* ra = ImageAt(a_, RecordOffset(side, slot));
@@ -1100,27 +1450,28 @@ class Wording {
     AppendRecordFields(line, item.fields, ra, rb,
                        kVfoFields & ~(kFieldAmReceive | kFieldSplinter));
     if ((item.fields & kFieldSkip) != 0) {
-      if (line.back() != ' ') line += "; ";
+      NextField(line);
       const bool skip_a = IsChannelSkipped(a_, side, va.channel);
       const bool skip_b = IsChannelSkipped(b_, side, vb.channel);
       std::string before = OnOff(skip_a);
       std::string after = OnOff(skip_b);
-      if (before == after) {
+      if (skip_a == skip_b) {
         // The scan list and the record's own skip flag disagree.
-        before += std::string(" (record ") + OnOff(SkipScan(ra)) + ")";
-        after += std::string(" (record ") + OnOff(SkipScan(rb)) + ")";
+        before += " " + TrFormat("(record %s)", OnOff(SkipScan(ra)));
+        after += " " + TrFormat("(record %s)", OnOff(SkipScan(rb)));
       }
-      line += "Skip " + Change(before, after);
+      line += Labelled(Tr("Skip"), Change(before, after));
     }
     AppendRecordFields(line, item.fields, ra, rb,
                        kFieldAmReceive | kFieldSplinter);
     if ((item.fields & kFieldName) != 0) {
-      if (line.back() != ' ') line += "; ";
-      line += "Name " + NameChange(va, vb, side, slot);
+      NextField(line);
+      line += Labelled(Tr("Name"), NameChange(va, vb, side, slot));
     }
     if ((item.fields & kFieldComment) != 0) {
-      if (line.back() != ' ') line += "; ";
-      line += "Comment " + Change(Comment(va, side), Comment(vb, side));
+      NextField(line);
+      line +=
+          Labelled(Tr("Comment"), Change(Comment(va, side), Comment(vb, side)));
     }
     return line;
   }
@@ -1133,19 +1484,19 @@ class Wording {
     // The same name shows: say what is stored differently.
     auto stored = [&](const SlotView& v) {
       const std::uint8_t* r = ImageAt(v.doc, RecordOffset(side, slot));
-      std::string text = std::string("shown ") + OnOff(HasAlphaTag(r));
+      std::string text = TrFormat("shown %s", OnOff(HasAlphaTag(r)));
       if (IsAlphaMode(v.doc) && v.channel != 0)
-        text += ", tag " + ReadAlphaTag(v.doc, side, v.channel);
+        text =
+            TrFormat("%s, tag %s", text, ReadAlphaTag(v.doc, side, v.channel));
       if (scope_ == CompareScope::kDocument)
-        text += ", typed " + OrNone(TypedName(v, side));
+        text = TrFormat("%s, typed %s", text, OrNone(TypedName(v, side)));
       return text;
     };
     return ChangeOrStored(before, after, stored(va), stored(vb));
   }
 
-  std::string RecordLine(const DifferenceItem& item, const char* what,
+  std::string RecordLine(const DifferenceItem& item, std::string line,
                          int offset) const {
-    std::string line = std::string(SideName(item.side)) + " " + what + ": ";
     AppendRecordFields(line, item.fields, ImageAt(a_, offset),
                        ImageAt(b_, offset), kVfoFields);
     return line;
@@ -1154,15 +1505,15 @@ class Wording {
   std::string OperatingText(const RadioDoc& doc, Side side) const {
     const std::uint8_t mode = ImageByte(doc, SideModeOffset(side));
     const int slot = ImageByte(doc, MemorySlotOffsetOf(side));
-    if ((mode & kSideModeCallChannel) != 0) return "call channel";
+    if ((mode & kSideModeCallChannel) != 0) return Tr("call channel");
     if ((mode & kSideModeMemory) != 0) {
       const int channel = ChannelOfSlot(doc, slot);
-      if (channel == 0) return "memory slot " + std::to_string(slot);
-      return "memory channel " + ChannelLabel(doc, side, channel);
+      if (channel == 0) return TrFormat("memory slot %d", slot);
+      return TrFormat("memory channel %s", ChannelLabel(doc, side, channel));
     }
     return (ImageByte(doc, VfoSelectOffsetOf(side)) & kVfoSelectB) != 0
-               ? "VFO B"
-               : "VFO A";
+               ? Tr("VFO B")
+               : Tr("VFO A");
   }
 
   std::string OperatingLine(Side side) const {
@@ -1175,22 +1526,23 @@ class Wording {
                                     kVfoSelectB)};
       return Hex(bytes, nullptr, 3);
     };
-    return std::string(SideName(side)) + " operating channel: " +
-           ChangeOrStored(OperatingText(a_, side), OperatingText(b_, side),
-                          stored(a_), stored(b_));
+    return OperatingHead(side) + ChangeOrStored(OperatingText(a_, side),
+                                                OperatingText(b_, side),
+                                                stored(a_), stored(b_));
   }
 
   std::string SettingLine(const ShownSetting& s) const {
     auto stored = [&](const RadioDoc& doc) {
       std::string text = Hex(ImageAt(doc, s.bits.offset), &s.bits.mask, 1);
       if (s.kind == SettingKind::kDuplex)
-        text += ", levels " + Hex(ImageAt(doc, kAudioLevelsOffset), nullptr,
-                                  kAudioLevelsSize);
+        text = TrFormat(
+            "%s, levels %s", text,
+            Hex(ImageAt(doc, kAudioLevelsOffset), nullptr, kAudioLevelsSize));
       return text;
     };
-    return std::string(s.label) + ": " +
-           ChangeOrStored(ShownSettingText(a_, s), ShownSettingText(b_, s),
-                          stored(a_), stored(b_));
+    return std::string(Tr(s.label)) + ": " +
+           ChangeOrStored(SettingText(a_, s), SettingText(b_, s), stored(a_),
+                          stored(b_));
   }
 
   std::string PageCodeLine(const std::string& label, Side side, int cell,
@@ -1199,7 +1551,7 @@ class Wording {
       const std::uint8_t* c = ImageAt(doc, PageCodeCellOffset(side, cell));
       std::string text = PageCodeText(c);
       if (decode_flag && !text.empty() && (c[0] & kPageCodeDecodeFlag) != 0)
-        text += " decode";
+        text = TrFormat("%s decode", text);
       return text;
     };
     auto stored = [&](const RadioDoc& doc) {
@@ -1212,11 +1564,12 @@ class Wording {
 
   std::string TxMessageLine(int k) const {
     const int offset = TxMessageFieldOffset(k);
+    // Message 0 is the ID, as the radio calls it.
     const std::string name = k == 0 ? "ID" : std::to_string(k);
     const int used = std::max(TxMessageLength(ImageAt(a_, offset)),
                               TxMessageLength(ImageAt(b_, offset))) +
                      1;
-    return "Transmit message " + name + ": " +
+    return TrFormat("Transmit message %s", name) + ": " +
            ChangeOrStored(TxMessageText(ImageAt(a_, offset)),
                           TxMessageText(ImageAt(b_, offset)),
                           Hex(ImageAt(a_, offset), nullptr, used),
@@ -1227,22 +1580,24 @@ class Wording {
     const int offset = AutodialEntryOffset(item.index);
     const std::uint8_t* ea = ImageAt(a_, offset);
     const std::uint8_t* eb = ImageAt(b_, offset);
-    std::string line = "Autodial " + std::to_string(item.index) + ": ";
+    std::string line = TrFormat("Autodial %d", item.index) + ": ";
     if ((item.fields & kFieldAutodialName) != 0) {
-      line += "Name " +
-              ChangeOrStored(
-                  AutodialNameText(ea), AutodialNameText(eb),
-                  Hex(ea + kAutodialNameByte, nullptr, kAutodialNameChars),
-                  Hex(eb + kAutodialNameByte, nullptr, kAutodialNameChars));
+      line += Labelled(
+          Tr("Name"),
+          ChangeOrStored(
+              AutodialNameText(ea), AutodialNameText(eb),
+              Hex(ea + kAutodialNameByte, nullptr, kAutodialNameChars),
+              Hex(eb + kAutodialNameByte, nullptr, kAutodialNameChars)));
     }
     if ((item.fields & kFieldAutodialNumber) != 0) {
-      if (line.back() != ' ') line += "; ";
+      NextField(line);
       const int used =
           1 + std::max(AutodialDigitCount(ea), AutodialDigitCount(eb));
-      line += "Number " +
-              ChangeOrStored(WithStarHash(AutodialNumberText(ea), true),
-                             WithStarHash(AutodialNumberText(eb), true),
-                             Hex(ea, nullptr, used), Hex(eb, nullptr, used));
+      line += Labelled(
+          Tr("Number"),
+          ChangeOrStored(WithStarHash(AutodialNumberText(ea), true),
+                         WithStarHash(AutodialNumberText(eb), true),
+                         Hex(ea, nullptr, used), Hex(eb, nullptr, used)));
     }
     return line;
   }
@@ -1261,13 +1616,9 @@ std::string OffsetList(const std::vector<int>& offsets, const char* format) {
     text += cell;
   }
   if (offsets.size() > kListedOffsets)
-    text +=
-        ", and " + std::to_string(offsets.size() - kListedOffsets) + " more";
+    text = TrFormat("%s, and %d more", text,
+                    static_cast<int>(offsets.size() - kListedOffsets));
   return text;
-}
-
-std::string CountOf(std::size_t count, const char* what) {
-  return std::to_string(count) + " " + what;
 }
 
 }  // namespace
@@ -1286,17 +1637,17 @@ std::vector<std::string> DifferenceLines(const RadioDoc& before,
     lines.push_back(wording.Line(item));
   if (!difference.image_offsets.empty()) {
     const std::size_t n = difference.image_offsets.size();
-    lines.push_back(CountOf(n, n == 1 ? "byte" : "bytes") +
-                    " outside the edited fields " +
-                    (n == 1 ? "differs: " : "differ: ") +
-                    OffsetList(difference.image_offsets, "0x%03X"));
+    lines.push_back(TrFormatPlural(
+        n, "%d byte outside the edited fields differs: %s",
+        "%d bytes outside the edited fields differ: %s", static_cast<int>(n),
+        OffsetList(difference.image_offsets, "0x%03X")));
   }
   if (!difference.file_offsets.empty()) {
     const std::size_t n = difference.file_offsets.size();
-    lines.push_back(CountOf(n, n == 1 ? "byte" : "bytes") +
-                    " of the file outside the image and its texts " +
-                    (n == 1 ? "differs: " : "differ: ") +
-                    OffsetList(difference.file_offsets, "%d"));
+    lines.push_back(TrFormatPlural(
+        n, "%d byte of the file outside the image and its texts differs: %s",
+        "%d bytes of the file outside the image and its texts differ: %s",
+        static_cast<int>(n), OffsetList(difference.file_offsets, "%d")));
   }
   return lines;
 }
@@ -1306,7 +1657,7 @@ std::vector<std::string> DescribeDifference(const RadioDoc& before,
                                             CompareScope scope) {
   const DocumentDifference difference = CompareDocuments(before, after, scope);
   if (difference.Same())
-    return {scope == CompareScope::kImage ? kSameImages : kSameDocuments};
+    return {Tr(scope == CompareScope::kImage ? kSameImages : kSameDocuments)};
   return DifferenceLines(before, after, difference);
 }
 

@@ -25,56 +25,59 @@ int ScanStopIndex(int value) { return value == 0 ? 0 : value - 1; }
 
 const std::vector<ShownSetting>& PanelSettings() {
   static const std::vector<ShownSetting> settings = {
-      List("Battery Saver", SettingKind::kList, kBatterySaverBits,
+      List(TrLater("Battery Saver"), SettingKind::kList, kBatterySaverBits,
            kBatterySaverTexts),
-      List("Auto Power Off", SettingKind::kList, kAutoPowerOffBits,
+      List(TrLater("Auto Power Off"), SettingKind::kList, kAutoPowerOffBits,
            kAutoPowerOffTexts),
-      List("Scan Stop Mode Left", SettingKind::kScanStop, kScanStopLeftBits,
-           kScanStopTexts),
-      List("Scan Stop Mode Right", SettingKind::kScanStop, kScanStopRightBits,
-           kScanStopTexts),
-      Check("Auto Lamp-on External power", kLampExternalPowerBit),
-      Check("Auto Lamp-on Scan stop", kLampScanStopBit),
-      Check("Auto Lamp-on Page/message", kLampPageMessageBit),
-      Check("Lock Switch Controls Locked", kLockSwitchBit),
-      Check("Lock Switch Controls PL - Push to talk", kLockPttBit),
-      Check("Lock Switch Controls KL - Keypad", kLockKeypadBit),
-      Check("Lock Switch Controls DL - Dial", kLockDialBit),
-      Check("Lock Switch Controls VL - Volume", kLockVolumeBit),
-      List("Duplex Mode", SettingKind::kDuplex, kDuplexModeBits, kDuplexTexts),
-      Check("Subchan mute", kSubchannelMuteBit),
-      Check("Auto repeater shift", kAutoRepeaterShiftBit),
-      Check("Keypad beep", kKeypadBeepBit),
-      Check("General coverage receive", kGeneralCoverageBit),
-      Check("Dial controls volume", kDialControlsVolumeBit),
-      Check("Dial auto-enables scope", kDialEnablesScopeBit),
-      Check("TX Power Saver", kTxPowerSaverBit),
-      Check("Keypad autodial mode", kKeypadAutodialBit),
-      Check("User help messages", kUserHelpBit),
-      InvertedCheck("DTMF fast playback", kDtmfSlowPlaybackBit),
-      Check("DTMF holds PTT", kDtmfHoldsPttBit),
-      Check("Allow splinter chan. entry", kAllowSplinterEntryBit),
-      Check("Memory A/N display", kAlphaModeBit),
+      List(TrLater("Scan Stop Mode Left"), SettingKind::kScanStop,
+           kScanStopLeftBits, kScanStopTexts),
+      List(TrLater("Scan Stop Mode Right"), SettingKind::kScanStop,
+           kScanStopRightBits, kScanStopTexts),
+      Check(TrLater("Auto Lamp-on External power"), kLampExternalPowerBit),
+      Check(TrLater("Auto Lamp-on Scan stop"), kLampScanStopBit),
+      Check(TrLater("Auto Lamp-on Page/message"), kLampPageMessageBit),
+      Check(TrLater("Lock Switch Controls Locked"), kLockSwitchBit),
+      Check(TrLater("Lock Switch Controls PL - Push to talk"), kLockPttBit),
+      Check(TrLater("Lock Switch Controls KL - Keypad"), kLockKeypadBit),
+      Check(TrLater("Lock Switch Controls DL - Dial"), kLockDialBit),
+      Check(TrLater("Lock Switch Controls VL - Volume"), kLockVolumeBit),
+      List(TrLater("Duplex Mode"), SettingKind::kDuplex, kDuplexModeBits,
+           kDuplexTexts),
+      Check(TrLater("Subchan mute"), kSubchannelMuteBit),
+      Check(TrLater("Auto repeater shift"), kAutoRepeaterShiftBit),
+      Check(TrLater("Keypad beep"), kKeypadBeepBit),
+      Check(TrLater("General coverage receive"), kGeneralCoverageBit),
+      Check(TrLater("Dial controls volume"), kDialControlsVolumeBit),
+      Check(TrLater("Dial auto-enables scope"), kDialEnablesScopeBit),
+      Check(TrLater("TX Power Saver"), kTxPowerSaverBit),
+      Check(TrLater("Keypad autodial mode"), kKeypadAutodialBit),
+      Check(TrLater("User help messages"), kUserHelpBit),
+      InvertedCheck(TrLater("DTMF fast playback"), kDtmfSlowPlaybackBit),
+      Check(TrLater("DTMF holds PTT"), kDtmfHoldsPttBit),
+      Check(TrLater("Allow splinter chan. entry"), kAllowSplinterEntryBit),
+      Check(TrLater("Memory A/N display"), kAlphaModeBit),
   };
   return settings;
 }
 
 const std::vector<ShownSetting>& PagingOptionSettings() {
   static const std::vector<ShownSetting> settings = {
-      List("Answer Back", SettingKind::kList, kAnswerBackBits,
+      List(TrLater("Answer Back"), SettingKind::kList, kAnswerBackBits,
            kAnswerBackTexts),
-      List("Page Rings", SettingKind::kList, kPageRingsBits, kRingsTexts),
-      List("Page Ring Type", SettingKind::kList, kPageRingTypeBits,
+      List(TrLater("Page Rings"), SettingKind::kList, kPageRingsBits,
+           kRingsTexts),
+      List(TrLater("Page Ring Type"), SettingKind::kList, kPageRingTypeBits,
            kRingTypeTexts),
-      Check("One Touch", kOneTouchBit),
-      Check("Long TX delay", kLongTxDelayBit),
-      List("Message Mode", SettingKind::kList, kMessageModeBits,
+      Check(TrLater("One Touch"), kOneTouchBit),
+      Check(TrLater("Long TX delay"), kLongTxDelayBit),
+      List(TrLater("Message Mode"), SettingKind::kList, kMessageModeBits,
            kMessageModeTexts),
-      Check("CW Play", kCwPlayBit),
-      InvertedCheck("New overwrites oldest", kKeepOldestMessageBit),
-      List("CTCSS Bell Rings", SettingKind::kList, kBellRingsBits, kRingsTexts),
-      List("CTCSS Bell Ring Type", SettingKind::kList, kBellRingTypeBits,
-           kRingTypeTexts),
+      Check(TrLater("CW Play"), kCwPlayBit),
+      InvertedCheck(TrLater("New overwrites oldest"), kKeepOldestMessageBit),
+      List(TrLater("CTCSS Bell Rings"), SettingKind::kList, kBellRingsBits,
+           kRingsTexts),
+      List(TrLater("CTCSS Bell Ring Type"), SettingKind::kList,
+           kBellRingTypeBits, kRingTypeTexts),
   };
   return settings;
 }
@@ -84,9 +87,9 @@ std::string ShownSettingText(const RadioDoc& doc, const ShownSetting& setting) {
   int index = value;
   switch (setting.kind) {
     case SettingKind::kCheck:
-      return value != 0 ? "on" : "off";
+      return value != 0 ? TrLater("on") : TrLater("off");
     case SettingKind::kInvertedCheck:
-      return value == 0 ? "on" : "off";
+      return value == 0 ? TrLater("on") : TrLater("off");
     case SettingKind::kScanStop:
       index = ScanStopIndex(value);
       break;

@@ -8,6 +8,7 @@
 
 #include "document/radio_doc.h"
 #include "model/general_settings.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -20,29 +21,34 @@ enum class SettingKind {
 };
 
 struct ShownSetting {
-  const char* label;
+  const char* label;  // looked up where it is shown
   SettingKind kind;
   ImageBits bits;
   const char* const* entries = nullptr;  // lists only
   int entry_count = 0;
 };
 
-// Entries of the main panel's lists and of the paging options' lists.
+// Entries of the main panel's lists and of the paging options' lists,
+// looked up where they are shown.
 inline constexpr const char* kBatterySaverTexts[] = {
-    "Off",          "300 millisec", "350 millisec", "400 millisec",
-    "500 millisec", "700 millisec", "1 second",     "Automatic"};
+    TrLater("Off"),          TrLater("300 millisec"), TrLater("350 millisec"),
+    TrLater("400 millisec"), TrLater("500 millisec"), TrLater("700 millisec"),
+    TrLater("1 second"),     TrLater("Automatic")};
 inline constexpr const char* kAutoPowerOffTexts[] = {
-    "Off", "10 minutes", "20 minutes", "30 minutes"};
-inline constexpr const char* kScanStopTexts[] = {"Pause", "5 sec", "Halt"};
-inline constexpr const char* kDuplexTexts[] = {"Off", "On, normal audio",
-                                               "On, reduced audio"};
-inline constexpr const char* kAnswerBackTexts[] = {"Off", "Answer", "Forward"};
-inline constexpr const char* kRingsTexts[] = {"Off", "1 Ring", "3 Rings",
-                                              "5 Rings"};
-inline constexpr const char* kRingTypeTexts[] = {"Internal", "DTMF Mem 0",
-                                                 "CW"};
-inline constexpr const char* kMessageModeTexts[] = {"Off", "Receive",
-                                                    "Receive + ID"};
+    TrLater("Off"), TrLater("10 minutes"), TrLater("20 minutes"),
+    TrLater("30 minutes")};
+inline constexpr const char* kScanStopTexts[] = {
+    TrLater("Pause"), TrLater("5 sec"), TrLater("Halt")};
+inline constexpr const char* kDuplexTexts[] = {
+    TrLater("Off"), TrLater("On, normal audio"), TrLater("On, reduced audio")};
+inline constexpr const char* kAnswerBackTexts[] = {
+    TrLater("Off"), TrLater("Answer"), TrLater("Forward")};
+inline constexpr const char* kRingsTexts[] = {
+    TrLater("Off"), TrLater("1 Ring"), TrLater("3 Rings"), TrLater("5 Rings")};
+inline constexpr const char* kRingTypeTexts[] = {
+    TrLater("Internal"), TrLater("DTMF Mem 0"), TrLater("CW")};
+inline constexpr const char* kMessageModeTexts[] = {
+    TrLater("Off"), TrLater("Receive"), TrLater("Receive + ID")};
 
 // A list's entries as its resource takes them.
 template <std::size_t N>

@@ -17,6 +17,7 @@
 #include "link/clone_commands.h"
 #include "link/clone_receiver.h"
 #include "link/template_fields.h"
+#include "locale_environment.h"
 #include "model/channel_summary.h"
 #include "session/documents.h"
 
@@ -470,6 +471,38 @@ TEST_F(CliTransferTest, VerifyWithoutASendReadsNothing) {
             std::string::npos)
       << cli.err;
   EXPECT_TRUE(Backups().empty());
+}
+
+// verify in German: the one line of a radio that holds what it should, the
+// line of a byte it changed, and the message when no send is kept, each in
+// the operator's language.
+TEST_F(CliTransferTest, VerifyTellsInTheOperatorsLanguage) {
+  const Environment german(
+      std::map<std::string, std::string>{{"LANGUAGE", "de"}});
+  const RadioDoc doc = NamedRadio();
+  WriteFile(Path("doc.rdf"), doc.data(), kRadioDocSize);
+  std::string device = RadioSending(doc, {"--start-delay", kRadioStarts});
+  const CliResult same =
+      Cli({"verify", Path("doc.rdf"), "--no-template", "--port", device});
+  EXPECT_EQ(same.status, 0) << same.err;
+  EXPECT_EQ(same.out, "Das Funkgerät enthält genau das, was gesendet wurde.\n");
+
+  RadioDoc changed = doc;
+  ImageByte(changed, 0xD60) ^= 0x01;
+  device = RadioSending(changed, {"--start-delay", kRadioStarts});
+  const CliResult different =
+      Cli({"verify", Path("doc.rdf"), "--no-template", "--port", device});
+  EXPECT_EQ(different.status, 5) << different.err;
+  EXPECT_EQ(different.out,
+            "1 Byte außerhalb der bearbeiteten Felder weicht ab: 0xD60\n");
+
+  device = RadioSending(doc, {"--start-delay", "0"});
+  const CliResult unsent = Cli({"verify", "--port", device});
+  EXPECT_EQ(unsent.status, 2) << unsent.err;
+  EXPECT_NE(unsent.err.find(
+                "Noch kein an das Funkgerät gesendetes Abbild aufbewahrt."),
+            std::string::npos)
+      << unsent.err;
 }
 
 }  // namespace

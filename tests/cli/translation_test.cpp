@@ -15,38 +15,11 @@
 #include "cli/cli_help.h"
 #include "cli/cli_options.h"
 #include "document/rdf_file.h"
+#include "locale_environment.h"
 #include "platform/testing/scratch_folder.h"
 
 namespace corvane {
 namespace {
-
-// Sets the locale variables of a case and puts the old ones back.
-class Environment {
- public:
-  explicit Environment(const std::map<std::string, std::string>& values) {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-      const char* old = std::getenv(name);
-      if (old != nullptr) saved_[name] = old;
-      const auto it = values.find(name);
-      if (it != values.end())
-        ::setenv(name, it->second.c_str(), 1);
-      else
-        ::unsetenv(name);
-    }
-  }
-  ~Environment() {
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-      const auto it = saved_.find(name);
-      if (it != saved_.end())
-        ::setenv(name, it->second.c_str(), 1);
-      else
-        ::unsetenv(name);
-    }
-  }
-
- private:
-  std::map<std::string, std::string> saved_;
-};
 
 struct LanguageCase {
   const char* what;

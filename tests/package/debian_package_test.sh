@@ -41,7 +41,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Version)" ] || fail "no Version"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6widgets6 libqt6core6; do
+for lib in libc6 libstdc++6 libqt6widgets6 libqt6core6 libcups2; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 # No maintainer scripts: the databases are refreshed by their own triggers.

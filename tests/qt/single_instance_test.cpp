@@ -126,6 +126,70 @@ TEST(SingleInstance, IgnoresRequestsOutsideTheProtocol) {
   EXPECT_EQ(requests[0], QByteArray("/x.rdf"));
 }
 
+// What a client reads back from a running instance after sending `bytes`.
+QByteArray ReplyTo(const QString& path, const QByteArray& bytes) {
+  std::atomic<bool> done{false};
+  QByteArray reply;
+  QThread* client = QThread::create([&] {
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (socket.waitForConnected(1000)) {
+      socket.write(bytes);
+      socket.flush();
+      socket.waitForBytesWritten(1000);
+      while (socket.waitForReadyRead(500)) reply += socket.readAll();
+      reply += socket.readAll();
+    }
+    done = true;
+  });
+  client->start();
+  for (int i = 0; i < 600 && !done; ++i) Settle(5);
+  client->wait();
+  delete client;
+  Settle(10);
+  return reply;
+}
+
+// A request is confirmed with one line; anything else gets no answer, and
+// a connection that keeps sending without ending its line is dropped
+// without holding up the next start.
+TEST(SingleInstance, ConfirmsARequestAndDropsAnEndlessLine) {
+  TestUi();
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/corvane.socket";
+  std::vector<QByteArray> requests;
+  SingleInstance first(path,
+                       [&](const QByteArray& f) { requests.push_back(f); });
+  ASSERT_FALSE(first.ActivateRunningInstance());
+  EXPECT_EQ(ReplyTo(path, "raise\n"), QByteArray("raised\n"));
+  EXPECT_EQ(ReplyTo(path, "hello\n"), QByteArray());
+  EXPECT_EQ(ReplyTo(path, QByteArray(3 * 4096 + 100, 'a')), QByteArray());
+  // A line of the longest path there can be, encoded, still counts.
+  const QByteArray longest = "/" + QByteArray(4095, '%');
+  EXPECT_EQ(ReplyTo(path, "open " + longest.toPercentEncoding() + "\n"),
+            QByteArray("raised\n"));
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_TRUE(requests[0].isEmpty());
+  EXPECT_EQ(requests[1], longest);
+}
+
+// The first instance takes its socket away when it ends, so that the next
+// start is the first again.
+TEST(SingleInstance, TheSocketGoesWithTheInstance) {
+  TestUi();
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/corvane.socket";
+  {
+    SingleInstance first(path, nullptr);
+    ASSERT_FALSE(first.ActivateRunningInstance());
+    EXPECT_TRUE(QFileInfo::exists(path));
+  }
+  EXPECT_FALSE(QFileInfo::exists(path));
+  SingleInstance next(path, nullptr);
+  EXPECT_FALSE(next.ActivateRunningInstance());
+  EXPECT_TRUE(next.listening());
+}
+
 TEST(SingleInstance, SocketLeftByACrashedRunIsTakenOver) {
   TestUi();
   QTemporaryDir dir;

@@ -1,17 +1,18 @@
 #include "platform/qt/print_queue.h"
 
-#include <cups/cups.h>
+#include "platform/qt/cups_library.h"
 
 namespace corvane {
 namespace {
 
 constexpr int kConnectTimeoutMs = 5000;
 
-bool PrintServerAnswers() {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
-                              cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+bool PrintServerAnswers(const CupsLibrary& cups) {
+  http_t* http =
+      cups.http_connect2(cups.server(), cups.ipp_port(), nullptr, AF_UNSPEC,
+                         cups.encryption(), 1, kConnectTimeoutMs, nullptr);
   if (http == nullptr) return false;
-  httpClose(http);
+  cups.http_close(http);
   return true;
 }
 
@@ -20,23 +21,28 @@ bool PrintServerAnswers() {
 std::string SubmitToQueue(const std::string& queue, const std::string& pdf_path,
                           const std::string& title,
                           const QueueOptions& options) {
+  std::string load_error;
+  const CupsLibrary* loaded = LoadCupsLibrary(&load_error);
+  if (loaded == nullptr)
+    return "The print server's client library cannot be loaded: " + load_error;
+  const CupsLibrary& cups = *loaded;
   cups_option_t* cups_options = nullptr;
   int count = 0;
   for (const auto& [name, value] : options)
-    count = cupsAddOption(name.c_str(), value.c_str(), count, &cups_options);
+    count = cups.add_option(name.c_str(), value.c_str(), count, &cups_options);
   const int job =
-      cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.c_str(), pdf_path.c_str(),
-                     title.c_str(), count, cups_options);
-  cupsFreeOptions(count, cups_options);
+      cups.print_file2(CUPS_HTTP_DEFAULT, queue.c_str(), pdf_path.c_str(),
+                       title.c_str(), count, cups_options);
+  cups.free_options(count, cups_options);
   if (job > 0) return std::string();
-  const char* said = cupsLastErrorString();
+  const char* said = cups.last_error_string();
   const std::string reason = said != nullptr && *said != '\0'
                                  ? said
                                  : "The print server did not take the job.";
   // A print server that is not there leaves only the bare system error
   // ("No such file or directory"), which does not say what was missing.
-  if (!PrintServerAnswers())
-    return std::string("The print server ") + cupsServer() +
+  if (!PrintServerAnswers(cups))
+    return std::string("The print server ") + cups.server() +
            " cannot be reached: " + reason;
   return reason;
 }

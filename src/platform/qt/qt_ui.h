@@ -29,7 +29,7 @@ class QtUi : public Ui {
   QtUi(const QtUi&) = delete;
   QtUi& operator=(const QtUi&) = delete;
 
-  // Single instance per user through QLocalServer: true when another
+  // Single instance per user through a local socket: true when another
   // Corvane already runs (it has been asked to raise its main window and to
   // open `file`, a full path, when one is given); the caller then ends with
   // -1. Otherwise starts listening and returns false.

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace corvane {
 
@@ -20,6 +20,8 @@ QString SingleInstanceSocketPath();
 // user that nobody else may enter.
 bool IsPrivateDirectory(const QString& dir);
 
+// A Unix stream socket, so that a start needs nothing beyond the event
+// loop: one request line and at most one reply line travel over it.
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
@@ -28,6 +30,7 @@ class SingleInstance : public QObject {
   // name), or an empty one.
   using Request = std::function<void(const QByteArray& file)>;
   SingleInstance(QString socket_path, Request on_request);
+  // Stops listening and removes the socket.
   ~SingleInstance() override;
 
   // True when another instance of this user runs and has been asked to
@@ -38,13 +41,16 @@ class SingleInstance : public QObject {
   bool listening() const;
 
  private:
+  class Connection;
   bool Listen();
   bool AskRunningInstance(const QByteArray& file);
   void OnConnection();
+  void Answer(Connection& connection);
 
   QString socket_path_;
   Request on_request_;
-  QLocalServer* server_ = nullptr;
+  int listen_fd_ = -1;
+  QSocketNotifier* accept_notifier_ = nullptr;
 };
 
 }  // namespace corvane
