@@ -199,6 +199,13 @@ class RecordFieldFinder {
         for (int byte = 0; byte < 8; ++byte)
           if ((nonzero >> byte) & 1) by_bytes_[w][nonzero] |= owner[byte];
     }
+    // The tables side by side, for one base address in a loop.
+    for (int i = 0; i < 256; ++i) {
+      tables_[i] = by_bytes_[0][i];
+      tables_[256 + i] = by_bytes_[1][i];
+      for (int k = 0; k < 2 && k < shared_count_; ++k)
+        tables_[512 + 256 * k + i] = shared_[k].fields[i];
+    }
   }
 
   FieldSet Set(std::uint32_t fields) const {
@@ -215,9 +222,9 @@ class RecordFieldFinder {
   // The tables for one set of wanted fields, held apart from the finder so
   // that a loop over records keeps them in registers.
   struct Tables {
-    const std::uint32_t* low;       // by the nonzero bytes of the first word
-    const std::uint32_t* high;      // of the second word
-    const std::uint32_t* flags[2];  // by the value of each shared byte
+    // By the nonzero bytes of the first word, of the second word, then by
+    // the value of each shared byte.
+    const std::uint32_t* fields;
     int flag_bytes[2];
 #if defined(__SSE2__)
     __m128i all;
@@ -233,14 +240,10 @@ class RecordFieldFinder {
   bool HasTables() const { return disjoint_ && shared_count_ <= 2; }
 
   Tables TablesFor(const FieldSet& wanted) const {
-    static const std::array<std::uint32_t, 256> kNone{};
     Tables t;
-    t.low = by_bytes_[0].data();
-    t.high = by_bytes_[1].data();
-    for (int i = 0; i < 2; ++i) {
-      t.flags[i] = i < shared_count_ ? shared_[i].fields.data() : kNone.data();
+    t.fields = tables_.data();
+    for (int i = 0; i < 2; ++i)
       t.flag_bytes[i] = i < shared_count_ ? shared_[i].byte : 0;
-    }
 #if defined(__SSE2__)
     t.all = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all_.w));
     t.wanted_bits =
@@ -264,9 +267,9 @@ class RecordFieldFinder {
             _mm_cmpeq_epi8(_mm_and_si128(bits, t.all), _mm_setzero_si128()))) &
         0xFFFF;
     if (nonzero == 0) return 0;
-    const std::uint32_t fields = t.low[nonzero & 0xFF] | t.high[nonzero >> 8] |
-                                 t.flags[0][x[t.flag_bytes[0]]] |
-                                 t.flags[1][x[t.flag_bytes[1]]];
+    const std::uint32_t fields =
+        t.fields[nonzero & 0xFF] | t.fields[256 + (nonzero >> 8)] |
+        t.fields[512 + x[t.flag_bytes[0]]] | t.fields[768 + x[t.flag_bytes[1]]];
     // The bits of the wanted fields that do not differ are zero already.
     _mm_storeu_si128(reinterpret_cast<__m128i*>(x),
                      _mm_andnot_si128(t.wanted_bits, bits));
@@ -275,9 +278,9 @@ class RecordFieldFinder {
     const unsigned nonzero = NonzeroBytes(words.w[0] & t.all_words.w[0]) |
                              NonzeroBytes(words.w[1] & t.all_words.w[1]) << 8;
     if (nonzero == 0) return 0;
-    const std::uint32_t fields = t.low[nonzero & 0xFF] | t.high[nonzero >> 8] |
-                                 t.flags[0][x[t.flag_bytes[0]]] |
-                                 t.flags[1][x[t.flag_bytes[1]]];
+    const std::uint32_t fields =
+        t.fields[nonzero & 0xFF] | t.fields[256 + (nonzero >> 8)] |
+        t.fields[512 + x[t.flag_bytes[0]]] | t.fields[768 + x[t.flag_bytes[1]]];
     words.w[0] &= ~t.wanted_words.w[0];
     words.w[1] &= ~t.wanted_words.w[1];
     StoreWords(x, words);
@@ -326,6 +329,7 @@ class RecordFieldFinder {
   Words16 all_{{0, 0}};
   bool disjoint_ = true;
   std::array<std::array<std::uint32_t, 256>, 2> by_bytes_{};
+  std::array<std::uint32_t, 4 * 256> tables_{};
   std::array<SharedByte, 16> shared_{};
   int shared_count_ = 0;
 };
@@ -718,8 +722,7 @@ bool EntriesDiffer(const char* a, const char* b, int room) {
 }
 
 // Whether two entries of `kRoom` bytes hold different texts, eight bytes at
-// a time: the texts are equal when the first zero byte comes before the
-// first byte that differs.
+// a time: the texts differ when a byte up to the first zero byte differs.
 template <int kRoom>
 bool TextsDiffer(const char* a, const char* b) {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -734,9 +737,9 @@ bool TextsDiffer(const char* a, const char* b) {
     // The lowest bit set marks the first zero byte of `a`'s word; bits
     // above it may be set wrongly and are not read.
     const std::uint64_t zeros = (wa - kOnes) & ~wa & kHighs;
-    const std::uint64_t differ = wa ^ wb;
-    if (differ != 0)
-      return zeros == 0 || __builtin_ctzll(zeros) >= __builtin_ctzll(differ);
+    // The bytes up to the first zero byte, all eight when there is none.
+    const std::uint64_t text = zeros ^ (zeros - 1);
+    if (((wa ^ wb) & text) != 0) return true;
     if (zeros != 0) return false;  // both texts end in this word
   }
   for (; i < kRoom; ++i) {
@@ -854,54 +857,62 @@ class Comparer {
     constexpr std::uint64_t kChannels =
         ((std::uint64_t{1} << kSlotsPerSide) - 1) & ~kScanLimits & ~1ull;
     static_assert(kScanLimitSlots == 4, "L1, U1, L2 and U2 in slots 1-4");
+    // The Side's items in the list's order, added at once.
+    std::array<DifferenceItem, kSlotsPerSide> found;
+    int count = 0;
     const RecordFieldFinder& finder = sets_.finder;
     if (alpha_a_ != alpha_b_ || !finder.HasTables()) {
-      for (std::uint64_t rest = slots & kChannels; rest != 0; rest &= rest - 1)
-        CompareSlot(s, __builtin_ctzll(rest));
-      for (std::uint64_t rest = slots & kScanLimits; rest != 0;
-           rest &= rest - 1)
-        CompareSlot(s, __builtin_ctzll(rest));
-      return;
-    }
-    // The same A/N mode in both: a loop whose tables and bits stay in
-    // registers.
-    const RecordFieldFinder::Tables tables = finder.TablesFor(sets_.channel);
-    std::uint8_t* records = x_.BitsAt(s.records);
-    const std::uint64_t state_changed = s.programmed_a ^ s.programmed_b;
-    const std::uint64_t programmed = s.programmed_a & ~state_changed;
-    const std::uint64_t skips = s.skip_differs;
-    const std::uint64_t texts = s.names | s.comments;
-    const bool tags = alpha_a_;
-    for (std::uint64_t order : {kChannels, kScanLimits}) {
-      for (std::uint64_t rest = slots & order; rest != 0; rest &= rest - 1) {
-        const int slot = __builtin_ctzll(rest);
-        const std::uint64_t bit = std::uint64_t{1} << slot;
-        if ((state_changed & bit) != 0) {
-          CompareChannel(s, slot);
-          continue;
+      for (std::uint64_t order : {kChannels, kScanLimits}) {
+        for (std::uint64_t rest = slots & order; rest != 0; rest &= rest - 1) {
+          const int slot = __builtin_ctzll(rest);
+          const std::uint32_t fields = CompareSlot(s, slot);
+          if (fields != 0)
+            found[count++] =
+                DifferenceItem{DifferenceGroup::kChannel, side, slot, fields};
         }
-        std::uint32_t fields = 0;
-        if ((programmed & bit) != 0) {
-          fields = RecordFieldFinder::Take(tables,
-                                           records + kChannelRecordSize * slot);
-          if ((skips & bit) != 0) {
-            const BitmapBit skip =
-                SlotBitmapBit(kSkipBitmapOffset, s.side, slot);
-            x_.Take(skip.offset, skip.mask);
-            fields |= kFieldSkip;
+      }
+    } else {
+      // The same A/N mode in both: a loop whose tables and bits stay in
+      // registers.
+      const RecordFieldFinder::Tables tables = finder.TablesFor(sets_.channel);
+      std::uint8_t* records = x_.BitsAt(s.records);
+      const std::uint64_t state_changed = s.programmed_a ^ s.programmed_b;
+      const std::uint64_t programmed = s.programmed_a & ~state_changed;
+      const std::uint64_t skips = s.skip_differs;
+      const std::uint64_t names = s.names;
+      const std::uint64_t comments = s.comments;
+      const bool tags = alpha_a_;
+      for (std::uint64_t order : {kChannels, kScanLimits}) {
+        for (std::uint64_t rest = slots & order; rest != 0; rest &= rest - 1) {
+          const int slot = __builtin_ctzll(rest);
+          const std::uint64_t bit = std::uint64_t{1} << slot;
+          std::uint32_t fields =
+              static_cast<std::uint32_t>((names >> slot) & 1) * kFieldName |
+              static_cast<std::uint32_t>((comments >> slot) & 1) *
+                  kFieldComment;
+          if ((state_changed & bit) != 0) {
+            fields = CompareChannel(s, slot);
+          } else if ((programmed & bit) != 0) {
+            fields |= RecordFieldFinder::Take(
+                tables, records + kChannelRecordSize * slot);
+            if ((skips & bit) != 0) {
+              const BitmapBit skip =
+                  SlotBitmapBit(kSkipBitmapOffset, side, slot);
+              x_.Take(skip.offset, skip.mask);
+              fields |= kFieldSkip;
+            }
+            if (tags && slot < kChannelCountAlpha + 1 &&
+                x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot,
+                                      kAlphaTagSize))
+              fields |= kFieldName;
           }
-          if (tags && slot < kChannelCountAlpha + 1 &&
-              x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot,
-                                    kAlphaTagSize))
-            fields |= kFieldName;
+          if (fields != 0)
+            found[count++] =
+                DifferenceItem{DifferenceGroup::kChannel, side, slot, fields};
         }
-        if ((texts & bit) != 0) {
-          if ((s.names & bit) != 0) fields |= kFieldName;
-          if ((s.comments & bit) != 0) fields |= kFieldComment;
-        }
-        if (fields != 0) Add(DifferenceGroup::kChannel, s.side, slot, fields);
       }
     }
+    items_->insert(items_->end(), found.begin(), found.begin() + count);
   }
 
   // The slots that can hold a difference, found from bits alone: the
@@ -915,36 +926,53 @@ class Comparer {
     if (alpha_a_)
       slots |= x_.WordsMarked(s.tags, kChannelCountAlpha + 1) & ~1ull;
     // The same channel in both documents.
-    if (names_differ_) {
-      for (int slot = 1; slot < kSlotsPerSide; ++slot) {
-        const int channel = slots_a_.channel[slot];
-        if (channel != 0 &&
-            TextsDiffer<kAlphaTextSize>(names_a_.Entry(s.text_index, channel),
-                                        names_b_.Entry(s.text_index, channel)))
-          s.names |= std::uint64_t{1} << slot;
-      }
-    }
-    if (comments_differ_) {
-      for (int slot = 1; slot < kSlotsPerSide; ++slot) {
-        const int channel = slots_a_.channel[slot];
-        if (channel != 0 && TextsDiffer<kChannelCommentSize>(
-                                comments_a_.Entry(s.text_index, channel),
-                                comments_b_.Entry(s.text_index, channel)))
-          s.comments |= std::uint64_t{1} << slot;
-      }
-    }
+    const int count = alpha_a_ ? kChannelCountAlpha : kChannelCountPlain;
+    if (names_differ_)
+      s.names = SlotsOfChannels(TextsDifferBits<kAlphaTextSize>(
+                                    names_a_.Entry(s.text_index, 1),
+                                    names_b_.Entry(s.text_index, 1), count),
+                                count);
+    if (comments_differ_)
+      s.comments =
+          SlotsOfChannels(TextsDifferBits<kChannelCommentSize>(
+                              comments_a_.Entry(s.text_index, 1),
+                              comments_b_.Entry(s.text_index, 1), count),
+                          count);
     return slots | s.names | s.comments;
   }
 
-  // The slot's comparison; inlined into the loops over slots for the usual
-  // case of the same A/N mode and the same programmed state in both.
-  __attribute__((always_inline)) void CompareSlot(const SideSlots& s,
-                                                  int slot) {
+  // The channels 1 to `count` whose texts differ, bit n for channel n,
+  // from the entries of channel 1 on.
+  template <int kRoom>
+  static std::uint64_t TextsDifferBits(const char* a, const char* b,
+                                       int count) {
+    std::uint64_t channels = 0;
+    for (int channel = 1; channel <= count; ++channel) {
+      channels |= std::uint64_t{TextsDiffer<kRoom>(a, b)} << channel;
+      a += kRoom;
+      b += kRoom;
+    }
+    return channels;
+  }
+
+  // The slots of channels 1 to `count`, bit n for channel n: the regular
+  // channels follow the four scan limits' slots, which hold the last four
+  // channels.
+  static std::uint64_t SlotsOfChannels(std::uint64_t channels, int count) {
+    const int regular = count - kScanLimitSlots;
+    const std::uint64_t regular_bits =
+        channels & (((std::uint64_t{1} << regular) - 1) << 1);
+    return regular_bits << kScanLimitSlots | (channels >> regular & 0x1E);
+  }
+
+  // The slot's fields that differ; inlined into the loops over slots for the
+  // usual case of the same A/N mode and the same programmed state in both.
+  __attribute__((always_inline)) std::uint32_t CompareSlot(const SideSlots& s,
+                                                           int slot) {
     const std::uint64_t bit = std::uint64_t{1} << slot;
     if (alpha_a_ != alpha_b_ ||
         ((s.programmed_a ^ s.programmed_b) & bit) != 0) {
-      CompareChannel(s, slot);
-      return;
+      return CompareChannel(s, slot);
     }
     std::uint32_t fields = 0;
     if ((s.programmed_a & bit) != 0) {
@@ -961,12 +989,12 @@ class Comparer {
     }
     if ((s.names & bit) != 0) fields |= kFieldName;
     if ((s.comments & bit) != 0) fields |= kFieldComment;
-    if (fields != 0) Add(DifferenceGroup::kChannel, s.side, slot, fields);
+    return fields;
   }
 
   // Any slot, across a switch of A/N mode and a change of the programmed
   // state too.
-  void CompareChannel(const SideSlots& s, int slot) {
+  std::uint32_t CompareChannel(const SideSlots& s, int slot) {
     const Side side = s.side;
     const std::uint64_t bit = std::uint64_t{1} << slot;
     const bool programmed_a = (s.programmed_a & bit) != 0;
@@ -984,8 +1012,7 @@ class Comparer {
       x_.Take(skip.offset, skip.mask);
       x_.TakeRange(record, kChannelRecordSize);
       if (tags) x_.TakeRange(tag, kAlphaTagSize);
-      Add(DifferenceGroup::kChannel, side, slot, kFieldProgrammed);
-      return;
+      return kFieldProgrammed;
     }
 
     const int channel_a = slots_a_.channel[slot];
@@ -1026,7 +1053,7 @@ class Comparer {
     }
     if (typed_differs) fields |= kFieldName;
     if (comment_differs) fields |= kFieldComment;
-    if (fields != 0) Add(DifferenceGroup::kChannel, side, slot, fields);
+    return fields;
   }
 
   void CompareVfos(Side side) {

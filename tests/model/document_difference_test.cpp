@@ -10,6 +10,7 @@
 
 #include "model/channel_record.h"
 #include "model/channel_slots.h"
+#include "model/clone_image_layout.h"
 #include "model/display_text.h"
 #include "model/general_settings.h"
 #include "model/paging_fields.h"
@@ -320,6 +321,43 @@ TEST(DocumentDifferenceTest, EveryChannelChangedGivesOneLineEach) {
   }
   RefreshOperatingChannels(changed);
   EXPECT_EQ(static_cast<int>(Lines(base, changed).size()), programmed);
+}
+
+// What a comparison found, in a form two comparisons can be checked against.
+std::vector<std::vector<long>> Found(const DocumentDifference& d) {
+  std::vector<std::vector<long>> found;
+  for (const DifferenceItem& item : d.items)
+    found.push_back({static_cast<long>(item.group), SideIndex(item.side),
+                     item.index, static_cast<long>(item.fields)});
+  found.push_back(
+      std::vector<long>(d.image_offsets.begin(), d.image_offsets.end()));
+  found.push_back(
+      std::vector<long>(d.file_offsets.begin(), d.file_offsets.end()));
+  return found;
+}
+
+TEST(DocumentDifferenceTest, EveryDifferingBitOfTheImageIsTold) {
+  // In both A/N modes, each bit of the image changed alone shows as a field
+  // or as a byte outside the fields, and the two documents compare alike
+  // either way round.
+  for (bool switch_mode : {false, true}) {
+    RadioDoc base = Base();
+    if (switch_mode) ImageByte(base, kAlphaModeByte) ^= kAlphaModeMask;
+    for (int offset = 0; offset < kCloneImageSize; ++offset) {
+      for (int bit = 0; bit < 8; ++bit) {
+        RadioDoc changed = base;
+        changed.Image()[offset] ^= static_cast<std::uint8_t>(1u << bit);
+        for (CompareScope scope :
+             {CompareScope::kImage, CompareScope::kDocument}) {
+          const DocumentDifference forth =
+              CompareDocuments(base, changed, scope);
+          ASSERT_FALSE(forth.Same()) << "offset " << offset << " bit " << bit;
+          ASSERT_EQ(Found(forth), Found(CompareDocuments(changed, base, scope)))
+              << "offset " << offset << " bit " << bit;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

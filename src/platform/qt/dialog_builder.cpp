@@ -96,7 +96,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
         combo->addItem(ToQString(ControlText(control, entry)),
                        ToQString(entry));
       combo->setCurrentIndex(-1);  // no choice until the procedure makes one
-      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      // Sized to its entries; the adapter makes it follow changes of them.
       return combo;
     }
     case ControlKind::kComboBox: {
@@ -109,7 +109,7 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
       combo->setCurrentIndex(-1);
       combo->setEditText(QString());
       if (control.limit > 0) combo->lineEdit()->setMaxLength(control.limit);
-      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      // Sized to its entries; the adapter makes it follow changes of them.
       return combo;
     }
     case ControlKind::kListBox: {
