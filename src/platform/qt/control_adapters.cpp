@@ -234,12 +234,14 @@ class ComboAdapter : public WidgetAdapter<QComboBox> {
   }
 
   void ResetEntries() override {
+    FollowEntries();
     widget_->clear();
     if (widget_->isEditable()) widget_->setEditText(QString());
   }
   void InsertEntry(int pos, const QString& text) override {
     // A list without a choice keeps having none (Qt would pick the first
     // entry added to an empty box).
+    FollowEntries();
     const bool had_choice = widget_->currentIndex() >= 0;
     const QString edit_text = EditText();
     // A list of fixed choices reads in the operator's language; each entry
@@ -252,6 +254,7 @@ class ComboAdapter : public WidgetAdapter<QComboBox> {
     if (!had_choice) Unselect(edit_text);
   }
   void RemoveEntry(int pos) override {
+    FollowEntries();
     const bool was_current = widget_->currentIndex() == pos;
     const QString edit_text = EditText();
     widget_->removeItem(pos);
@@ -271,6 +274,13 @@ class ComboAdapter : public WidgetAdapter<QComboBox> {
   }
 
  private:
+  // A box is as wide as its longest entry from the start: Qt sizes it to
+  // the entries it has when first shown. From the first change of its
+  // entries on it follows every change. (Asking for that from the start
+  // would build the popup list of every box with its window.)
+  void FollowEntries() {
+    widget_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  }
   QString EditText() const {
     return widget_->isEditable() ? widget_->currentText() : QString();
   }
