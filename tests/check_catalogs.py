@@ -23,19 +23,24 @@ def run(args, **kwargs):
 
 def entries(text):
     """The entries of a .po text as (msgid, flags, msgstrs), the msgid with
-    its plural after " | "."""
+    its plural after " | " and its context, when it has one, before it in
+    brackets ("[printout] Page")."""
     found = []
-    msgid, plural, flags, strs, field = None, None, "", [], None
+    ctxt, msgid, plural, flags, strs, field = None, None, None, "", [], None
 
     def finish():
         if msgid is not None and msgid != "":
-            found.append((msgid if plural is None else msgid + " | " + plural,
-                          flags, strs))
+            text = msgid if plural is None else msgid + " | " + plural
+            if ctxt is not None:
+                text = f"[{ctxt}] {text}"
+            found.append((text, flags, strs))
 
     for line in text.splitlines() + [""]:
         if line.startswith('"') and field is not None:
             value = line[1:-1]
-            if field == "msgid":
+            if field == "msgctxt":
+                ctxt += value
+            elif field == "msgid":
                 msgid += value
             elif field == "msgid_plural":
                 plural += value
@@ -44,12 +49,19 @@ def entries(text):
             continue
         if line.startswith("#,"):
             finish()
-            msgid, plural, strs, field = None, None, [], None
+            ctxt, msgid, plural, strs, field = None, None, None, [], None
             flags = line
+        elif line.startswith("msgctxt "):
+            if field is not None and field.startswith("msgstr"):
+                finish()
+                flags = ""
+            ctxt, msgid, plural, strs = line[9:-1], None, None, []
+            field = "msgctxt"
         elif line.startswith("msgid "):
             if field is not None and field.startswith("msgstr"):
                 finish()
                 flags = ""
+                ctxt = None
             msgid, plural, strs, field = line[7:-1], None, [], "msgid"
         elif line.startswith("msgid_plural "):
             plural, field = line[14:-1], "msgid_plural"
@@ -58,7 +70,8 @@ def entries(text):
             field = "msgstr"
         elif not line.strip():
             finish()
-            msgid, plural, flags, strs, field = None, None, "", [], None
+            ctxt, msgid, plural, flags, strs, field = (None, None, None, "",
+                                                       [], None)
     return found
 
 

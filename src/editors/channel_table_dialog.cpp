@@ -12,6 +12,7 @@
 #include "platform/help_contexts.h"
 #include "platform/main_owner.h"
 #include "platform/resources/resource_builders.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 #include "session/documents.h"
 #include "session/scratch_edit.h"
@@ -87,8 +88,10 @@ void DLGPROCCHANNELTABLE::ShowSide(DialogContext& dlg, Side side) {
   side_ = side;
   dlg.SetChecked(kTableSideLeft, side == Side::kLeft);
   dlg.SetChecked(kTableSideRight, side == Side::kRight);
-  dlg.SetTitle(std::string(SideName(side)) + " Channel Table");
-  dlg.SetControlName(kTableGrid, std::string(SideName(side)) + " channels");
+  const bool left = side == Side::kLeft;
+  dlg.SetTitle(left ? Tr("Left Channel Table") : Tr("Right Channel Table"));
+  dlg.SetControlName(kTableGrid,
+                     left ? Tr("Left channels") : Tr("Right channels"));
   FillRows(dlg);
 }
 
@@ -113,14 +116,15 @@ void DLGPROCCHANNELTABLE::FillRow(DialogContext& dlg, int channel) {
     static const std::string kEmpty;
     for (int col = kColumnChannel + 1; col < kTableColumnCount; ++col)
       dlg.SetCellText(kTableGrid, row, col, kEmpty);
-    dlg.SetRowName(kTableGrid, row, "channel " + label + ", free");
+    dlg.SetRowName(kTableGrid, row, TrFormat("channel %s, free", label));
     return;
   }
   const std::vector<std::string> cells = ChannelRowCells(std::move(fields));
   for (int col = kColumnChannel + 1; col < kTableColumnCount; ++col)
     dlg.SetCellText(kTableGrid, row, col, cells[col]);
   dlg.SetRowName(kTableGrid, row,
-                 std::string(SideName(side_)) + " channel " + label);
+                 side_ == Side::kLeft ? TrFormat("Left channel %s", label)
+                                      : TrFormat("Right channel %s", label));
 }
 
 std::vector<int> DLGPROCCHANNELTABLE::SelectedChannels(DialogContext& dlg) {

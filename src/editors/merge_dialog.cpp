@@ -88,8 +88,11 @@ void DLGPROCMERGEMEM::OnInit(DialogContext& dlg) {
 
   // The name comes from the file as it stands: shown without control
   // characters.
-  dlg.SetItemText(kStaticRadioType,
-                  TrFormat("Radio Type: %s", VisibleText(source_.RadioName())));
+  dlg.SetItemText(
+      kStaticRadioType,
+      TrFormat("Radio Type: %s", source_type_.empty()
+                                     ? VisibleText(source_.RadioName())
+                                     : source_type_));
   dlg.SetItemText(kStaticAvailable, std::to_string(counts_.available));
   dlg.SetItemText(kEditCommentKey, settings.key);
   dlg.SetChecked(kCheckUseKey, settings.filter.use_key);
@@ -188,8 +191,8 @@ std::string MergedStatus(const char* verb, const MergeWritten& written) {
 }
 
 int RunMergeDialog(Window* owner, const MergeSource& source,
-                   MergeWritten* written) {
-  DLGPROCMERGEMEM proc(source);
+                   MergeWritten* written, const std::string& source_type) {
+  DLGPROCMERGEMEM proc(source, source_type);
   if (TheUi().RunDialog(owner, DlgMergeMem(), proc) != 0) return -1;
   if (written != nullptr) *written = proc.written;
   return 0;

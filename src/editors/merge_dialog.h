@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "document/merge_source.h"
 #include "model/merge_memories.h"
@@ -39,7 +40,11 @@ struct MergeWritten {
 
 class DLGPROCMERGEMEM : public DialogProc {
  public:
-  explicit DLGPROCMERGEMEM(const MergeSource& source) : source_(source) {}
+  // `source_type` is the type shown for the source, in the operator's
+  // language; empty for the radio name of its header.
+  explicit DLGPROCMERGEMEM(const MergeSource& source,
+                           std::string source_type = std::string())
+      : source_(source), source_type_(std::move(source_type)) {}
   void OnInit(DialogContext& dlg) override;
   void OnCommand(DialogContext& dlg, int id, Notify code) override;
 
@@ -50,6 +55,7 @@ class DLGPROCMERGEMEM : public DialogProc {
   void OnOk(DialogContext& dlg);
 
   const MergeSource& source_;
+  std::string source_type_;
   MergeCounts counts_;
 };
 
@@ -58,10 +64,12 @@ class DLGPROCMERGEMEM : public DialogProc {
 std::string MergedStatus(const char* verb, const MergeWritten& written);
 
 // Runs DlgMergeMem over `owner` with `source` (a loaded file, or a document
-// built in memory); 0 when it merged, -1 otherwise. What was written goes to
-// `written` when given.
+// built in memory, whose type the dialog shows as `source_type` when given);
+// 0 when it merged, -1 otherwise. What was written goes to `written` when
+// given.
 int RunMergeDialog(Window* owner, const MergeSource& source,
-                   MergeWritten* written = nullptr);
+                   MergeWritten* written = nullptr,
+                   const std::string& source_type = std::string());
 
 // Command 113: asks for the file, loads it and runs the dialog.
 void MergeFromFileCommand();

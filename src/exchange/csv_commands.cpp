@@ -104,7 +104,8 @@ void ImportCsvCommand() {
   const CsvSourceDocument source = BuildCsvSourceDocument(list);
   const MergeSource merge_source = MergeSourceOfDocument(source.doc);
   MergeWritten written;
-  if (RunMergeDialog(owner, merge_source, &written) != 0) return;
+  if (RunMergeDialog(owner, merge_source, &written, Tr(kCsvSourceName)) != 0)
+    return;
   ShowStatus(MergedStatus(TrLater("Imported"), written));
 
   std::vector<CsvRowNote> notes = list.notes;

@@ -82,7 +82,7 @@ std::string JoinedDevices(const ConnectionCheckRequest& request,
                           const std::vector<std::string>& devices) {
   std::string text;
   for (const std::string& device : devices) {
-    if (!text.empty()) text += ", ";
+    if (!text.empty()) text += ListSeparator();
     text += device + PortOf(request, device);
   }
   return text;
@@ -172,7 +172,7 @@ void CheckHolders(Findings& out, const ConnectionSystem& system,
   if (!scan.holders.empty()) {
     std::string names;
     for (const RunningProgram& holder : scan.holders) {
-      if (!names.empty()) names += ", ";
+      if (!names.empty()) names += ListSeparator();
       names += TrFormat("%s (process %d)",
                         holder.name.empty() ? Tr("a program") : holder.name,
                         static_cast<int>(holder.pid));
@@ -337,8 +337,9 @@ void ListDevicesPresent(Findings& out, const ConnectionCheckRequest& request,
         device + PortOf(request, device) + ": " +
         DescribeTty(ReadTtyFacts(system.roots, FileName(device)));
     for (const std::string& name : ByIdNames(system.roots, device))
-      text += "; " + name;
-    Add(out, FindingState::kFine, TrLater("Serial device"), text + ".");
+      text += TrContext("joiner", "; ") + name;
+    Add(out, FindingState::kFine, TrLater("Serial device"),
+        text + SentenceEnd());
   }
 }
 
@@ -380,7 +381,7 @@ std::vector<ConnectionFinding> CheckConnection(
     const std::vector<std::string> by_id = ByIdNames(roots, device);
     if (!by_id.empty())
       port_text += TrFormat("; stable name %s", by_id.front());
-    Add(out, FindingState::kFine, TrLater("Port"), port_text + ".");
+    Add(out, FindingState::kFine, TrLater("Port"), port_text + SentenceEnd());
 
     const std::string place =
         request.port_name.empty() || request.port_name == device

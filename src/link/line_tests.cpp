@@ -67,7 +67,7 @@ class TestPort {
 std::string ErrorKinds(int bits) {
   std::string kinds;
   auto add = [&kinds](const char* kind) {
-    if (!kinds.empty()) kinds += ", ";
+    if (!kinds.empty()) kinds += ListSeparator();
     kinds += kind;
   };
   if (bits & kLineFraming) add(Tr("framing"));
@@ -167,7 +167,7 @@ ConnectionFinding ListenTest(SerialDriver& serial, const std::string& device,
     if (error_reports > 0)
       text += TrFormat(", only %1$s (%2$s)", LineErrors(error_reports),
                        ErrorKinds(error_bits));
-    text += stopped ? Tr(" before the test was stopped.") : ".";
+    text += stopped ? Tr(" before the test was stopped.") : SentenceEnd();
     text += std::string(" ") +
             Tr("Check that the radio was started in clone \"Out\" mode, that "
                "the plug sits fully in the radio's socket, and that this is "

@@ -7,14 +7,16 @@
 
 #include "document/radio_doc.h"
 #include "model/channel_csv_import.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
 // Channels a source document holds: 59 per Side (A/N mode off), the Left
 // first, then the Right.
 inline constexpr int kCsvSourceCapacity = 2 * 59;
-// The radio name of the source, shown by the merge dialog as its type.
-inline constexpr const char* kCsvSourceName = "CSV channel list";
+// The radio name of the source's header; the merge dialog shows it as the
+// source's type, in the operator's language.
+inline constexpr const char* kCsvSourceName = TrLater("CSV channel list");
 
 struct CsvSourceDocument {
   RadioDoc doc{};

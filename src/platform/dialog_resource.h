@@ -47,6 +47,10 @@ struct ControlResource {
   int limit = 0;                // text length limit of an edit field; 0 = none
   bool disabled = false;        // initially disabled
   std::string accessible_name;  // for controls with neither caption nor label
+  // The catalog's context of the control's texts, where the same English
+  // text means something else elsewhere ("printout": the "Page" of a
+  // printout, not the paging of a channel); empty for none.
+  std::string text_context;
   // Keys that press a push button from anywhere in its dialog, in portable
   // text ("Ctrl+D", "Alt+Up"), beside its access key.
   std::vector<std::string> keys;

@@ -72,6 +72,21 @@ const char* Tr(const char* text) {
 
 std::string Tr(const std::string& text) { return Tr(text.c_str()); }
 
+const char* TrContext(const char* context, const char* text) {
+  if (text == nullptr || *text == '\0') return text;
+  // The catalog keeps a text of a context as the context, the byte 4 and
+  // the text.
+  const std::string key = std::string(context) + '\004' + text;
+  const char* found = dgettext(kTextDomain, key.c_str());
+  return found == key.c_str() ? text : found;
+}
+
+// Translators: between the items of a list ("/dev/ttyUSB0, /dev/ttyS0").
+const char* ListSeparator() { return TrContext("joiner", ", "); }
+
+// Translators: the end of a sentence built from pieces.
+const char* SentenceEnd() { return TrContext("joiner", "."); }
+
 const char* TrPlural(const char* singular, const char* plural,
                      unsigned long n) {
   return dngettext(kTextDomain, singular, plural, n);

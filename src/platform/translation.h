@@ -7,7 +7,8 @@
 // passed through Tr; a text with values in it through TrFormat, whose format
 // is a printf format (a translation may take the values in another order
 // with %1$s, %2$d); a text kept in a table and looked up where it is shown
-// is marked with TrLater, so that the template collects it.
+// is marked with TrLater, so that the template collects it. A comment that
+// starts with "Translators:" right above a lookup goes into the template.
 #pragma once
 
 #include <string>
@@ -21,6 +22,17 @@ inline constexpr const char* kTextDomain = "corvane";
 // The text in the operator's language.
 const char* Tr(const char* text);
 std::string Tr(const std::string& text);
+
+// The text in the operator's language where the same English text means
+// something else elsewhere: looked up in `context` ("printout" for a printed
+// page, where "Page" alone is the paging of a channel). Without a translation
+// in that context the English text.
+const char* TrContext(const char* context, const char* text);
+
+// The joiners of sentences built from pieces, in the operator's language:
+// between the items of a list (", ") and at the end of a sentence (".").
+const char* ListSeparator();
+const char* SentenceEnd();
 
 // The form of a text for the count `n` ("%d channel", "%d channels").
 const char* TrPlural(const char* singular, const char* plural, unsigned long n);

@@ -11,6 +11,8 @@
 #include "model/channel_slots.h"
 #include "model/entry_text.h"
 #include "model/frequency.h"
+#include "platform/text_columns.h"
+#include "platform/translation.h"
 #include "printing/print_job.h"
 #include "printing/print_lines.h"
 #include "session/documents.h"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr long kUnitsPerMhz = 100000;
 constexpr double kMmPerInch = 25.4;
-constexpr const char* kNoChannels = "No programmed channels";
+constexpr const char* kNoChannels = TrLater("No programmed channels");
 
 std::string RightTrimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -79,10 +81,6 @@ FaceFit Fit(const CardFace& face, const FontMetrics& font, const Box& inner) {
   return fit;
 }
 
-std::string Cut(const std::string& text, std::size_t chars) {
-  return text.size() > chars ? text.substr(0, chars) : text;
-}
-
 void DrawMarks(PrintDevice& device, const Box& card, int dpi_x, int dpi_y) {
   const int gap_x = Dots(kCardMarkGapMm, dpi_x);
   const int gap_y = Dots(kCardMarkGapMm, dpi_y);
@@ -106,11 +104,12 @@ void DrawFace(PrintDevice& device, const CardFace& face, const Box& inner,
               const FontMetrics& font, const FaceFit& fit) {
   const int line_height = font.height + font.external_leading;
   const int columns = std::max(1, fit.columns);
-  device.TextOut(inner.left, inner.top,
-                 Cut(face.title, columns * kCardLineChars +
-                                     (columns - 1) * kCardColumnGapChars));
+  device.TextOut(
+      inner.left, inner.top,
+      CutToColumns(face.title, columns * kCardLineChars +
+                                   (columns - 1) * kCardColumnGapChars));
   std::vector<std::string> shown = face.lines;
-  if (shown.empty()) shown.push_back(kNoChannels);
+  if (shown.empty()) shown.push_back(Tr(kNoChannels));
   const std::size_t capacity = static_cast<std::size_t>(fit.rows) * fit.columns;
   if (shown.size() > capacity) {
     // The last place says how many channels did not find one.
@@ -125,7 +124,7 @@ void DrawFace(PrintDevice& device, const CardFace& face, const Box& inner,
     const int x = inner.left + column * (kCardLineChars + kCardColumnGapChars) *
                                    font.char_width;
     device.TextOut(x, inner.top + (row + 1) * line_height,
-                   Cut(shown[i], kCardLineChars));
+                   CutToColumns(shown[i], kCardLineChars));
   }
 }
 
@@ -192,8 +191,7 @@ std::string CardLine(const RadioDoc& doc, Side side, int channel) {
 CardFace BuildCardFace(const RadioDoc& doc, Side side,
                        const std::string& file_title) {
   CardFace face;
-  face.title = std::string(side == Side::kLeft ? "Left" : "Right") +
-               " Memories  " + file_title;
+  face.title = MemoriesTitle(side) + "  " + file_title;
   const int count = ChannelCount(doc);
   for (int channel = 1; channel <= count; ++channel)
     if (IsChannelProgrammed(doc, side, channel))
@@ -202,8 +200,9 @@ CardFace BuildCardFace(const RadioDoc& doc, Side side,
 }
 
 std::string LeftOutLine(int channels) {
-  return std::to_string(channels) +
-         (channels == 1 ? " channel left out" : " channels left out");
+  return TrFormatPlural(static_cast<unsigned long>(channels),
+                        "%d channel left out", "%d channels left out",
+                        channels);
 }
 
 PrintLayout PocketCardLayout(std::vector<CardFace> faces) {

@@ -8,15 +8,17 @@
 #include "model/entry_text.h"
 #include "model/frequency.h"
 #include "platform/message_box.h"
+#include "platform/text_columns.h"
+#include "platform/translation.h"
 #include "platform/ui.h"
 
 namespace corvane {
 namespace {
 
-constexpr const char* kFileLine = "Corvane file: ";
-constexpr const char* kOutOfMemory = "Out of memory";
-constexpr int kBannerLeadingDashes = 27;
+constexpr const char* kOutOfMemory = TrLater("Out of memory");
+// The words of a banner end this many dashes before its end.
 constexpr int kBannerTrailingDashes = 30;
+
 // The transmit frequency of a separate-transmit channel is shown within
 // its 10 MHz: the MHz unit digit and the kHz.
 constexpr long kTxShownModulo = 1000000;
@@ -80,7 +82,7 @@ const char* PageModeText(int mode) {
 void AppendSide(PrintText& text, const RadioDoc& doc, Side side) {
   text.Append("");
   text.Append(PrintBanner(side));
-  text.Append(kPrintHeader);
+  text.Append(PrintHeader());
   text.Append(std::string(kPrintBannerWidth, '-'));
   const int count = ChannelCount(doc);
   for (int channel = 1; channel <= count; ++channel)
@@ -111,15 +113,55 @@ std::string FormatPrintLine(const RadioDoc& doc, Side side, int channel) {
   return head + comment;
 }
 
+std::string PrintHeader() {
+  // Each title has the room from its column to the next one, less the
+  // space between them. The titles have a context of their own: they are
+  // short forms ("S" for skip) that mean something else elsewhere.
+  std::string header = " # ";
+  auto add = [&header](const char* title, int columns) {
+    header += FitToColumns(CutToColumns(title, columns - 1), columns);
+  };
+  // Translators: a column title of the printed memory list (the receive
+  // frequency), at most 7 characters (a Japanese character counts two).
+  add(TrContext("printout", "Rx"), 8);
+  // Translators: a column title of the printed memory list (the shift or
+  // the transmit frequency), at most 6 characters.
+  add(TrContext("printout", "Tx"), 7);
+  // Translators: a column title of the printed memory list (the tone), at
+  // most 7 characters.
+  add(TrContext("printout", "CTCSS"), 8);
+  // Translators: a column title of the printed memory list (the paging
+  // mode, P, TP, C or B), at most 2 characters.
+  add(TrContext("printout", "Pg"), 3);
+  // Translators: a column title of the printed memory list (the mark S of a
+  // channel the scan skips), 1 character.
+  add(TrContext("printout", "S"), 2);
+  // Translators: a column title of the printed memory list (the name of the
+  // channel in A/N mode), at most 8 characters.
+  add(TrContext("printout", "A/N"), 9);
+  // Translators: a column title of the printed memory list, at most 31
+  // characters.
+  header += CutToColumns(TrContext("printout", "Comment"),
+                         kPrintBannerWidth - TextColumns(header));
+  return header;
+}
+
+std::string MemoriesTitle(Side side) {
+  return side == Side::kLeft ? Tr("Left Memories") : Tr("Right Memories");
+}
+
 std::string PrintBanner(Side side) {
-  const std::string word = side == Side::kLeft ? "-Left" : "Right";
-  return std::string(kBannerLeadingDashes, '-') + word + " Memories" +
+  const std::string words = CutToColumns(
+      MemoriesTitle(side), kPrintBannerWidth - kBannerTrailingDashes - 1);
+  const int leading =
+      kPrintBannerWidth - kBannerTrailingDashes - TextColumns(words);
+  return std::string(static_cast<std::size_t>(leading), '-') + words +
          std::string(kBannerTrailingDashes, '-');
 }
 
 void AppendMemoryLists(PrintText& text, const RadioDoc& doc,
                        const std::string& file_title) {
-  text.Append(kFileLine + file_title);
+  text.Append(TrFormat("Corvane file: %s", file_title));
   AppendSide(text, doc, Side::kLeft);
   AppendSide(text, doc, Side::kRight);
 }

@@ -13,11 +13,16 @@
 
 namespace corvane {
 
-// Column header over the channel lines; the columns of FormatPrintLine
-// start under its titles.
+// Column header over the channel lines, as English reads it; the columns of
+// FormatPrintLine start under its titles.
 inline constexpr const char* kPrintHeader =
     " # Rx      Tx     CTCSS   Pg S A/N      Comment";
 inline constexpr int kPrintBannerWidth = 71;
+
+// The column header in the operator's language: each title starts where its
+// English one does and is cut to leave a space before the next column, so
+// that the columns stay under their titles (kPrintHeader in English).
+std::string PrintHeader();
 
 // Pieces of a channel line, also used by the pocket card: the offset mark
 // of a shift mode ("-", "+", "/" or a space), the transmit frequency of a
@@ -33,8 +38,12 @@ const char* ToneModeText(ToneMode mode);
 // record, name and comment.
 std::string FormatPrintLine(const RadioDoc& doc, Side side, int channel);
 
-// "-----...-Left Memories-----..." or "...Right Memories...", 71 characters.
+// "-----...-Left Memories-----..." or "...Right Memories...", 71 characters
+// wide; the words in the operator's language end where the English ones do.
 std::string PrintBanner(Side side);
+
+// "Left Memories" or "Right Memories" in the operator's language.
+std::string MemoriesTitle(Side side);
 
 // Appends the lines of both memory lists of `doc` to `text`.
 void AppendMemoryLists(PrintText& text, const RadioDoc& doc,

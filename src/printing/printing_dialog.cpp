@@ -14,13 +14,17 @@ const DialogResource& DlgPrinting() {
     DialogResource r;
     r.name = "DlgPrinting";
     r.caption = "Printing";
-    AddControls(r,
-                {
-                    Static(kPrintingFileText, "Printing", {0, 0}),
-                    Named(Static(kPrintingPageText, "Page 1", {1, 0}), "Page"),
-                    Named(Static(kPrintingCopyText, "", {2, 0}), "Copy"),
-                    DefaultButton(kIdCancel, "Cancel", {3, 0}),
-                });
+    AddControls(
+        r, {
+               Static(kPrintingFileText, "Printing", {0, 0}),
+               // A page of the printout, where "Page" elsewhere is
+               // the paging of a channel.
+               InContext(
+                   Named(Static(kPrintingPageText, "Page 1", {1, 0}), "Page"),
+                   "printout"),
+               Named(Static(kPrintingCopyText, "", {2, 0}), "Copy"),
+               DefaultButton(kIdCancel, "Cancel", {3, 0}),
+           });
     return r;
   }();
   return resource;

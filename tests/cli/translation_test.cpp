@@ -114,6 +114,9 @@ class Catalog : public ::testing::Test {
         "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
         "msgid \"Undone\"\nmsgstr \"Rückgängig gemacht\"\n\n"
         "msgid \"Left\"\nmsgstr \"Links\"\n\n"
+        "msgid \"Page\"\nmsgstr \"Paging\"\n\n"
+        "msgctxt \"printout\"\nmsgid \"Page\"\nmsgstr \"Seite\"\n\n"
+        "msgctxt \"joiner\"\nmsgid \", \"\nmsgstr \"、\"\n\n"
         "#, c-format\nmsgid \"%1$s %2$d channel into the %3$s Side from "
         "channel %4$d\"\n"
         "msgid_plural \"%1$s %2$d channels into the %3$s Side from channel "
@@ -147,6 +150,19 @@ TEST_F(Catalog, TextsAreLookedUpAndUnknownOnesStayEnglish) {
   EXPECT_STREQ(Tr("Redone"), "Redone");
   // The empty text is no lookup (it would give the catalog's header).
   EXPECT_STREQ(Tr(""), "");
+}
+
+// The same English text in a context of its own has a translation of its
+// own; a context the catalog lacks gives the English, not the text's
+// translation without context.
+TEST_F(Catalog, TextsOfAContextHaveTheirOwnTranslation) {
+  EXPECT_STREQ(Tr("Page"), "Paging");
+  EXPECT_STREQ(TrContext("printout", "Page"), "Seite");
+  EXPECT_STREQ(TrContext("paging", "Page"), "Page");
+  EXPECT_STREQ(TrContext("printout", "Left"), "Left");
+  EXPECT_STREQ(ListSeparator(), "、");
+  EXPECT_STREQ(SentenceEnd(), ".");
+  EXPECT_STREQ(TrContext("printout", ""), "");
 }
 
 TEST_F(Catalog, FormatsTakeTheirValuesInTheTranslationsOrder) {
@@ -210,6 +226,9 @@ TEST(NoCatalog, EveryTextStaysAsItIs) {
   StartTranslations("/nonexistent");
   EXPECT_STREQ(Tr("Undone"), "Undone");
   EXPECT_EQ(TrFormat("Undone: %s", "Merge"), "Undone: Merge");
+  EXPECT_STREQ(TrContext("printout", "Page"), "Page");
+  EXPECT_STREQ(ListSeparator(), ", ");
+  EXPECT_STREQ(SentenceEnd(), ".");
   EXPECT_EQ(TrFormatPlural(1, "%d channel", "%d channels", 1), "1 channel");
   EXPECT_EQ(TrFormatPlural(2, "%d channel", "%d channels", 2), "2 channels");
   EXPECT_EQ(TrLines("a\nb"), "a\nb");

@@ -20,6 +20,7 @@
 #include "model/csv_placement.h"
 #include "model/frequency.h"
 #include "model/new_document.h"
+#include "platform/testing/operator_language.h"
 #include "platform/testing/scripted_ui.h"
 #include "sample_document.h"
 #include "session/band_limits.h"
@@ -121,6 +122,28 @@ TEST_F(ImportCsvCommandTest, TheMixedListGoesThroughTheMergeDialog) {
   ASSERT_EQ(ui_.file_requests().size(), 1u);
   EXPECT_EQ(ui_.file_requests()[0].title, "Import Channels from CSV");
   EXPECT_TRUE(ui_.file_requests()[0].must_exist);
+}
+
+// In German the merge dialog names the list as a German source, and the
+// notes name their lines in German; the values stay as the list has them.
+TEST_F(ImportCsvCommandTest, InGermanTheSourceAndTheNotesReadInGerman) {
+  OperatorLanguage german(CORVANE_BUILD_LOCALE_DIR, "de");
+  ui_.NextOpenFile(FixturePath("import_mixed.csv"));
+  MergeInto(Side::kLeft, 5, false);
+  ImportCsvCommand();
+
+  EXPECT_EQ(radio_type_, "Gerätetyp: CSV-Kanalliste");
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  const std::string& text = ui_.messages()[0].text;
+  EXPECT_NE(text.find("\nZeile 5: nicht importiert: Empfangsfrequenz "
+                      "223.500000 MHz liegt außerhalb der Bänder des FT-51\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nZeile 9: nicht importiert: Empfangsfrequenz "
+                      "\"14x.5\" ist keine Zahl"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Line "), std::string::npos) << text;
 }
 
 TEST_F(ImportCsvCommandTest, AnExportImportedAgainGivesTheSameChannels) {

@@ -23,8 +23,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,7 @@
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_print_system.h"
 #include "platform/qt/qt_window.h"
+#include "platform/testing/operator_language.h"
 #include "printing/pocket_card.h"
 #include "printing/print_lines.h"
 #include "printing/print_test_support.h"
@@ -513,6 +517,68 @@ TEST_F(PrintPdfTest, ThePocketCardPrintsIntoAPdfOnA4AndLetter) {
       EXPECT_EQ(found, 2u) << line;  // once on each copy
     }
   }
+}
+
+// A word of a PDF page as pdftotext finds it: where it starts and its text.
+struct PdfWord {
+  double x = 0;
+  double y = 0;
+  std::string text;
+};
+
+std::vector<PdfWord> FirstPageWords(const QString& pdf) {
+  QProcess process;
+  process.start(
+      QStringLiteral("pdftotext"),
+      {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+       QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+  if (!process.waitForFinished(30000)) return {};
+  const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+  std::vector<PdfWord> words;
+  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  for (auto it = word.globalMatch(out); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    words.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(),
+                     match.captured(3).toStdString()});
+  }
+  return words;
+}
+
+// Japanese column titles take two cells a character, drawn from another
+// font than the fixed-pitch one: each still starts at the cell where its
+// English title does, over its column.
+TEST_F(PrintPdfTest, JapaneseTitlesStandOverTheirColumns) {
+  OperatorLanguage japanese(CORVANE_BUILD_LOCALE_DIR, "ja");
+  PrintToPdf(1);
+  const std::vector<PdfWord> words = FirstPageWords(pdf);
+  const auto ctcss =
+      std::find_if(words.begin(), words.end(),
+                   [](const PdfWord& w) { return w.text == "CTCSS"; });
+  ASSERT_NE(ctcss, words.end());
+  std::vector<PdfWord> header;
+  for (const PdfWord& w : words)
+    if (std::abs(w.y - ctcss->y) < 2) header.push_back(w);
+  ASSERT_FALSE(header.empty());
+  ASSERT_EQ(header.front().text, "#");
+  const double cell = PrintPitch().toDouble();
+  // "#" stands in the second cell of the line.
+  const double left = header.front().x - cell;
+  const std::string english = kPrintHeader;
+  for (const char* title : {"Rx", "Tx", "CTCSS", "Pg", "S", "A/N", "Comment"}) {
+    SCOPED_TRACE(title);
+    const int column =
+        static_cast<int>(english.find(std::string(" ") + title)) + 1;
+    const double x = left + column * cell;
+    const bool found = std::any_of(
+        header.begin(), header.end(),
+        [&](const PdfWord& w) { return std::abs(w.x - x) < cell / 2; });
+    EXPECT_TRUE(found) << "nothing starts at column " << column;
+  }
+  // The Japanese titles are there.
+  EXPECT_TRUE(std::any_of(header.begin(), header.end(), [](const PdfWord& w) {
+    return w.text == "コメント";
+  }));
 }
 
 TEST(PrintFont, EightyColumnsFitInsideHalfInchMarginsOfA4AndLetter) {

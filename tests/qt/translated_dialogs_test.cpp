@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialog_registry.h"
@@ -60,28 +61,34 @@ std::string PoQuoted(const std::string& text) {
   return quoted + "\"";
 }
 
-void AddMenuTexts(std::set<std::string>& texts,
+// A text of the catalog: its context (empty for none) and the text.
+using CatalogText = std::pair<std::string, std::string>;
+
+void AddMenuTexts(std::set<CatalogText>& texts,
                   const std::vector<MenuItemResource>& items) {
   for (const MenuItemResource& item : items) {
-    if (!item.text.empty()) texts.insert(item.text);
+    if (!item.text.empty()) texts.insert({std::string(), item.text});
     AddMenuTexts(texts, item.items);
   }
 }
 
-// Every text of the resources and the menu that the catalog may hold.
-std::set<std::string> ResourceTexts() {
-  std::set<std::string> texts;
+// Every text of the resources and the menu that the catalog may hold, each
+// in the context it is looked up in.
+std::set<CatalogText> ResourceTexts() {
+  std::set<CatalogText> texts;
   for (const DialogResource* resource : AllDialogResources()) {
-    texts.insert(resource->caption);
+    texts.insert({std::string(), resource->caption});
     for (const ControlResource& control : resource->controls) {
-      texts.insert(control.caption);
-      texts.insert(control.label);
-      texts.insert(control.accessible_name);
-      for (const std::string& entry : control.entries) texts.insert(entry);
+      const std::string& context = control.text_context;
+      for (const std::string* text :
+           {&control.caption, &control.label, &control.accessible_name})
+        if (!text->empty()) texts.insert({context, *text});
+      for (const std::string& entry : control.entries)
+        if (!entry.empty()) texts.insert({context, entry});
     }
   }
   AddMenuTexts(texts, MainMenu().menus);
-  texts.erase(std::string());
+  texts.erase(CatalogText());
   return texts;
 }
 
@@ -104,9 +111,12 @@ void BackToEnglish() {
 void WritePseudoCatalog(const ScratchFolder& folder) {
   std::string po =
       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
-  for (const std::string& text : ResourceTexts())
-    po += "\n#, no-c-format\nmsgid " + PoQuoted(text) + "\nmsgstr " +
-          PoQuoted(Lengthened(text)) + "\n";
+  for (const CatalogText& text : ResourceTexts())
+    po += "\n#, no-c-format\n" +
+          (text.first.empty() ? std::string()
+                              : "msgctxt " + PoQuoted(text.first) + "\n") +
+          "msgid " + PoQuoted(text.second) + "\nmsgstr " +
+          PoQuoted(Lengthened(text.second)) + "\n";
   const std::string source = folder.File("xx.po");
   WriteFileBytes(source, std::vector<std::uint8_t>(po.begin(), po.end()));
   const std::string target = folder.Sub("xx") + "/LC_MESSAGES";

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialog_registry.h"
@@ -46,12 +47,17 @@ std::string Quoted(const std::string& text) {
   return quoted + "\"";
 }
 
+// A text and the context it is looked up in (empty for none).
+using Key = std::pair<std::string, std::string>;
+
 class Texts {
  public:
-  void Add(const std::string& text, const std::string& where) {
+  void Add(const std::string& text, const std::string& where,
+           const std::string& context = std::string()) {
     if (!HasLetter(text)) return;
-    if (places_.find(text) == places_.end()) order_.push_back(text);
-    places_[text].insert(where);
+    const Key key{context, text};
+    if (places_.find(key) == places_.end()) order_.push_back(key);
+    places_[key].insert(where);
   }
 
   void Write() const {
@@ -59,19 +65,22 @@ class Texts {
         "msgid \"\"\nmsgstr \"\"\n"
         "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
         "\"Content-Transfer-Encoding: 8bit\\n\"\n");
-    for (const std::string& text : order_) {
+    for (const Key& key : order_) {
+      const std::string& text = key.second;
       std::printf("\n#:");
-      for (const std::string& where : places_.at(text))
+      for (const std::string& where : places_.at(key))
         std::printf(" %s", where.c_str());
       // A per cent sign in a caption is shown as it stands.
       if (text.find('%') != std::string::npos) std::printf("\n#, no-c-format");
+      if (!key.first.empty())
+        std::printf("\nmsgctxt %s", Quoted(key.first).c_str());
       std::printf("\nmsgid %s\nmsgstr \"\"\n", Quoted(text).c_str());
     }
   }
 
  private:
-  std::vector<std::string> order_;
-  std::map<std::string, std::set<std::string>> places_;
+  std::vector<Key> order_;
+  std::map<Key, std::set<std::string>> places_;
 };
 
 void AddMenuItems(Texts& texts, const std::string& where,
@@ -91,13 +100,15 @@ int main() {
     const std::string where = "resource:" + resource->name;
     texts.Add(resource->caption, where);
     for (const corvane::ControlResource& control : resource->controls) {
-      texts.Add(control.caption, where);
-      texts.Add(control.label, where);
-      texts.Add(control.accessible_name, where);
+      const std::string& context = control.text_context;
+      texts.Add(control.caption, where, context);
+      texts.Add(control.label, where, context);
+      texts.Add(control.accessible_name, where, context);
       // The entries of a combo box are values the operator may type as
       // well ("600 kHz"), read back as typed: they are not translated.
       if (control.kind == corvane::ControlKind::kComboBox) continue;
-      for (const std::string& entry : control.entries) texts.Add(entry, where);
+      for (const std::string& entry : control.entries)
+        texts.Add(entry, where, context);
     }
   }
   const corvane::MenuResource& menu = corvane::MainMenu();

@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "platform/control_text.h"
 #include "platform/qt/dialog_edit_field.h"
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/layout_plan.h"
@@ -52,7 +53,8 @@ QStringList Entries(const ControlResource& control) {
 // headings of a grid in the operator's language.
 QStringList TranslatedEntries(const ControlResource& control) {
   QStringList entries;
-  for (const std::string& entry : control.entries) entries << Translated(entry);
+  for (const std::string& entry : control.entries)
+    entries << ToQString(ControlText(control, entry));
   return entries;
 }
 
@@ -60,9 +62,10 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
                        FormKind kind) {
   // An edit field's caption is its first content, as the program reads it
   // back; every other caption is read by the operator.
-  const QString caption = control.kind == ControlKind::kEdit
-                              ? ToQString(control.caption)
-                              : Translated(control.caption);
+  const QString caption =
+      control.kind == ControlKind::kEdit
+          ? ToQString(control.caption)
+          : ToQString(ControlText(control, control.caption));
   switch (control.kind) {
     case ControlKind::kButton:
     case ControlKind::kDefaultButton: {
@@ -90,7 +93,8 @@ QWidget* CreateControl(const ControlResource& control, QWidget* parent,
       // Shown in the operator's language, each entry keeps its own text for
       // the procedure.
       for (const std::string& entry : control.entries)
-        combo->addItem(Translated(entry), ToQString(entry));
+        combo->addItem(ToQString(ControlText(control, entry)),
+                       ToQString(entry));
       combo->setCurrentIndex(-1);  // no choice until the procedure makes one
       // Sized to its entries; the adapter makes it follow changes of them.
       return combo;
@@ -289,7 +293,7 @@ QString AccessibleNameOf(const ControlResource& control) {
   if (name.empty() && HasLabelColumn(control)) name = control.label;
   if (name.empty()) name = control.caption;
   if (name.empty()) name = control.label;
-  return WithoutMnemonics(Translated(name)).trimmed();
+  return WithoutMnemonics(ToQString(ControlText(control, name))).trimmed();
 }
 
 QString ValueTextName(const QString& name, const QString& value) {
@@ -351,10 +355,11 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
       AddButtonKeys(control, form, button);
     widget->setObjectName(QStringLiteral("control%1").arg(control.id));
-    widget->setAccessibleName(IsNamedValueText(control)
-                                  ? ValueTextName(AccessibleNameOf(control),
-                                                  Translated(control.caption))
-                                  : AccessibleNameOf(control));
+    widget->setAccessibleName(
+        IsNamedValueText(control)
+            ? ValueTextName(AccessibleNameOf(control),
+                            ToQString(ControlText(control, control.caption)))
+            : AccessibleNameOf(control));
     // The edit field of a combo box is what takes the focus: it carries the
     // box's name.
     if (auto* combo = qobject_cast<QComboBox*>(widget))
@@ -369,7 +374,8 @@ BuiltForm BuildForm(const DialogResource& resource, QWidget* form,
 
     QLabel* label = nullptr;
     if (HasLabelColumn(control)) {
-      label = new QLabel(Translated(control.label), parent);
+      label =
+          new QLabel(ToQString(ControlText(control, control.label)), parent);
       label->setTextFormat(Qt::PlainText);
       label->setBuddy(widget);
       // A field named apart from its label ("Scan Stop Mode Left" beside

@@ -8,6 +8,7 @@
 #include <QMarginsF>
 #include <QPdfWriter>
 #include <QPen>
+#include <QPointF>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QSaveFile>
@@ -18,6 +19,7 @@
 #include <set>
 
 #include "platform/qt/qt_string.h"
+#include "platform/text_columns.h"
 
 namespace corvane {
 namespace {
@@ -175,7 +177,45 @@ bool QtPrintDevice::TextOut(int x, int y, const std::string& text) {
   if (aborted_ || !painter_.isActive()) return false;
   // The position is the top-left corner of the text; Qt draws on the
   // baseline.
-  painter_.drawText(x, y + ascent_, ToQString(text));
+  const QString shown = ToQString(text);
+  const QList<uint> characters = shown.toUcs4();
+  if (std::none_of(characters.begin(), characters.end(),
+                   [](uint c) { return IsWideCharacter(c); })) {
+    painter_.drawText(x, y + ascent_, shown);
+    return true;
+  }
+  // A wide character's glyph comes from another font than the fixed-pitch
+  // one, of another width: each is centred in its two cells, so that what
+  // follows stays in its column (a translated column title over its
+  // column).
+  const QFontMetricsF metrics(painter_.font(), painter_.device());
+  const qreal cell = metrics.horizontalAdvance(QChar('M'));
+  QString run;
+  int run_start = 0;
+  int cells = 0;
+  auto flush = [&] {
+    if (!run.isEmpty())
+      painter_.drawText(QPointF(x + run_start * cell, y + ascent_), run);
+    run.clear();
+    run_start = cells;
+  };
+  for (const uint c : characters) {
+    const QString character =
+        QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    if (!IsWideCharacter(c)) {
+      run += character;
+      ++cells;
+      continue;
+    }
+    flush();
+    const qreal width = metrics.horizontalAdvance(character);
+    painter_.drawText(
+        QPointF(x + cells * cell + (2 * cell - width) / 2, y + ascent_),
+        character);
+    cells += 2;
+    run_start = cells;
+  }
+  flush();
   return true;
 }
 

@@ -111,6 +111,11 @@ ControlResource Named(ControlResource control, std::string accessible_name) {
   return control;
 }
 
+ControlResource InContext(ControlResource control, std::string context) {
+  control.text_context = std::move(context);
+  return control;
+}
+
 void AddControls(DialogResource& resource,
                  std::vector<ControlResource> controls) {
   for (ControlResource& control : controls)

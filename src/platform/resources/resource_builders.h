@@ -40,6 +40,8 @@ ControlResource WithKeys(ControlResource control,
                          std::vector<std::string> keys);
 // `control` named for assistive tools, for a field with no caption or label.
 ControlResource Named(ControlResource control, std::string accessible_name);
+// The control with its texts looked up in the catalog's `context`.
+ControlResource InContext(ControlResource control, std::string context);
 
 // Appends `controls` to the resource, in order.
 void AddControls(DialogResource& resource,

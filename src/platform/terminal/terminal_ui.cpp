@@ -9,6 +9,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/control_text.h"
 #include "platform/platform.h"
 #include "platform/translation.h"
 
@@ -174,7 +175,8 @@ void TerminalUi::PrintInstructions(const DialogResource& resource) {
   std::string text;
   for (const ControlResource& control : resource.controls)
     if (control.kind == ControlKind::kStatic && !control.caption.empty())
-      text += (text.empty() ? "" : "\n") + Tr(control.caption);
+      text +=
+          (text.empty() ? "" : "\n") + ControlText(control, control.caption);
   if (!text.empty()) Say(text);
 }
 
