@@ -878,33 +878,35 @@ class Comparer {
       std::uint8_t* records = x_.BitsAt(s.records);
       const std::uint64_t state_changed = s.programmed_a ^ s.programmed_b;
       const std::uint64_t programmed = s.programmed_a & ~state_changed;
-      const std::uint64_t skips = s.skip_differs;
       const std::uint64_t names = s.names;
       const std::uint64_t comments = s.comments;
-      const bool tags = alpha_a_;
+      // Slots whose state, skip bit or tag may differ are compared first,
+      // so that the loop in the list's order calls nothing; no slot's
+      // comparison takes another slot's bits.
+      const std::uint64_t special =
+          slots &
+          (state_changed | s.skip_differs |
+           (alpha_a_ ? x_.WordsMarked(s.tags, kChannelCountAlpha + 1) : 0));
+      std::array<std::uint32_t, kSlotsPerSide> special_fields;
+      for (std::uint64_t rest = special; rest != 0; rest &= rest - 1) {
+        const int slot = __builtin_ctzll(rest);
+        special_fields[slot] = CompareSlot(s, slot);
+      }
       for (std::uint64_t order : {kChannels, kScanLimits}) {
         for (std::uint64_t rest = slots & order; rest != 0; rest &= rest - 1) {
           const int slot = __builtin_ctzll(rest);
           const std::uint64_t bit = std::uint64_t{1} << slot;
-          std::uint32_t fields =
-              static_cast<std::uint32_t>((names >> slot) & 1) * kFieldName |
-              static_cast<std::uint32_t>((comments >> slot) & 1) *
-                  kFieldComment;
-          if ((state_changed & bit) != 0) {
-            fields = CompareChannel(s, slot);
-          } else if ((programmed & bit) != 0) {
-            fields |= RecordFieldFinder::Take(
-                tables, records + kChannelRecordSize * slot);
-            if ((skips & bit) != 0) {
-              const BitmapBit skip =
-                  SlotBitmapBit(kSkipBitmapOffset, side, slot);
-              x_.Take(skip.offset, skip.mask);
-              fields |= kFieldSkip;
-            }
-            if (tags && slot < kChannelCountAlpha + 1 &&
-                x_.TakeRangeIfDiffers(s.tags + kAlphaTagSize * slot,
-                                      kAlphaTagSize))
-              fields |= kFieldName;
+          std::uint32_t fields;
+          if ((special & bit) != 0) {
+            fields = special_fields[slot];
+          } else {
+            fields =
+                static_cast<std::uint32_t>((names >> slot) & 1) * kFieldName |
+                static_cast<std::uint32_t>((comments >> slot) & 1) *
+                    kFieldComment;
+            if ((programmed & bit) != 0)
+              fields |= RecordFieldFinder::Take(
+                  tables, records + kChannelRecordSize * slot);
           }
           if (fields != 0)
             found[count++] =
