@@ -14,6 +14,7 @@
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -129,8 +130,7 @@ bool QtPrintSystem::PrintPreview(
   PreparePrinter(printer);
   printer.setDocName(ToQString(title));
   QPrintPreviewDialog dialog(&printer, WidgetOf(owner));
-  dialog.setWindowTitle(
-      QStringLiteral("Print Preview - %1").arg(ToQString(title)));
+  dialog.setWindowTitle(ToQString(TrFormat("Print Preview - %s", title)));
   MakePreviewKeyboardFriendly(dialog);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                    [&draw_pages](QPrinter* target) {
