@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/testing/operator_language.h"
 #include "platform/testing/scratch_folder.h"
 
 namespace corvane {
@@ -44,6 +45,26 @@ TEST(OpenFailureReason, DialoutAdviceOnlyForACharacterDevice) {
     SCOPED_TRACE(c.device);
     EXPECT_EQ(OpenFailureReason(c.error, c.device), c.reason);
   }
+}
+
+// In German the program's own words are German; the system's reason
+// before them comes from the C library.
+TEST(OpenFailureReason, SaysWhatThePathIsInTheOperatorsLanguage) {
+  ScratchFolder scratch("corvane-reason");
+  const std::string file_path = scratch.File("file");
+  WriteFileText(file_path, "");
+  const std::string folder_path = scratch.Sub("dir");
+  OperatorLanguage german(CORVANE_BUILD_LOCALE_DIR, "de");
+  EXPECT_EQ(NotASerialDevice(file_path),
+            "eine gewöhnliche Datei, kein serielles Gerät");
+  EXPECT_EQ(NotASerialDevice(folder_path), "ein Ordner, kein serielles Gerät");
+  EXPECT_EQ(NotASerialDevice("/dev/corvane-no-such-tty"),
+            "unter diesem Pfad gibt es nichts");
+  EXPECT_EQ(NotASerialDevice("/dev/null"), "");
+  const std::string reason = OpenFailureReason(EACCES, file_path);
+  const std::string tail = "; eine gewöhnliche Datei, kein serielles Gerät";
+  ASSERT_GT(reason.size(), tail.size());
+  EXPECT_EQ(reason.substr(reason.size() - tail.size()), tail);
 }
 
 }  // namespace

@@ -5,18 +5,20 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/translation.h"
+
 namespace corvane {
 
 std::string NotASerialDevice(const std::string& device) {
   struct stat info {};
   if (stat(device.c_str(), &info) != 0) {
-    return errno == ENOENT ? "there is nothing at that path"
-                           : "not a serial device";
+    return errno == ENOENT ? Tr("there is nothing at that path")
+                           : Tr("not a serial device");
   }
   if (S_ISCHR(info.st_mode)) return std::string();
-  if (S_ISREG(info.st_mode)) return "a regular file, not a serial device";
-  if (S_ISDIR(info.st_mode)) return "a folder, not a serial device";
-  return "not a serial device";
+  if (S_ISREG(info.st_mode)) return Tr("a regular file, not a serial device");
+  if (S_ISDIR(info.st_mode)) return Tr("a folder, not a serial device");
+  return Tr("not a serial device");
 }
 
 std::string OpenFailureReason(int error, const std::string& device) {
@@ -25,10 +27,10 @@ std::string OpenFailureReason(int error, const std::string& device) {
   const std::string what = NotASerialDevice(device);
   if (what.empty()) {
     reason +=
-        ". To use serial ports, join the dialout group "
-        "(sudo usermod -aG dialout $USER), then log in again";
+        Tr(". To use serial ports, join the dialout group "
+           "(sudo usermod -aG dialout $USER), then log in again");
   } else {
-    reason += "; " + what;
+    reason += TrContext("joiner", "; ") + what;
   }
   return reason;
 }

@@ -20,6 +20,7 @@
 #include "platform/posix/line_mode.h"
 #include "platform/posix/open_failure_reason.h"
 #include "platform/posix/parmrk_decoder.h"
+#include "platform/translation.h"
 
 namespace corvane {
 
@@ -146,22 +147,24 @@ int TermiosSerialDriver::Open(const std::string& device, int rx_queue,
     if (reason != nullptr) *reason = why;
     return code;
   };
-  if (device.empty()) return fail(kSerialNoDevice, "no device named");
+  if (device.empty()) return fail(kSerialNoDevice, Tr("no device named"));
 
   struct stat info {};
   if (stat(device.c_str(), &info) == 0 && S_ISCHR(info.st_mode)) {
     for (const auto& entry : ports_)
       if (!entry.second->hung_up && entry.second->rdev == info.st_rdev)
-        return fail(kSerialAlreadyOpen, "Corvane has this device open already");
+        return fail(kSerialAlreadyOpen,
+                    Tr("Corvane has this device open already"));
   }
   const int handle = FreeHandle();
-  if (handle < 0) return fail(kSerialOtherError, "too many open ports");
+  if (handle < 0) return fail(kSerialOtherError, Tr("too many open ports"));
 
   const int fd =
       open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    if (error == EBUSY) return fail(kSerialBusy, "another program is using it");
+    if (error == EBUSY)
+      return fail(kSerialBusy, Tr("another program is using it"));
     return fail(OpenErrorCode(error), OpenFailureReason(error, device));
   }
   auto give_up = [fd, &fail](int code, const std::string& why) {
@@ -171,7 +174,7 @@ int TermiosSerialDriver::Open(const std::string& device, int rx_queue,
   if (fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode) || !isatty(fd)) {
     const std::string what = NotASerialDevice(device);
     return give_up(kSerialNoDevice,
-                   what.empty() ? "not a serial device" : what);
+                   what.empty() ? Tr("not a serial device") : what);
   }
 
   // Exclusive use: flock keeps out every other program that locks (root
@@ -179,10 +182,10 @@ int TermiosSerialDriver::Open(const std::string& device, int rx_queue,
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     if (error == EWOULDBLOCK || error == EBUSY)
-      return give_up(kSerialBusy, "another program is using it");
+      return give_up(kSerialBusy, Tr("another program is using it"));
   }
   if (ioctl(fd, TIOCEXCL) != 0 && errno == EBUSY)
-    return give_up(kSerialBusy, "another program is using it");
+    return give_up(kSerialBusy, Tr("another program is using it"));
 
   termios settings{};
   if (tcgetattr(fd, &settings) != 0) {
@@ -277,7 +280,7 @@ std::size_t TermiosSerialDriver::Pump(Port& port, bool discard_overflow) {
       break;
     }
     if (got == 0) {
-      MarkHungUp(port, "the device was disconnected");
+      MarkHungUp(port, Tr("the device was disconnected"));
       break;
     }
 
@@ -365,7 +368,7 @@ int TermiosSerialDriver::Write(int handle, const std::uint8_t* bytes, int n,
                                std::string* reason) {
   std::shared_ptr<Port> port = Find(handle);
   if (port == nullptr) {
-    if (reason != nullptr) *reason = "the port is not open";
+    if (reason != nullptr) *reason = Tr("the port is not open");
     return -1;
   }
   if (port->hung_up) {
@@ -446,7 +449,7 @@ bool TermiosSerialDriver::IsHungUp(int handle) {
     pollfd state{port->fd, POLLIN, 0};
     if (poll(&state, 1, 0) > 0 &&
         (state.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-      MarkHungUp(*port, "the device was disconnected");
+      MarkHungUp(*port, Tr("the device was disconnected"));
   }
   return port->hung_up;
 }

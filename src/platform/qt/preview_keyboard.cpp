@@ -13,6 +13,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/qt/qt_text.h"
+#include "platform/translation.h"
+
 namespace corvane {
 namespace {
 
@@ -43,9 +46,8 @@ QString PreviewText(const char* text) {
 // "of 3 pages", read after the page number.
 void TellPageCount(QLineEdit* page, const QPrintPreviewWidget* preview) {
   const int pages = preview->pageCount();
-  page->setAccessibleDescription(
-      pages == 1 ? QStringLiteral("of 1 page")
-                 : QStringLiteral("of %1 pages").arg(pages));
+  page->setAccessibleDescription(ToQString(TrFormatPlural(
+      static_cast<unsigned long>(pages), "of %d page", "of %d pages", pages)));
 }
 
 }  // namespace
@@ -73,13 +75,13 @@ void MakePreviewKeyboardFriendly(QPrintPreviewDialog& dialog) {
   // An editable box is named by its label on this platform: the zoom box
   // gets one beside it in the toolbar.
   for (QComboBox* zoom : dialog.findChildren<QComboBox*>()) {
-    zoom->setAccessibleName(QStringLiteral("Zoom"));
+    zoom->setAccessibleName(Translated(TrLater("Zoom")));
     if (zoom->lineEdit() != nullptr)
-      zoom->lineEdit()->setAccessibleName(QStringLiteral("Zoom"));
+      zoom->lineEdit()->setAccessibleName(Translated(TrLater("Zoom")));
     for (QToolBar* toolbar : dialog.findChildren<QToolBar*>())
       for (QAction* action : toolbar->actions())
         if (toolbar->widgetForAction(action) == zoom) {
-          auto* label = new QLabel(QStringLiteral("&Zoom"), toolbar);
+          auto* label = new QLabel(Translated(TrLater("&Zoom")), toolbar);
           label->setBuddy(zoom);
           toolbar->insertWidget(action, label);
           break;
@@ -89,14 +91,15 @@ void MakePreviewKeyboardFriendly(QPrintPreviewDialog& dialog) {
   // The pages themselves, shown in a view of Qt's that has no name.
   if (preview != nullptr)
     for (QGraphicsView* pages : preview->findChildren<QGraphicsView*>()) {
-      pages->setAccessibleName(QStringLiteral("Pages"));
+      pages->setAccessibleName(Translated(TrLater("Pages")));
       // The focus given to the preview goes to its pages.
       preview->setFocusProxy(pages);
       preview->setFocusPolicy(Qt::NoFocus);
     }
   for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
     if (qobject_cast<QComboBox*>(edit->parentWidget()) != nullptr) continue;
-    edit->setAccessibleName(QStringLiteral("Page"));
+    // A page of the printout, not the paging of a channel.
+    edit->setAccessibleName(QString::fromUtf8(TrContext("printout", "Page")));
     if (preview == nullptr) continue;
     TellPageCount(edit, preview);
     QObject::connect(preview, &QPrintPreviewWidget::previewChanged, edit,

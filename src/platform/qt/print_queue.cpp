@@ -1,6 +1,7 @@
 #include "platform/qt/print_queue.h"
 
 #include "platform/qt/cups_library.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -24,7 +25,8 @@ std::string SubmitToQueue(const std::string& queue, const std::string& pdf_path,
   std::string load_error;
   const CupsLibrary* loaded = LoadCupsLibrary(&load_error);
   if (loaded == nullptr)
-    return "The print server's client library cannot be loaded: " + load_error;
+    return TrFormat("The print server's client library cannot be loaded: %s",
+                    load_error);
   const CupsLibrary& cups = *loaded;
   cups_option_t* cups_options = nullptr;
   int count = 0;
@@ -38,12 +40,12 @@ std::string SubmitToQueue(const std::string& queue, const std::string& pdf_path,
   const char* said = cups.last_error_string();
   const std::string reason = said != nullptr && *said != '\0'
                                  ? said
-                                 : "The print server did not take the job.";
+                                 : Tr("The print server did not take the job.");
   // A print server that is not there leaves only the bare system error
   // ("No such file or directory"), which does not say what was missing.
   if (!PrintServerAnswers(cups))
-    return std::string("The print server ") + cups.server() +
-           " cannot be reached: " + reason;
+    return TrFormat("The print server %1$s cannot be reached: %2$s",
+                    cups.server(), reason);
   return reason;
 }
 

@@ -18,8 +18,9 @@
 #include <cmath>
 #include <set>
 
-#include "platform/qt/qt_string.h"
+#include "platform/qt/qt_text.h"
 #include "platform/text_columns.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -127,7 +128,7 @@ QIODevice* QtPrintDevice::OpenJobFile() {
     return file_.get();
   }
   if (printer_->printerName().isEmpty()) {
-    Fail(QStringLiteral("No printer was chosen."));
+    Fail(Translated(TrLater("No printer was chosen.")));
     return nullptr;
   }
   spool_ = std::make_unique<QTemporaryFile>(
@@ -155,7 +156,7 @@ bool QtPrintDevice::StartDoc(const std::string& document_name) {
     writer_->setTitle(ToQString(document_name));
     writer_->setCreator(QStringLiteral("Corvane"));
     if (!painter_.begin(writer_.get())) {
-      Fail(QStringLiteral("The printout could not be started."));
+      Fail(Translated(TrLater("The printout could not be started.")));
       return false;
     }
   }
@@ -247,7 +248,7 @@ bool QtPrintDevice::EndDoc() {
     return drawn && printer_->printerState() != QPrinter::Error;
   writer_.reset();
   if (!drawn) {
-    Fail(QStringLiteral("The printout could not be finished."));
+    Fail(Translated(TrLater("The printout could not be finished.")));
     return false;
   }
   return DeliverJob();

@@ -11,7 +11,8 @@
 #include "platform/qt/preview_keyboard.h"
 #include "platform/qt/print_dialogs.h"
 #include "platform/qt/qt_print_device.h"
-#include "platform/qt/qt_string.h"
+#include "platform/qt/qt_text.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -115,8 +116,7 @@ class QtPrintDialogs : public PrintDialogs {
     PreparePrinter(printer);
     printer.setDocName(ToQString(title));
     QPrintPreviewDialog dialog(&printer, owner);
-    dialog.setWindowTitle(
-        QStringLiteral("Print Preview - %1").arg(ToQString(title)));
+    dialog.setWindowTitle(ToQString(TrFormat("Print Preview - %s", title)));
     MakePreviewKeyboardFriendly(dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&draw_pages](QPrinter* target) {

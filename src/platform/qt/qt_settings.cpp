@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/qt/qt_text.h"
+#include "platform/translation.h"
 
 namespace corvane {
 namespace {
@@ -40,7 +41,7 @@ std::optional<QString> RawValue(const QString& path, const QString& section,
 QString ReadProblem(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return QString();
-  if (info.isDir()) return QStringLiteral("It is a folder, not a file.");
+  if (info.isDir()) return Translated(TrLater("It is a folder, not a file."));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     return file.errorString() + QLatin1Char('.');
@@ -54,8 +55,8 @@ QString ReadProblem(const QString& path) {
                        line.endsWith(QLatin1Char(']'))) ||
                       line.indexOf(QLatin1Char('=')) > 0;
     if (!fits) {
-      return QStringLiteral("Line %1 is neither a [section] nor a key=value.")
-          .arg(number);
+      return ToQString(
+          TrFormat("Line %d is neither a [section] nor a key=value.", number));
     }
   }
   if (file.error() != QFileDevice::NoError)
@@ -69,7 +70,7 @@ QString WriteProblem(const QString& path) {
   QFileInfo info(path);
   if (info.exists()) {
     return info.isWritable() ? QString()
-                             : QStringLiteral("The file is read-only.");
+                             : Translated(TrLater("The file is read-only."));
   }
   // The nearest folder on the way that exists must take the new entries.
   QString missing = info.absolutePath();
@@ -77,17 +78,18 @@ QString WriteProblem(const QString& path) {
     missing = QFileInfo(missing).absolutePath();
   const QFileInfo ancestor(missing);
   if (!ancestor.isDir())
-    return ancestor.filePath() + QStringLiteral(" is not a folder.");
+    return ToQString(
+        TrFormat("%s is not a folder.", ToStdString(ancestor.filePath())));
   if (!ancestor.isWritable())
-    return QStringLiteral("The folder %1 is read-only.")
-        .arg(ancestor.filePath());
+    return ToQString(TrFormat("The folder %s is read-only.",
+                              ToStdString(ancestor.filePath())));
   return QString();
 }
 
 std::string Report(const char* failed, const QString& path,
                    const QString& reason, const char* instead) {
-  return std::string(failed) + ":\n" + ToStdString(path) + "\n" +
-         ToStdString(reason) + "\n" + instead;
+  return std::string(Tr(failed)) + ":\n" + ToStdString(path) + "\n" +
+         ToStdString(reason) + "\n" + Tr(instead);
 }
 
 }  // namespace
@@ -106,16 +108,17 @@ QtSettingsStore::QtSettingsStore(const QString& path)
   if (!read.isEmpty() || settings_.status() != QSettings::NoError) {
     in_memory_ = true;
     problem_ = Report(
-        "Cannot read the settings file", path,
-        read.isEmpty() ? QStringLiteral("It is no settings file.") : read,
-        "Corvane runs on the default settings and leaves the "
-        "file as it is.");
+        TrLater("Cannot read the settings file"), path,
+        read.isEmpty() ? Translated(TrLater("It is no settings file.")) : read,
+        TrLater("Corvane runs on the default settings and leaves the "
+                "file as it is."));
     return;
   }
   const QString write = WriteProblem(path);
   if (!write.isEmpty()) {
-    problem_ = Report("Cannot write the settings file", path, write,
-                      "Settings changed now are kept until Corvane ends.");
+    problem_ = Report(TrLater("Cannot write the settings file"), path, write,
+                      TrLater("Settings changed now are kept until Corvane "
+                              "ends."));
   }
 }
 

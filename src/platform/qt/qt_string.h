@@ -1,5 +1,4 @@
-// Text between the program (UTF-8 std::string) and Qt (QString), in a
-// library of its own: the print support module converts with it too.
+// Text between the program (UTF-8 std::string) and Qt (QString).
 #pragma once
 
 #include <QString>
