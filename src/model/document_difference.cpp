@@ -56,7 +56,6 @@ int VfoSelectOffsetOf(Side side) { return kVfoSelectOffset + SideIndex(side); }
 // they test are read alike.
 struct Words16 {
   std::uint64_t w[2];
-  bool Any() const { return (w[0] | w[1]) != 0; }
 };
 
 Words16 LoadWords(const std::uint8_t* bytes) {
@@ -586,17 +585,18 @@ class ImageXor {
 
   std::vector<int> Remaining() const {
     std::vector<int> offsets;
-    for (int group = 0; group < kGroupCount; ++group) {
-      if (words_[group / 8] == 0) {
-        group |= 7;  // the word's eight groups are all equal
-        continue;
+    // The groups with a marked word, in order: byte n of a word of marks
+    // holds the marks of its group n.
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+      for (std::uint64_t marks = words_[w]; marks != 0;) {
+        const int byte = __builtin_ctzll(marks) / 8;
+        marks &= ~(std::uint64_t{0xFF} << (8 * byte));
+        const int group = static_cast<int>(8 * w) + byte;
+        const std::uint8_t* start = bits_.data() + group * kGroup;
+        if (!AnyBit(start)) continue;
+        for (int i = 0; i < kGroup; ++i)
+          if (start[i] != 0) offsets.push_back(group * kGroup + i - kLead);
       }
-      if (((words_[group / 8] >> (group % 8 * 8)) & 0xFF) == 0) continue;
-      const std::uint8_t* start = bits_.data() + group * kGroup;
-      if (!AnyBit(start)) continue;
-      for (int i = 0; i < kGroup; ++i)
-        if (start[i] != 0)
-          offsets.push_back(static_cast<int>(group * kGroup + i - kLead));
     }
     return offsets;
   }
