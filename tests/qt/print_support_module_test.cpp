@@ -9,7 +9,9 @@
 #include <QPrintPreviewDialog>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/qt/qt_print_system.h"
 #include "qt_test_support.h"
 
 namespace corvane {
@@ -48,6 +50,24 @@ TEST(PrintSupportModule, AModuleThatIsNotThereSaysWhy) {
   EXPECT_NE(error.find("/nonexistent/libcorvane-print-support.so"),
             std::string::npos)
       << error;
+}
+
+// An installation without its module: each print command tells the
+// operator that the job cannot start, and why, and goes no further.
+TEST(PrintSupportModule, APrintCommandWithoutItsModuleTellsWhy) {
+  TestUi();
+  MessageBoxAnswerer boxes;
+  QtPrintSystem system(nullptr, nullptr,
+                       [](std::string* error) -> NewPrintDialogsFunction {
+                         *error = "libcorvane-print-support.so is missing";
+                         return nullptr;
+                       });
+  EXPECT_FALSE(system.PrintDialog(nullptr).has_value());
+  EXPECT_FALSE(system.PrintPreview(nullptr, "Club list", [](PrintDevice&) {}));
+  const std::string told =
+      "Printing Failed (2).\nlibcorvane-print-support.so is missing";
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{told, told}));
+  EXPECT_EQ(boxes.captions, (std::vector<std::string>{"ERROR", "ERROR"}));
 }
 
 // The program looks beside itself (the build folder holds both), then in

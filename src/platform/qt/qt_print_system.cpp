@@ -2,28 +2,33 @@
 
 #include <QCoreApplication>
 #include <QWidget>
-#include <cstdio>
 
 #include "platform/qt/print_support_module.h"
 #include "platform/qt/qt_dialog_context.h"
 #include "platform/qt/qt_window.h"
+#include "platform/translation.h"
+#include "platform/ui.h"
 
 namespace corvane {
 
 QtPrintSystem::QtPrintSystem(DialogRunner run_dialog,
-                             NewPrintDialogsFunction new_dialogs)
-    : run_dialog_(std::move(run_dialog)), new_dialogs_(new_dialogs) {}
+                             NewPrintDialogsFunction new_dialogs,
+                             ModuleLoader load_module)
+    : run_dialog_(std::move(run_dialog)),
+      new_dialogs_(new_dialogs),
+      load_module_(load_module) {}
 
 QtPrintSystem::~QtPrintSystem() = default;
 
 PrintDialogs* QtPrintSystem::Dialogs() {
   if (dialogs_) return dialogs_.get();
   std::string error;
-  if (new_dialogs_ == nullptr) new_dialogs_ = LoadPrintSupportModule(&error);
+  if (new_dialogs_ == nullptr) new_dialogs_ = load_module_(&error);
   if (new_dialogs_ == nullptr) {
-    // An installation without its module: printing cannot start.
-    std::fprintf(stderr, "corvane: printing is not available: %s\n",
-                 error.c_str());
+    // An installation without its module: the job cannot start, told as
+    // any job that cannot start, with the reason below.
+    TheUi().MessageBox(nullptr, Tr("Printing Failed (2).") + ("\n" + error),
+                       TrLater("ERROR"), Icon::kError, Buttons::kOk);
     return nullptr;
   }
   dialogs_.reset(new_dialogs_(run_dialog_));

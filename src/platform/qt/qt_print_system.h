@@ -13,6 +13,7 @@
 
 #include "platform/print_device.h"
 #include "platform/qt/print_dialogs.h"
+#include "platform/qt/print_support_module.h"
 
 class QDialog;
 
@@ -25,10 +26,13 @@ class QtPrintSystem : public PrintSystem {
   // Runs the print and preview dialogs and returns their result code; by
   // default exec(). Tests answer the dialogs through it.
   using DialogRunner = PrintDialogRunner;
+  // Loads the module and returns its entry point, or null with the reason.
+  using ModuleLoader = NewPrintDialogsFunction (*)(std::string* error);
   // `new_dialogs` makes the two dialogs; by default the entry point of the
-  // module, loaded when they are first wanted.
+  // module, loaded by `load_module` when they are first wanted.
   explicit QtPrintSystem(DialogRunner run_dialog = nullptr,
-                         NewPrintDialogsFunction new_dialogs = nullptr);
+                         NewPrintDialogsFunction new_dialogs = nullptr,
+                         ModuleLoader load_module = LoadPrintSupportModule);
   ~QtPrintSystem() override;
   QtPrintSystem(const QtPrintSystem&) = delete;
   QtPrintSystem& operator=(const QtPrintSystem&) = delete;
@@ -44,11 +48,13 @@ class QtPrintSystem : public PrintSystem {
   void EnableWindow(Window* window, bool on) override;
 
  private:
-  // Null when the module cannot be loaded (said on standard error).
+  // Null when the module cannot be loaded: the operator is told why, as for
+  // a job that cannot start.
   PrintDialogs* Dialogs();
 
   DialogRunner run_dialog_;
   NewPrintDialogsFunction new_dialogs_;
+  ModuleLoader load_module_;
   std::unique_ptr<PrintDialogs> dialogs_;
   std::map<DialogContext*, std::unique_ptr<QtDialogContext>> modeless_;
 };
