@@ -921,8 +921,12 @@ class Comparer {
   // others have equal records, tags, bitmap bits and texts. In the same
   // A/N mode the texts that differ are noted in `s`.
   std::uint64_t SlotsToCompare(SideSlots& s) const {
+    // A Side has 60 slots; the bits above them in the bitmap words belong
+    // to no slot and are left to the bytes outside the fields.
+    constexpr std::uint64_t kSideSlots =
+        (std::uint64_t{1} << kSlotsPerSide) - 1;
     // Across a switch of A/N mode a name can show or hide in any slot.
-    if (alpha_a_ != alpha_b_) return ~std::uint64_t{0};
+    if (alpha_a_ != alpha_b_) return kSideSlots;
     std::uint64_t slots = (s.programmed_a ^ s.programmed_b) | s.skip_differs |
                           x_.RecordsMarked(s.records);
     if (alpha_a_)
@@ -940,7 +944,7 @@ class Comparer {
                               comments_a_.Entry(s.text_index, 1),
                               comments_b_.Entry(s.text_index, 1), count),
                           count);
-    return slots | s.names | s.comments;
+    return (slots | s.names | s.comments) & kSideSlots;
   }
 
   // The channels 1 to `count` whose texts differ, bit n for channel n,
