@@ -17,6 +17,7 @@
 #include "document/rdf_file.h"
 #include "locale_environment.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/test_catalog.h"
 
 namespace corvane {
 namespace {
@@ -81,27 +82,11 @@ TEST(CatalogFolder, BuildFolderThenInstalledTree) {
             std::string(CORVANE_INSTALLED_LOCALE_DIR));
 }
 
-std::string PoQuoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    if (c == '\n') {
-      quoted += "\\n";
-      continue;
-    }
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 // Compiles the catalog `po` as language "xx" under `folder`.
 void CompileCatalog(const ScratchFolder& folder, const std::string& po) {
-  const std::string source = folder.File("xx.po");
-  WriteFileBytes(source, std::vector<std::uint8_t>(po.begin(), po.end()));
-  const std::string target = folder.Sub("xx") + "/LC_MESSAGES";
-  const std::string command = "mkdir -p '" + target + "' && msgfmt -o '" +
-                              target + "/corvane.mo' '" + source + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::string failed_command;
+  ASSERT_TRUE(CompileTestCatalog(folder, po, &failed_command))
+      << failed_command;
 }
 
 // A catalog "xx" of a few texts, with two plural forms, read for the test.

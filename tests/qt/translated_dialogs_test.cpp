@@ -31,6 +31,7 @@
 #include "platform/qt/dialog_builder.h"
 #include "platform/qt/qt_text.h"
 #include "platform/testing/scratch_folder.h"
+#include "platform/testing/test_catalog.h"
 #include "platform/translation.h"
 #include "qt_test_support.h"
 
@@ -46,19 +47,6 @@ std::string Lengthened(const std::string& text) {
   const std::size_t extra = std::max<std::size_t>(2, text.size() * 2 / 5);
   return text.substr(0, end + 1) + std::string(extra, 'W') +
          text.substr(end + 1);
-}
-
-std::string PoQuoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    if (c == '\n') {
-      quoted += "\\n";
-      continue;
-    }
-    quoted += c;
-  }
-  return quoted + "\"";
 }
 
 // A text of the catalog: its context (empty for none) and the text.
@@ -117,12 +105,9 @@ void WritePseudoCatalog(const ScratchFolder& folder) {
                               : "msgctxt " + PoQuoted(text.first) + "\n") +
           "msgid " + PoQuoted(text.second) + "\nmsgstr " +
           PoQuoted(Lengthened(text.second)) + "\n";
-  const std::string source = folder.File("xx.po");
-  WriteFileBytes(source, std::vector<std::uint8_t>(po.begin(), po.end()));
-  const std::string target = folder.Sub("xx") + "/LC_MESSAGES";
-  const std::string command = "mkdir -p '" + target + "' && msgfmt -o '" +
-                              target + "/corvane.mo' '" + source + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::string failed_command;
+  ASSERT_TRUE(CompileTestCatalog(folder, po, &failed_command))
+      << failed_command;
 }
 
 // What of `widget`'s text does not fit it; empty when all of it shows.
