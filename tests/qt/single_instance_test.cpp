@@ -90,42 +90,6 @@ TEST(SingleInstance, SecondStartHandsOverItsFileByteForByte) {
   EXPECT_EQ(handed_over[0], file);
 }
 
-// Only a request line of the protocol is obeyed: anything else asks for
-// nothing, and a relative or empty name is no file to open.
-TEST(SingleInstance, IgnoresRequestsOutsideTheProtocol) {
-  TestUi();
-  QTemporaryDir dir;
-  const QString path = dir.path() + "/corvane.socket";
-  std::vector<QByteArray> requests;
-  SingleInstance first(path,
-                       [&](const QByteArray& f) { requests.push_back(f); });
-  ASSERT_FALSE(first.ActivateRunningInstance());
-  for (const QByteArray& line :
-       {QByteArray("hello\n"), QByteArray("open \n"),
-        QByteArray("open relative.rdf\n"), QByteArray("open /a%00b.rdf\n"),
-        QByteArray("open /x.rdf\n")}) {
-    std::atomic<bool> done{false};
-    QThread* client = QThread::create([&] {
-      QLocalSocket socket;
-      socket.connectToServer(path);
-      if (socket.waitForConnected(1000)) {
-        socket.write(line);
-        socket.flush();
-        socket.waitForBytesWritten(1000);
-        socket.waitForReadyRead(300);
-      }
-      done = true;
-    });
-    client->start();
-    for (int i = 0; i < 400 && !done; ++i) Settle(5);
-    client->wait();
-    delete client;
-    Settle(10);
-  }
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0], QByteArray("/x.rdf"));
-}
-
 // What a client reads back from a running instance after sending `bytes`.
 QByteArray ReplyTo(const QString& path, const QByteArray& bytes) {
   std::atomic<bool> done{false};
@@ -148,6 +112,25 @@ QByteArray ReplyTo(const QString& path, const QByteArray& bytes) {
   delete client;
   Settle(10);
   return reply;
+}
+
+// Only a request line of the protocol is obeyed: anything else asks for
+// nothing, and a relative or empty name is no file to open.
+TEST(SingleInstance, IgnoresRequestsOutsideTheProtocol) {
+  TestUi();
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/corvane.socket";
+  std::vector<QByteArray> requests;
+  SingleInstance first(path,
+                       [&](const QByteArray& f) { requests.push_back(f); });
+  ASSERT_FALSE(first.ActivateRunningInstance());
+  for (const QByteArray& line :
+       {QByteArray("hello\n"), QByteArray("open \n"),
+        QByteArray("open relative.rdf\n"), QByteArray("open /a%00b.rdf\n"),
+        QByteArray("open /x.rdf\n")})
+    ReplyTo(path, line);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0], QByteArray("/x.rdf"));
 }
 
 // A request is confirmed with one line; anything else gets no answer, and
